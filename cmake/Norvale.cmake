@@ -1,0 +1,45 @@
+# One library target per top-level directory, built from every source below it; the tests beside
+# the sources (*Test.cpp) form one GoogleTest executable per directory, labelled with its name.
+
+set(NORVALE_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+# Exact float results must not depend on whether the compiler fuses multiply and add.
+set(NORVALE_FLOAT_FLAGS -ffp-contract=off)
+
+if(NORVALE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(norvale_apply_flags target)
+  target_compile_options(${target} PRIVATE ${NORVALE_WARNINGS} ${NORVALE_FLOAT_FLAGS})
+endfunction()
+
+# norvale_layer(<dir> [DEPENDS libs...] [TEST_DEPENDS libs...])
+function(norvale_layer dir)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
+  set(target norvale_${dir})
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  set(sources ${all_sources})
+  set(tests ${all_sources})
+  list(FILTER sources EXCLUDE REGEX "Test\\.cpp$")
+  list(FILTER tests INCLUDE REGEX "Test\\.cpp$")
+
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} Threads::Threads)
+    norvale_apply_flags(${target})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_DEPENDS} Threads::Threads)
+  endif()
+
+  if(tests)
+    add_executable(${dir}_tests ${tests})
+    target_link_libraries(${dir}_tests PRIVATE ${target} ${ARG_TEST_DEPENDS} GTest::gmock
+                                               GTest::gtest_main)
+    norvale_apply_flags(${dir}_tests)
+    gtest_discover_tests(${dir}_tests PROPERTIES LABELS ${dir} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
