@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <ranges>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -83,5 +84,13 @@ class CountingRange : public std::ranges::view_interface<CountingRange<T>> {
   private:
     std::shared_ptr<State> state_;
 };
+
+// The items of any range, in order, as a vector: lazy results are read this way in tests.
+template <std::ranges::input_range R>
+auto Collect(R&& range) {
+    std::vector<std::remove_cvref_t<std::ranges::range_reference_t<R>>> items;
+    for (auto&& item : range) items.push_back(item);
+    return items;
+}
 
 }  // namespace Functional::Maybe::Testing
