@@ -2,7 +2,7 @@
 
 namespace Norvale::Testing {
 
-bool PumpUntil(Platform::Http::IHttpClient& client, const std::function<bool()>& done,
+bool PumpUntil(Engine::IHttpClient& client, const std::function<bool()>& done,
                std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!done()) {

@@ -10,7 +10,7 @@
 namespace Norvale::Testing {
 
 // True when `done` held before the time ran out.
-bool PumpUntil(Platform::Http::IHttpClient& client, const std::function<bool()>& done,
+bool PumpUntil(Engine::IHttpClient& client, const std::function<bool()>& done,
                std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 }  // namespace Norvale::Testing

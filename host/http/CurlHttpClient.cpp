@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace Norvale::Host::Http {
+namespace Norvale::Host {
 
-using Platform::Http::HttpHeaders;
-using Platform::Http::HttpRequestOptions;
+using Engine::HttpHeaders;
+using Engine::HttpRequestOptions;
 
 struct CurlHttpClient::Core {
     explicit Core(CurlHttpSettings s) : settings(std::move(s)), multi(curl_multi_init()) {
@@ -61,7 +61,7 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-class CurlRequest final : public Platform::Http::IHttpRequest {
+class CurlRequest final : public Engine::IHttpRequest {
   public:
     CurlRequest(std::shared_ptr<CurlHttpClient::Core> core, HttpRequestOptions options)
         : core_(std::move(core)), options_(std::move(options)), easy_(curl_easy_init()) {
@@ -233,7 +233,7 @@ CurlHttpClient::CurlHttpClient(CurlHttpSettings settings) {
 
 CurlHttpClient::~CurlHttpClient() = default;
 
-std::shared_ptr<Platform::Http::IHttpRequest> CurlHttpClient::Create(HttpRequestOptions options) {
+std::shared_ptr<Engine::IHttpRequest> CurlHttpClient::Create(HttpRequestOptions options) {
     ValidateOptions(options);
     return std::make_shared<CurlRequest>(core_, std::move(options));
 }
@@ -260,4 +260,4 @@ int CurlHttpClient::InFlight() const {
     return core_->inFlight;
 }
 
-}  // namespace Norvale::Host::Http
+}  // namespace Norvale::Host

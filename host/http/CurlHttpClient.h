@@ -14,22 +14,21 @@
 #include <memory>
 #include <string>
 
-namespace Norvale::Host::Http {
+namespace Norvale::Host {
 
 struct CurlHttpSettings {
     // PEM file of the certificate authorities to trust; empty means the system's own bundle.
     std::string caBundlePath;
 };
 
-class CurlHttpClient final : public Platform::Http::IHttpClient {
+class CurlHttpClient final : public Engine::IHttpClient {
   public:
     explicit CurlHttpClient(CurlHttpSettings settings = {});
     ~CurlHttpClient() override;
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
-    std::shared_ptr<Platform::Http::IHttpRequest> Create(
-        Platform::Http::HttpRequestOptions options) override;
+    std::shared_ptr<Engine::IHttpRequest> Create(Engine::HttpRequestOptions options) override;
     void Poll() override;
     void WaitForActivity(std::chrono::milliseconds timeout) override;
 
@@ -42,4 +41,4 @@ class CurlHttpClient final : public Platform::Http::IHttpClient {
     std::shared_ptr<Core> core_;
 };
 
-}  // namespace Norvale::Host::Http
+}  // namespace Norvale::Host

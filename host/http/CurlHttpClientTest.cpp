@@ -8,14 +8,14 @@
 
 #include <chrono>
 
-namespace Norvale::Host::Http {
+namespace Norvale::Host {
 namespace {
 
+using Engine::HttpHeader;
+using Engine::HttpHeaders;
+using Engine::HttpRequestOptions;
+using Engine::IHttpRequest;
 using nlohmann::json;
-using Platform::Http::HttpHeader;
-using Platform::Http::HttpHeaders;
-using Platform::Http::HttpRequestOptions;
-using Platform::Http::IHttpRequest;
 using Testing::TestBackend;
 
 class CurlHttpClientTest : public ::testing::Test {
@@ -198,4 +198,4 @@ TEST_F(CurlHttpClientTest, RefusesRequestsThatCannotBeSentAsGiven) {
 }
 
 }  // namespace
-}  // namespace Norvale::Host::Http
+}  // namespace Norvale::Host

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Platform::Http {
+namespace Engine {
 
 bool HeaderNameEquals(const std::string& left, const std::string& right) {
     const auto lower = [](unsigned char c) {
@@ -13,4 +13,4 @@ bool HeaderNameEquals(const std::string& left, const std::string& right) {
     });
 }
 
-}  // namespace Platform::Http
+}  // namespace Engine

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Platform::Http {
+namespace Engine {
 
 struct HttpHeader {
     std::string name;
@@ -18,4 +18,4 @@ using HttpHeaders = std::vector<HttpHeader>;
 // ASCII case-insensitive equality of header names (HTTP names are case-insensitive).
 bool HeaderNameEquals(const std::string& left, const std::string& right);
 
-}  // namespace Platform::Http
+}  // namespace Engine

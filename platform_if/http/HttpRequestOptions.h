@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace Platform::Http {
+namespace Engine {
 
 struct HttpRequestOptions {
     // "GET", "POST", "PUT" or "DELETE".
@@ -23,4 +23,4 @@ struct HttpRequestOptions {
     bool useHttpContinue = false;
 };
 
-}  // namespace Platform::Http
+}  // namespace Engine

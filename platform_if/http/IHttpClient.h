@@ -8,7 +8,7 @@
 #include <chrono>
 #include <memory>
 
-namespace Platform::Http {
+namespace Engine {
 
 class IHttpClient {
   public:
@@ -26,4 +26,4 @@ class IHttpClient {
     virtual void WaitForActivity(std::chrono::milliseconds timeout) = 0;
 };
 
-}  // namespace Platform::Http
+}  // namespace Engine

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Platform::Http {
+namespace Engine {
 
 class IHttpRequest {
   public:
@@ -32,4 +32,4 @@ class IHttpRequest {
     virtual std::vector<std::uint8_t> Data() const = 0;
 };
 
-}  // namespace Platform::Http
+}  // namespace Engine
