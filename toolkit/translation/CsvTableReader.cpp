@@ -10,9 +10,9 @@
 namespace Norvale::Translation {
 namespace {
 
-constexpr std::string_view TextIdKey = "TID";
-constexpr std::string_view TextIdQuotedKey = "\"TID";
-constexpr char Spliter = ';';
+constexpr auto TextIdKey = CsvTable::TextIdKey;
+constexpr auto TextIdQuotedKey = CsvTable::TextIdQuotedKey;
+constexpr auto Spliter = CsvTable::Spliter;
 // What joins a text and its continuation lines: a line feed, as on the phones.
 constexpr std::string_view LineSeparator = "\n";
 
@@ -91,7 +91,7 @@ class Reader {
 
 }  // namespace
 
-void ReadCsvTables(std::span<const std::string> languagesData, TableSink& sink) {
+void ReadCsvTables(std::span<const std::string_view> languagesData, TableSink& sink) {
     Reader reader(sink);
     ForEachJoinedLine(languagesData, [&](std::string_view line) { reader.Line(line); });
     reader.Finish();

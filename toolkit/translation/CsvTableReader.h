@@ -17,10 +17,16 @@
 #include "toolkit/translation/TableSink.h"
 
 #include <span>
-#include <string>
+#include <string_view>
 
 namespace Norvale::Translation {
 
-void ReadCsvTables(std::span<const std::string> languagesData, TableSink& sink);
+namespace CsvTable {
+inline constexpr std::string_view TextIdKey = "TID";
+inline constexpr std::string_view TextIdQuotedKey = "\"TID";
+inline constexpr char Spliter = ';';
+}  // namespace CsvTable
+
+void ReadCsvTables(std::span<const std::string_view> languagesData, TableSink& sink);
 
 }  // namespace Norvale::Translation

@@ -12,7 +12,7 @@ namespace {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-Entries Read(std::vector<std::string> texts) {
+Entries Read(std::vector<std::string_view> texts) {
     RecordingSink sink;
     ReadCsvTables(texts, sink);
     EXPECT_TRUE(sink.skipped.empty());
@@ -21,7 +21,7 @@ Entries Read(std::vector<std::string> texts) {
 
 struct Case {
     const char* what;
-    std::vector<std::string> texts;  // selected, fallback, templates
+    std::vector<std::string_view> texts;  // selected, fallback, templates
     Entries expected;
 };
 

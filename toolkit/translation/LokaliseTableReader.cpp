@@ -11,7 +11,7 @@
 namespace Norvale::Translation {
 namespace {
 
-constexpr char Spliter = ',';
+constexpr auto Spliter = LokaliseTable::Spliter;
 constexpr std::size_t KeyShownInReports = 64;
 
 std::string_view TrimQuotes(std::string_view value) {
@@ -73,7 +73,7 @@ void Line(std::string_view line, TableSink& sink) {
 
 }  // namespace
 
-void ReadLokaliseTables(std::span<const std::string> languagesData, TableSink& sink) {
+void ReadLokaliseTables(std::span<const std::string_view> languagesData, TableSink& sink) {
     ForEachJoinedLine(languagesData, [&](std::string_view line) { Line(line, sink); });
 }
 

@@ -14,10 +14,14 @@
 #include "toolkit/translation/TableSink.h"
 
 #include <span>
-#include <string>
+#include <string_view>
 
 namespace Norvale::Translation {
 
-void ReadLokaliseTables(std::span<const std::string> languagesData, TableSink& sink);
+namespace LokaliseTable {
+inline constexpr char Spliter = ',';
+}  // namespace LokaliseTable
+
+void ReadLokaliseTables(std::span<const std::string_view> languagesData, TableSink& sink);
 
 }  // namespace Norvale::Translation

@@ -14,7 +14,7 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 
 struct Case {
     const char* what;
-    std::vector<std::string> texts;  // selected, fallback, templates
+    std::vector<std::string_view> texts;  // selected, fallback, templates
     Entries expected;
     std::size_t skipped = 0;
 };
@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LokaliseTableReaderLimits, DeeplyNestedPluralIsSkipped) {
     const std::string nested(100000, '[');
     RecordingSink sink;
-    const std::vector<std::string> texts{"a,{\"one\":" + nested + ",\"other\":\"x\"}"};
+    const std::string text = "a,{\"one\":" + nested + ",\"other\":\"x\"}";
+    const std::vector<std::string_view> texts{text};
     ReadLokaliseTables(texts, sink);
     EXPECT_TRUE(sink.entries.empty());
     EXPECT_EQ(sink.skipped.size(), 1u);

@@ -28,7 +28,7 @@ void ForEachLine(std::string_view text, OnLine&& onLine) {
 // Calls onLine(line) for every line of the texts joined last first: the templates, then the
 // fallback language, then the selected one, so that a later line of the same key wins.
 template <class OnLine>
-void ForEachJoinedLine(std::span<const std::string> texts, OnLine&& onLine) {
+void ForEachJoinedLine(std::span<const std::string_view> texts, OnLine&& onLine) {
     for (auto text = texts.rbegin(); text != texts.rend(); ++text) ForEachLine(*text, onLine);
 }
 
