@@ -3,6 +3,8 @@
 // Read-only once made; copies share one immutable record, so passing a response along a stream
 // copies no body.
 
+#include "core/json/JsonArray.h"
+#include "core/json/JsonObject.h"
 #include "core/maybe/Maybe.h"
 #include "toolkit/web/Bytes.h"
 #include "toolkit/web/HttpStatusCode.h"
@@ -29,6 +31,12 @@ class HttpWebResponse {
     const Functional::Maybe::Maybe<Bytes>& RawData() const { return data_->rawData; }
     // Null when absent.
     const std::shared_ptr<const TextMap>& Headers() const { return data_->headers; }
+
+    // The body as a JSON object; Nothing when its root is of another kind. Throws the JSON
+    // reader's failure for a body that is not JSON (an absent or empty one included).
+    Functional::Maybe::Maybe<Json::JsonObject> BodyAsJsonObject() const;
+    // The same for an array root, its elements read as objects.
+    Functional::Maybe::Maybe<Json::JsonArray<Json::JsonObject>> BodyAsJsonArray() const;
 
   private:
     struct Data {

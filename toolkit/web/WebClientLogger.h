@@ -6,7 +6,7 @@
 namespace Norvale::Web::Client::Loggers {
 
 class ILogger {
-public:
+  public:
     virtual ~ILogger() = default;
     virtual void Write(const std::string& tag, const std::string& message) = 0;
 };
@@ -16,7 +16,7 @@ public:
 namespace Norvale::Web::Utilities {
 
 class EmptyLogger final : public Client::Loggers::ILogger {
-public:
+  public:
     void Write(const std::string&, const std::string&) override {}
 };
 
