@@ -49,6 +49,18 @@ std::string PosixLocaleFromEnvironment() {
     return {};
 }
 
+std::string ConnectionTypeName(Engine::NetworkReachability reachability) {
+    switch (reachability) {
+        case Engine::NetworkReachability::ReachableViaLocalAreaNetwork:
+            return "WiFi";
+        case Engine::NetworkReachability::ReachableViaCarrierDataNetwork:
+            return "Cellular";
+        case Engine::NetworkReachability::NotReachable:
+            return "None";
+    }
+    return "None";
+}
+
 void RegisterDeviceInfoClass(NativeClassRegistry& registry, DeviceInfoSources sources) {
     auto shared = std::make_shared<const DeviceInfoSources>(std::move(sources));
     NativeClassDefinition definition;
@@ -57,6 +69,9 @@ void RegisterDeviceInfoClass(NativeClassRegistry& registry, DeviceInfoSources so
         NativeArguments::Object(args, 0, "<init>");  // the activity
         const auto locale = [shared] { return ParsePosixLocale(shared->PosixLocale()); };
         const auto text = [](std::string value) -> Engine::NativeValue { return value; };
+        const auto system = [shared] {
+            return shared->System ? shared->System : Engine::SystemInfo::Current();
+        };
         return std::make_shared<NativeInstance>(
             std::string(DeviceInfoClassName),
             NativeMethods{
@@ -69,11 +84,10 @@ void RegisterDeviceInfoClass(NativeClassRegistry& registry, DeviceInfoSources so
                 {"getRegionModifier", [=](NativeArgs) { return text(locale().Region); }},
                 {"getPlatform",
                  [=](NativeArgs) {
-                     return text(std::string(Engine::ToString(shared->System->Platform())));
+                     return text(std::string(Engine::ToString(system()->Platform())));
                  }},
-                {"getOSVersion",
-                 [=](NativeArgs) { return text(shared->System->OperatingSystem()); }},
-                {"getDeviceModel", [=](NativeArgs) { return text(shared->System->DeviceModel()); }},
+                {"getOSVersion", [=](NativeArgs) { return text(system()->OperatingSystem()); }},
+                {"getDeviceModel", [=](NativeArgs) { return text(system()->DeviceModel()); }},
                 {"getConnectionType", [=](NativeArgs) { return text(shared->ConnectionType()); }},
                 {"getCarrier", [=](NativeArgs) { return text(""); }},
             });

@@ -2,6 +2,7 @@
 
 #include "host/bridge/NativeClassRegistry.h"
 #include "platform_if/device/SystemInfo.h"
+#include "platform_if/http/Reachability.h"
 
 #include <functional>
 #include <memory>
@@ -25,10 +26,16 @@ LocaleParts ParsePosixLocale(std::string_view posixLocale);
 // The locale the user's environment selects for messages: LC_ALL, else LC_MESSAGES, else LANG.
 std::string PosixLocaleFromEnvironment();
 
+// "WiFi" over a local network, "Cellular" over the carrier's data network, else "None".
+std::string ConnectionTypeName(Engine::NetworkReachability reachability);
+
 struct DeviceInfoSources {
     std::function<std::string()> PosixLocale = PosixLocaleFromEnvironment;
-    // "WiFi", "Cellular" or "None".
-    std::function<std::string()> ConnectionType;
+    // "WiFi", "Cellular" or "None"; by default from the installed reachability.
+    std::function<std::string()> ConnectionType = [] {
+        return ConnectionTypeName(Engine::Reachability::InternetReachability());
+    };
+    // Null: the installed system information, at each question.
     std::shared_ptr<Engine::ISystemInfo> System;
 };
 
