@@ -1,20 +1,31 @@
 #pragma once
 // Maybe<T>: a value that may be missing. Absence anywhere in the client is a Maybe, never a null
-// handle, a sentinel or an error code. The value is held inline: making, copying and testing a
-// Maybe never allocates.
+// handle, a sentinel or an error code. The value is held inline: making, copying, comparing and
+// testing a Maybe never allocates.
 //
 //   Maybe<int> lives = ToMaybe(3);
-//   lives.HasValue();          // true
-//   Maybe<int>{}.ToString();   // "<Nothing>"
-//   ToMaybe(std::shared_ptr<User>{});  // Nothing: a present Maybe never holds a null handle
-
-#include <cstdint>
-#include <string>
-#include <type_traits>
-#include <utility>
+//   lives.HasValue();                                   // true
+//   Maybe<int>{}.ToString();                            // "<Nothing>"
+//   ToMaybe(std::shared_ptr<User>{});                   // Nothing: never a present null handle
+//   account.Select(&Account::Name).Where(NotEmpty).OrElse("Racer");
+//
+// Operations meant for chaining are members. Each function argument is called at most once, and
+// only in the case its operation names; a failure it raises reaches the caller unchanged. Every
+// operation that makes a present value out of a plain result goes through ToMaybe, so a null
+// handle becomes Nothing; every one that passes a Maybe on passes it on unchanged.
 
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/runtime/Object.h"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <ranges>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace Functional::Maybe {
 
@@ -28,30 +39,65 @@ template <class T>
 class Maybe;
 
 template <class T>
-Maybe<std::remove_cvref_t<T>> ToMaybe(T&& value);
+class MaybeView;
+
+template <class T>
+struct IsMaybe : std::false_type {};
+template <class T>
+struct IsMaybe<Maybe<T>> : std::true_type {};
+template <class T>
+inline constexpr bool IsMaybeV = IsMaybe<std::remove_cvref_t<T>>::value;
+
+template <class T>
+constexpr Maybe<std::remove_cvref_t<T>> ToMaybe(T&& value);
+
+namespace Detail {
+
+// The Maybe type a plain result of `F(Args...)` becomes.
+template <class F, class... Args>
+using MaybeOfResult = Maybe<std::remove_cvref_t<std::invoke_result_t<F, Args...>>>;
+
+template <class F, class... Args>
+using Result = std::remove_cvref_t<std::invoke_result_t<F, Args...>>;
+
+}  // namespace Detail
 
 template <class T>
 class Maybe {
-public:
+    static_assert(!std::is_reference_v<T>, "a Maybe holds its element by value");
+
+  public:
     using ValueType = T;
 
     constexpr Maybe() = default;
     constexpr Maybe(NothingType) {}
 
-    // The flattening conversion: a present outer Maybe gives its inner one unchanged.
+    // The flattening conversion: a present outer Maybe gives its inner one unchanged, an empty one
+    // gives Nothing.
     template <class U>
-        requires std::is_same_v<U, T>
+    requires std::is_same_v<U, T>
     constexpr Maybe(const Maybe<Maybe<U>>& nested)
         : Maybe(nested.HasValue() ? nested.Value() : Maybe()) {}
+    template <class U>
+    requires std::is_same_v<U, T>
+    constexpr Maybe(Maybe<Maybe<U>>&& nested)
+        : Maybe(nested.HasValue() ? std::move(nested).Value() : Maybe()) {}
 
     static constexpr Maybe NothingValue() { return Maybe(); }
 
     constexpr bool HasValue() const { return hasValue_; }
+    constexpr bool IsSomething() const { return hasValue_; }
+    constexpr bool IsNothing() const { return !hasValue_; }
 
     // Precondition: HasValue(); otherwise throws InvalidOperationException("value is not present").
-    constexpr const T& Value() const {
-        if (!hasValue_) throw System::InvalidOperationException("value is not present");
+    // On a temporary the value is moved out, so binding the result never dangles.
+    constexpr const T& Value() const& {
+        if (!hasValue_) ThrowNotPresent();
         return value_;
+    }
+    constexpr T Value() && {
+        if (!hasValue_) ThrowNotPresent();
+        return std::move(value_);
     }
 
     std::string ToString() const { return hasValue_ ? System::ToString(value_) : "<Nothing>"; }
@@ -61,6 +107,14 @@ public:
     bool Equals(const Maybe& other) const {
         return System::Equals(value_, other.value_) && hasValue_ == other.hasValue_;
     }
+    bool Equals(NothingType) const { return !hasValue_; }
+    // Anything that is not a Maybe of this element type is unequal.
+    template <class U>
+    requires(!std::is_same_v<std::remove_cvref_t<U>, Maybe> &&
+             !std::is_same_v<std::remove_cvref_t<U>, NothingType>) constexpr bool Equals(const U&)
+        const {
+        return false;
+    }
 
     std::int32_t GetHashCode() const {
         const auto elementHash = static_cast<std::uint32_t>(System::GetHashCode(value_));
@@ -69,13 +123,232 @@ public:
 
     friend bool operator==(const Maybe& left, const Maybe& right) { return left.Equals(right); }
 
-private:
+    // ---- Mapping and filtering ----
+
+    // Present: ToMaybe(fn(value)), so a null handle result gives Nothing; a Maybe result gives a
+    // present Maybe<Maybe<U>>. Empty: Nothing, fn not called.
+    template <class F>
+    constexpr Detail::MaybeOfResult<F, const T&> Select(F&& fn) const {
+        if (!hasValue_) return Nothing;
+        return ToMaybe(std::invoke(std::forward<F>(fn), value_));
+    }
+
+    // Present: fn(value); empty: orElse(). The answer is returned as it is, a null handle included.
+    template <class F, class E>
+    constexpr std::common_type_t<Detail::Result<F, const T&>, Detail::Result<E>> SelectOrElse(
+        F&& fn, E&& orElse) const {
+        if (hasValue_) return std::invoke(std::forward<F>(fn), value_);
+        return std::invoke(std::forward<E>(orElse));
+    }
+
+    // Present and predicate(value) true: this Maybe; otherwise Nothing. Empty: predicate not
+    // called.
+    template <class P>
+    constexpr Maybe Where(P&& predicate) const& {
+        return hasValue_ && std::invoke(std::forward<P>(predicate), value_) ? *this : Maybe();
+    }
+    template <class P>
+    constexpr Maybe Where(P&& predicate) && {
+        return hasValue_ && std::invoke(std::forward<P>(predicate), value_) ? std::move(*this)
+                                                                            : Maybe();
+    }
+
+    // Present: fn(value), a Maybe, unchanged. Empty: Nothing, fn not called.
+    template <class F>
+    requires IsMaybeV<std::invoke_result_t<F, const T&>>
+    constexpr Detail::Result<F, const T&> SelectMany(F&& fn) const {
+        if (!hasValue_) return Nothing;
+        return std::invoke(std::forward<F>(fn), value_);
+    }
+
+    // Present x with fn(x) present y: ToMaybe(composer(x, y)); otherwise Nothing, and composer is
+    // not called.
+    template <class F, class C>
+    requires IsMaybeV<std::invoke_result_t<F, const T&>>
+    constexpr auto SelectMany(F&& fn, C&& composer) const
+        -> Detail::MaybeOfResult<C, const T&,
+                                 const typename Detail::Result<F, const T&>::ValueType&> {
+        if (!hasValue_) return Nothing;
+        const auto inner = std::invoke(std::forward<F>(fn), value_);
+        if (!inner.HasValue()) return Nothing;
+        return ToMaybe(std::invoke(std::forward<C>(composer), value_, inner.Value()));
+    }
+
+    // The same as SelectMany.
+    template <class F>
+    constexpr auto SelectMaybe(F&& fn) const {
+        return SelectMany(std::forward<F>(fn));
+    }
+    template <class F, class C>
+    constexpr auto SelectMaybe(F&& fn, C&& composer) const {
+        return SelectMany(std::forward<F>(fn), std::forward<C>(composer));
+    }
+
+    // A present handle seen as handle type U (`std::shared_ptr<Derived>` or `Derived*`); Nothing
+    // when empty or when the object is not a U.
     template <class U>
-    friend Maybe<std::remove_cvref_t<U>> ToMaybe(U&& value);
+    requires System::IsReferenceKindV<U> Maybe<U> Cast()
+    const;
+
+    // ---- Side effects: each returns this Maybe, so chains go on ----
+
+    template <class F>
+    constexpr Maybe Do(F&& action) const& {
+        if (hasValue_) std::invoke(std::forward<F>(action), value_);
+        return *this;
+    }
+    template <class F>
+    constexpr Maybe Do(F&& action) && {
+        if (hasValue_) std::invoke(std::forward<F>(action), value_);
+        return std::move(*this);
+    }
+
+    template <class F>
+    constexpr Maybe DoWhenAbsent(F&& action) const& {
+        if (!hasValue_) std::invoke(std::forward<F>(action));
+        return *this;
+    }
+    template <class F>
+    constexpr Maybe DoWhenAbsent(F&& action) && {
+        if (!hasValue_) std::invoke(std::forward<F>(action));
+        return std::move(*this);
+    }
+
+    // Exactly one of the two actions runs.
+    template <class F, class E>
+    constexpr Maybe Match(F&& action, E&& orElse) const& {
+        RunMatch(std::forward<F>(action), std::forward<E>(orElse));
+        return *this;
+    }
+    template <class F, class E>
+    constexpr Maybe Match(F&& action, E&& orElse) && {
+        RunMatch(std::forward<F>(action), std::forward<E>(orElse));
+        return std::move(*this);
+    }
+
+    // ---- Leaving the optional form ----
+
+    // The value, or `fallback`, which the caller works out whether it is used or not.
+    constexpr T OrElse(const T& fallback) const& { return hasValue_ ? value_ : fallback; }
+    constexpr T OrElse(T fallback) && { return hasValue_ ? std::move(value_) : fallback; }
+
+    // The value, or factory() when empty; the factory is not called when present.
+    template <class F>
+    requires std::is_convertible_v<std::invoke_result_t<F>, T>
+    constexpr T OrElseGet(F&& factory) const& {
+        if (hasValue_) return value_;
+        return std::invoke(std::forward<F>(factory));
+    }
+    template <class F>
+    requires std::is_convertible_v<std::invoke_result_t<F>, T>
+    constexpr T OrElseGet(F&& factory) && {
+        if (hasValue_) return std::move(value_);
+        return std::invoke(std::forward<F>(factory));
+    }
+
+    // The value, or the failure made by errorFactory() thrown when empty. The factory answers an
+    // exception object or a std::exception_ptr.
+    template <class F>
+    constexpr T OrElseThrow(F&& errorFactory) const& {
+        if (!hasValue_) RaiseFrom(std::forward<F>(errorFactory));
+        return value_;
+    }
+    template <class F>
+    constexpr T OrElseThrow(F&& errorFactory) && {
+        if (!hasValue_) RaiseFrom(std::forward<F>(errorFactory));
+        return std::move(value_);
+    }
+
+    // The value, or T's default (a null handle, zero, false, empty text).
+    constexpr T OrElseDefault() const& { return hasValue_ ? value_ : T{}; }
+    constexpr T OrElseDefault() && { return hasValue_ ? std::move(value_) : T{}; }
+
+    std::string ReturnToString(const std::string& fallback) const {
+        return hasValue_ ? System::ToString(value_) : fallback;
+    }
+
+    // A lazy sequence of the value when present, of no item when empty; it holds its own copy.
+    MaybeView<T> ToEnumerable() const;
+    MaybeView<T> ReturnList() const;
+
+    // ---- Alternatives and chains ----
+
+    // This Maybe when present, else `other`.
+    constexpr Maybe Or(const Maybe& other) const& { return hasValue_ ? *this : other; }
+    constexpr Maybe Or(Maybe other) && { return hasValue_ ? std::move(*this) : other; }
+    // This Maybe when present, else ToMaybe(other): a null handle gives Nothing.
+    constexpr Maybe Or(const T& other) const& { return hasValue_ ? *this : ToMaybe(other); }
+    constexpr Maybe Or(T other) && {
+        return hasValue_ ? std::move(*this) : ToMaybe(std::move(other));
+    }
+    // This Maybe when present (factory not called), else factory(), a Maybe.
+    template <class F>
+    requires std::is_convertible_v<std::invoke_result_t<F>, Maybe>
+    constexpr Maybe OrGet(F&& factory) const& {
+        if (hasValue_) return *this;
+        return std::invoke(std::forward<F>(factory));
+    }
+    template <class F>
+    requires std::is_convertible_v<std::invoke_result_t<F>, Maybe>
+    constexpr Maybe OrGet(F&& factory) && {
+        if (hasValue_) return std::move(*this);
+        return std::invoke(std::forward<F>(factory));
+    }
+
+    // `other` (present or empty) when this Maybe is present, else Nothing; this value is not used.
+    template <class U>
+    constexpr Maybe<U> Compose(const Maybe<U>& other) const {
+        return hasValue_ ? other : Maybe<U>();
+    }
+
+    // The named form of the flattening conversion.
+    constexpr T Collapse() const requires IsMaybeV<T> { return hasValue_ ? value_ : T(); }
+
+    // This value, then parentSelector(value), its parent, and so on while present. The walk ends
+    // only when the selector answers Nothing.
+    template <class F>
+    requires std::is_convertible_v<std::invoke_result_t<F, const T&>, Maybe> std::vector<T> Flatten(
+        F&& parentSelector)
+    const {
+        std::vector<T> chain;
+        Maybe current = *this;
+        while (current.hasValue_) {
+            chain.push_back(current.value_);
+            current = std::invoke(parentSelector, chain.back());
+        }
+        return chain;
+    }
+
+  private:
+    template <class U>
+    friend constexpr Maybe<std::remove_cvref_t<U>> ToMaybe(U&& value);
 
     struct PresentTag {};
     template <class U>
     constexpr Maybe(PresentTag, U&& value) : value_(std::forward<U>(value)), hasValue_(true) {}
+
+    [[noreturn]] static void ThrowNotPresent() {
+        throw System::InvalidOperationException("value is not present");
+    }
+
+    template <class F, class E>
+    constexpr void RunMatch(F&& action, E&& orElse) const {
+        if (hasValue_) {
+            std::invoke(std::forward<F>(action), value_);
+        } else {
+            std::invoke(std::forward<E>(orElse));
+        }
+    }
+
+    template <class F>
+    [[noreturn]] static void RaiseFrom(F&& errorFactory) {
+        auto error = std::invoke(std::forward<F>(errorFactory));
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(error)>, std::exception_ptr>) {
+            std::rethrow_exception(error);
+        } else {
+            throw error;
+        }
+    }
 
     T value_{};
     bool hasValue_ = false;
@@ -84,10 +357,68 @@ private:
 // A present Maybe of `value`; a null handle gives Nothing. Value kinds are always present, zero
 // and false included.
 template <class T>
-Maybe<std::remove_cvref_t<T>> ToMaybe(T&& value) {
+constexpr Maybe<std::remove_cvref_t<T>> ToMaybe(T&& value) {
     using V = std::remove_cvref_t<T>;
     if (System::IsNull(value)) return Maybe<V>();
     return Maybe<V>(typename Maybe<V>::PresentTag{}, std::forward<T>(value));
+}
+
+// The sequence form of a Maybe: one item when present, none when empty. It owns a copy of the
+// Maybe, so it outlives its source, and every enumeration yields the item afresh.
+template <class T>
+class MaybeView : public std::ranges::view_interface<MaybeView<T>> {
+  public:
+    MaybeView() = default;
+    explicit MaybeView(Maybe<T> maybe) : maybe_(std::move(maybe)) {}
+
+    const T* begin() const { return maybe_.HasValue() ? &maybe_.Value() : nullptr; }
+    const T* end() const { return maybe_.HasValue() ? &maybe_.Value() + 1 : nullptr; }
+
+  private:
+    Maybe<T> maybe_;
+};
+
+template <class T>
+MaybeView<T> Maybe<T>::ToEnumerable() const {
+    return MaybeView<T>(*this);
+}
+
+template <class T>
+MaybeView<T> Maybe<T>::ReturnList() const {
+    return MaybeView<T>(*this);
+}
+
+namespace Detail {
+
+template <class Target, class Source>
+Target CastHandle(const Source& source) {
+    if constexpr (std::is_convertible_v<Source, Target>) {
+        return source;
+    } else if constexpr (requires { typename Target::element_type; }) {
+        return std::dynamic_pointer_cast<typename Target::element_type>(source);
+    } else {
+        return dynamic_cast<Target>(source);
+    }
+}
+
+}  // namespace Detail
+
+template <class T>
+template <class U>
+requires System::IsReferenceKindV<U> Maybe<U> Maybe<T>::Cast()
+const {
+    if (!hasValue_) return Nothing;
+    return ToMaybe(Detail::CastHandle<U>(value_));
+}
+
+// Nothing of the argument's element type; the argument only names the type.
+template <class T>
+constexpr Maybe<T> NothingOf(const Maybe<T>&) {
+    return Nothing;
+}
+template <class T>
+constexpr Maybe<T> NothingOf(const T&) {
+    return Nothing;
 }
 
 }  // namespace Functional::Maybe
