@@ -49,7 +49,7 @@ class BehaviorSubject final : public IObserver<T>,
             observer->OnNext(*current);
             return subscription;
         }
-        Detail::SubjectCore<T>::DeliverEnd({observer}, core_.Error());
+        Detail::SubjectCore<T>::DeliverEnd(*observer, core_.Error());
         return Disposable::Empty();
     }
 

@@ -29,7 +29,7 @@ class Subject final : public IObserver<T>,
             return std::make_shared<Detail::SubjectSubscription<T, Subject>>(this->weak_from_this(),
                                                                              observer.get());
         }
-        Detail::SubjectCore<T>::DeliverEnd({observer}, core_.Error());
+        Detail::SubjectCore<T>::DeliverEnd(*observer, core_.Error());
         return Disposable::Empty();
     }
 

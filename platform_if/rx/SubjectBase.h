@@ -68,14 +68,15 @@ class SubjectCore {
     }
     std::mutex& Mutex() const { return mutex_; }
 
-    static void DeliverEnd(const Observers& observers, const std::exception_ptr& error) {
-        for (const auto& observer : observers) {
-            if (error) {
-                observer->OnError(error);
-            } else {
-                observer->OnCompleted();
-            }
+    static void DeliverEnd(IObserver<T>& observer, const std::exception_ptr& error) {
+        if (error) {
+            observer.OnError(error);
+        } else {
+            observer.OnCompleted();
         }
+    }
+    static void DeliverEnd(const Observers& observers, const std::exception_ptr& error) {
+        for (const auto& observer : observers) DeliverEnd(*observer, error);
     }
 
   private:

@@ -125,6 +125,7 @@ TEST(Connectable, RefCountConnectsOnFirstAndDisconnectsOnLast) {
     EXPECT_EQ(a->events(), (Events{"1"}));
     EXPECT_EQ(b->events(), (Events{"1", "2"}));
     EXPECT_EQ(c.events(), (Events{"3"}));
+    c.Dispose();
 }
 
 TEST(Connectable, ReplayGivesLateSubscribersWhatWasRecorded) {
