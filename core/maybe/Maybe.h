@@ -84,6 +84,14 @@ class Maybe {
     constexpr Maybe(Maybe<Maybe<U>>&& nested)
         : Maybe(nested.HasValue() ? std::move(nested).Value() : Maybe()) {}
 
+    // A Maybe of a type that converts to T without narrowing, such as a handle to a derived class
+    // for a handle to its base: `Maybe<std::shared_ptr<Shape>> m = ToMaybe(circle);`.
+    template <class U>
+    requires(!std::is_same_v<U, T> && !IsMaybeV<U> && std::is_convertible_v<const U&, T> &&
+             requires(const U& u) { T{u}; }) constexpr Maybe(const Maybe<U>& other) {
+        if (other.HasValue()) storage_.emplace(other.Value());
+    }
+
     static constexpr Maybe NothingValue() { return Maybe(); }
 
     constexpr bool HasValue() const { return storage_.has_value(); }
