@@ -31,6 +31,33 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The local test back-end's own CA and its certificates, made once under build/certs (never
+# committed). Tests and the demo trust this CA; the client never turns verification off.
+CERT_DIR=build/certs
+make_test_certificates() {
+  [ -f "$CERT_DIR/ca.pem" ] && [ -f "$CERT_DIR/server.pem" ] && [ -f "$CERT_DIR/wrong-name.pem" ] && return 0
+  mkdir -p "$CERT_DIR"
+  chmod 700 "$CERT_DIR"
+  local days=825
+  openssl req -x509 -newkey rsa:2048 -nodes -sha256 -days "$days" -subj "/CN=Norvale Test CA" \
+    -addext "basicConstraints=critical,CA:TRUE" -addext "keyUsage=critical,keyCertSign,cRLSign" \
+    -keyout "$CERT_DIR/ca.key" -out "$CERT_DIR/ca.pem" 2>/dev/null
+  # server: the name the tests reach; wrong-name: a trusted certificate for a name nobody asks.
+  local name san
+  for name in server wrong-name; do
+    if [ "$name" = server ]; then san="DNS:localhost,IP:127.0.0.1,IP:::1"; else san="DNS:wrong-name.invalid"; fi
+    openssl req -newkey rsa:2048 -nodes -sha256 -subj "/CN=$name" \
+      -keyout "$CERT_DIR/$name.key" -out "$CERT_DIR/$name.csr" 2>/dev/null
+    printf 'subjectAltName=%s\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n' "$san" \
+      >"$CERT_DIR/$name.ext"
+    openssl x509 -req -sha256 -days "$days" -in "$CERT_DIR/$name.csr" -CA "$CERT_DIR/ca.pem" \
+      -CAkey "$CERT_DIR/ca.key" -CAcreateserial -extfile "$CERT_DIR/$name.ext" \
+      -out "$CERT_DIR/$name.pem" 2>/dev/null
+    rm -f "$CERT_DIR/$name.csr" "$CERT_DIR/$name.ext"
+  done
+  chmod 600 "$CERT_DIR"/*.key
+}
+
 build() {
   export CXX="${CXX:-g++-12}"
   cmake --preset ci >/dev/null
@@ -40,11 +67,13 @@ build() {
 case "${1:-}" in
   test)
     install_missing
+    make_test_certificates
     build
     ctest --preset ci -j"$(nproc)"
     ;;
   demo)
     install_missing
+    make_test_certificates
     build
     echo "The headless client has no start-up frame yet: there is nothing to demo."
     ;;

@@ -1,0 +1,263 @@
+#include "host/http/CurlHttpClient.h"
+
+#include "platform_if/runtime/Exceptions.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+#include <stdexcept>
+#include <string_view>
+
+namespace Norvale::Host {
+
+using Engine::HttpHeaders;
+using Engine::HttpRequestOptions;
+
+struct CurlHttpClient::Core {
+    explicit Core(CurlHttpSettings s) : settings(std::move(s)), multi(curl_multi_init()) {
+        if (multi == nullptr) throw std::runtime_error("curl_multi_init failed");
+    }
+    ~Core() { curl_multi_cleanup(multi); }
+    Core(const Core&) = delete;
+    Core& operator=(const Core&) = delete;
+
+    CurlHttpSettings settings;
+    CURLM* multi;
+    int inFlight = 0;
+};
+
+namespace {
+
+void InitialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            throw std::runtime_error("curl_global_init failed");
+        }
+    });
+}
+
+bool IsHeaderSafe(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+void ValidateOptions(const HttpRequestOptions& options) {
+    const auto& method = options.method;
+    if (method != "GET" && method != "POST" && method != "PUT" && method != "DELETE") {
+        throw System::ArgumentException("HTTP method " + method + " is not supported", "method");
+    }
+    for (const auto& header : options.headers) {
+        if (header.name.empty() || header.name.find(':') != std::string::npos ||
+            !IsHeaderSafe(header.name) || !IsHeaderSafe(header.value)) {
+            throw System::ArgumentException("header cannot be sent: " + header.name, "headers");
+        }
+    }
+}
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+class CurlRequest final : public Engine::IHttpRequest {
+  public:
+    CurlRequest(std::shared_ptr<CurlHttpClient::Core> core, HttpRequestOptions options)
+        : core_(std::move(core)), options_(std::move(options)), easy_(curl_easy_init()) {
+        if (easy_ == nullptr) throw std::runtime_error("curl_easy_init failed");
+        Configure();
+    }
+
+    ~CurlRequest() override {
+        if (started_ && !done_) {
+            curl_multi_remove_handle(core_->multi, easy_);
+            --core_->inFlight;
+        }
+        curl_easy_cleanup(easy_);
+        curl_slist_free_all(headerList_);
+    }
+
+    CurlRequest(const CurlRequest&) = delete;
+    CurlRequest& operator=(const CurlRequest&) = delete;
+
+    void Start() override {
+        if (started_) return;
+        started_ = true;
+        const CURLMcode code = curl_multi_add_handle(core_->multi, easy_);
+        if (code != CURLM_OK) {
+            Finish(CURLE_FAILED_INIT);
+            error_ = curl_multi_strerror(code);
+            return;
+        }
+        ++core_->inFlight;
+    }
+
+    bool IsDone() const override { return done_; }
+    bool IsNetworkError() const override { return done_ && result_ != CURLE_OK; }
+    const std::string& Error() const override { return error_; }
+    const std::string& Url() const override { return options_.url; }
+    std::int64_t ResponseCode() const override { return responseCode_; }
+    const HttpHeaders& ResponseHeaders() const override { return responseHeaders_; }
+    const std::string& Text() const override { return body_; }
+    std::vector<std::uint8_t> Data() const override {
+        return std::vector<std::uint8_t>(body_.begin(), body_.end());
+    }
+
+    // Called by Poll when libcurl reports the transfer finished; the handle leaves the multi
+    // handle at once so that its connection goes back to the pool.
+    void Complete(CURLcode result) {
+        curl_multi_remove_handle(core_->multi, easy_);
+        --core_->inFlight;
+        Finish(result);
+    }
+
+  private:
+    void Finish(CURLcode result) {
+        done_ = true;
+        result_ = result;
+        long code = 0;
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code);
+        responseCode_ = code;
+        if (result != CURLE_OK) {
+            error_ =
+                errorBuffer_[0] != '\0' ? std::string(errorBuffer_) : curl_easy_strerror(result);
+        }
+    }
+
+    void Configure() {
+        errorBuffer_[0] = '\0';
+        curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+        curl_easy_setopt(easy_, CURLOPT_URL, options_.url.c_str());
+        curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
+        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+        // HTTP/1.1 keeps header names as the server wrote them ("Set-Cookie"), which callers
+        // look up by exact name.
+        curl_easy_setopt(easy_, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+        curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!core_->settings.caBundlePath.empty()) {
+            curl_easy_setopt(easy_, CURLOPT_CAINFO, core_->settings.caBundlePath.c_str());
+        }
+        curl_easy_setopt(easy_, CURLOPT_TIMEOUT, static_cast<long>(options_.timeoutSeconds));
+        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlRequest::OnBody);
+        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlRequest::OnHeader);
+        curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+        ConfigureMethod();
+        ConfigureHeaders();
+    }
+
+    void ConfigureMethod() {
+        const auto& method = options_.method;
+        if (method == "GET" || method == "DELETE") {
+            curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
+            if (method == "DELETE") curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "DELETE");
+            return;
+        }
+        const std::string_view body = options_.body ? std::string_view(*options_.body) : "";
+        curl_easy_setopt(easy_, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body.data());
+        if (method == "PUT") curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "PUT");
+    }
+
+    void ConfigureHeaders() {
+        for (const auto& header : options_.headers) {
+            // "Name;" is libcurl's way to send a header with an empty value.
+            const std::string line =
+                header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
+            Append(line);
+        }
+        const bool sendsBody = options_.method == "POST" || options_.method == "PUT";
+        if (sendsBody) Append(options_.useHttpContinue ? "Expect: 100-continue" : "Expect:");
+        curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
+    }
+
+    void Append(const std::string& line) {
+        curl_slist* next = curl_slist_append(headerList_, line.c_str());
+        if (next == nullptr) throw std::bad_alloc();
+        headerList_ = next;
+    }
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* self) {
+        static_cast<CurlRequest*>(self)->body_.append(data, size * count);
+        return size * count;
+    }
+
+    static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
+        static_cast<CurlRequest*>(self)->ReadHeaderLine(std::string_view(data, size * count));
+        return size * count;
+    }
+
+    void ReadHeaderLine(std::string_view line) {
+        if (line.starts_with("HTTP/")) {
+            // A new status line: an interim answer (100 Continue) or the final one begins.
+            responseHeaders_.clear();
+            return;
+        }
+        if (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+            if (!responseHeaders_.empty()) {
+                responseHeaders_.back().value += " ";
+                responseHeaders_.back().value += Trim(line);
+            }
+            return;
+        }
+        const auto colon = line.find(':');
+        if (colon == std::string_view::npos) return;
+        responseHeaders_.push_back(
+            {std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1)))});
+    }
+
+    std::shared_ptr<CurlHttpClient::Core> core_;
+    HttpRequestOptions options_;
+    CURL* easy_;
+    curl_slist* headerList_ = nullptr;
+    char errorBuffer_[CURL_ERROR_SIZE];
+    bool started_ = false;
+    bool done_ = false;
+    CURLcode result_ = CURLE_OK;
+    std::int64_t responseCode_ = 0;
+    HttpHeaders responseHeaders_;
+    std::string body_;
+    std::string error_;
+};
+
+}  // namespace
+
+CurlHttpClient::CurlHttpClient(CurlHttpSettings settings) {
+    InitialiseCurlOnce();
+    core_ = std::make_shared<Core>(std::move(settings));
+}
+
+CurlHttpClient::~CurlHttpClient() = default;
+
+std::shared_ptr<Engine::IHttpRequest> CurlHttpClient::Create(HttpRequestOptions options) {
+    ValidateOptions(options);
+    return std::make_shared<CurlRequest>(core_, std::move(options));
+}
+
+void CurlHttpClient::Poll() {
+    if (core_->inFlight == 0) return;
+    int running = 0;
+    curl_multi_perform(core_->multi, &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(core_->multi, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        const CURLcode result = message->data.result;
+        void* owner = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+        static_cast<CurlRequest*>(owner)->Complete(result);
+    }
+}
+
+void CurlHttpClient::WaitForActivity(std::chrono::milliseconds timeout) {
+    curl_multi_poll(core_->multi, nullptr, 0, static_cast<int>(timeout.count()), nullptr);
+}
+
+int CurlHttpClient::InFlight() const {
+    return core_->inFlight;
+}
+
+}  // namespace Norvale::Host

@@ -1,0 +1,44 @@
+#pragma once
+// The platform HTTP client over libcurl's multi interface. One multi handle keeps one pool of
+// connections that every request reuses; Poll, called once per frame on the main thread, moves
+// every exchange forward without blocking. TLS peer and host verification are always on.
+//
+//   auto client = std::make_shared<CurlHttpClient>(CurlHttpSettings{.caBundlePath = "ca.pem"});
+//   auto request = client->Create({.method = "GET", .url = "https://127.0.0.1:8443/"});
+//   request->Start();
+//   while (!request->IsDone()) client->Poll();
+
+#include "platform_if/http/IHttpClient.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace Norvale::Host {
+
+struct CurlHttpSettings {
+    // PEM file of the certificate authorities to trust; empty means the system's own bundle.
+    std::string caBundlePath;
+};
+
+class CurlHttpClient final : public Engine::IHttpClient {
+  public:
+    explicit CurlHttpClient(CurlHttpSettings settings = {});
+    ~CurlHttpClient() override;
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    std::shared_ptr<Engine::IHttpRequest> Create(Engine::HttpRequestOptions options) override;
+    void Poll() override;
+    void WaitForActivity(std::chrono::milliseconds timeout) override;
+
+    // Exchanges started and not yet done.
+    int InFlight() const;
+
+    struct Core;
+
+  private:
+    std::shared_ptr<Core> core_;
+};
+
+}  // namespace Norvale::Host

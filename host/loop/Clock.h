@@ -1,0 +1,42 @@
+#pragma once
+// The host's clock: the one source of time for frames, timers and the main-thread scheduler.
+// Elapsed time since the clock started; readable from any thread.
+
+#include "platform_if/rx/Scheduler.h"
+
+#include <atomic>
+#include <chrono>
+
+namespace Norvale::Host {
+
+class IClock {
+  public:
+    virtual ~IClock() = default;
+    virtual Rx::Duration Elapsed() const = 0;
+};
+
+class RealClock final : public IClock {
+  public:
+    Rx::Duration Elapsed() const override {
+        return std::chrono::duration_cast<Rx::Duration>(std::chrono::steady_clock::now() - start_);
+    }
+
+  private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// Moves only when told to; tests step it through the frame loop.
+class VirtualClock final : public IClock {
+  public:
+    Rx::Duration Elapsed() const override {
+        return Rx::Duration(elapsed_.load(std::memory_order_acquire));
+    }
+    void Advance(Rx::Duration duration) {
+        elapsed_.fetch_add(duration.count(), std::memory_order_acq_rel);
+    }
+
+  private:
+    std::atomic<Rx::Duration::rep> elapsed_{0};
+};
+
+}  // namespace Norvale::Host

@@ -1,0 +1,114 @@
+#include "host/loop/FrameLoop.h"
+
+#include "host/loop/ThreadPoolScheduler.h"
+#include "host/loop/UnhandledErrors.h"
+#include "platform_if/runtime/Exceptions.h"
+
+#include <chrono>
+#include <utility>
+
+namespace Norvale::Host {
+
+FrameLoop::FrameLoop(std::shared_ptr<IClock> clock, Rx::SchedulerPtr threadPool)
+    : clock_(std::move(clock)),
+      mainThread_(std::make_shared<Host::MainThreadScheduler>(clock_)),
+      threadPool_(std::move(threadPool)),
+      time_(clock_),
+      mainThreadId_(std::this_thread::get_id()) {}
+
+std::shared_ptr<FrameLoop> FrameLoop::CreateReal() {
+    return std::make_shared<FrameLoop>(std::make_shared<RealClock>(),
+                                       ThreadPoolScheduler::Shared());
+}
+
+std::shared_ptr<FrameLoop> FrameLoop::CreateVirtual() {
+    return std::make_shared<FrameLoop>(std::make_shared<VirtualClock>(),
+                                       ThreadPoolScheduler::Shared());
+}
+
+bool FrameLoop::IsMainThread() const {
+    return mainThreadId_.load(std::memory_order_acquire) == std::this_thread::get_id();
+}
+
+void FrameLoop::Post(std::function<void()> work) {
+    mainThread_->Post(std::move(work));
+}
+
+Rx::DisposablePtr FrameLoop::AddUpdateHook(std::function<void()> hook) {
+    return updateHooks_->Add(std::move(hook));
+}
+
+Rx::DisposablePtr FrameLoop::AddTimelineHook(std::function<void()> hook) {
+    return timelineHooks_->Add(std::move(hook));
+}
+
+Rx::DisposablePtr FrameLoop::AddEndOfFrameHook(std::function<void()> hook) {
+    return endOfFrameHooks_->Add(std::move(hook));
+}
+
+void FrameLoop::ReportUnhandledError(std::exception_ptr error) {
+    UnhandledErrors::Report(std::move(error));
+}
+
+void FrameLoop::RunFrame() {
+    time_.BeginFrame();
+    mainThread_->RunQueue();
+    mainThread_->RunDueTimers();
+    updateHooks_->Run();
+    timelineHooks_->Run();
+    endOfFrameHooks_->Run();
+}
+
+VirtualClock& FrameLoop::Virtual() {
+    auto* clock = dynamic_cast<VirtualClock*>(clock_.get());
+    if (clock == nullptr) {
+        throw System::InvalidOperationException(
+            "Only a frame loop on a virtual clock can be stepped.");
+    }
+    return *clock;
+}
+
+void FrameLoop::RunFrames(int count, Rx::Duration delta) {
+    VirtualClock& clock = Virtual();
+    for (int i = 0; i < count; ++i) {
+        clock.Advance(delta);
+        RunFrame();
+    }
+}
+
+void FrameLoop::AdvanceTime(Rx::Duration duration) {
+    VirtualClock& clock = Virtual();
+    while (duration > Rx::Duration::zero()) {
+        const Rx::Duration step =
+            std::min(duration, Rx::Duration(std::chrono::seconds(1)) / time_.EffectiveFrameRate());
+        clock.Advance(step);
+        RunFrame();
+        duration -= step;
+    }
+}
+
+void FrameLoop::Run() {
+    mainThreadId_.store(std::this_thread::get_id(), std::memory_order_release);
+    stopRequested_.store(false, std::memory_order_release);
+    auto next = std::chrono::steady_clock::now();
+    while (!stopRequested_.load(std::memory_order_acquire)) {
+        RunFrame();
+        next += std::chrono::nanoseconds(std::chrono::seconds(1)) / time_.EffectiveFrameRate();
+        const auto now = std::chrono::steady_clock::now();
+        if (next < now) {
+            next = now;  // a slow frame does not make the next ones hurry to catch up
+        } else {
+            std::this_thread::sleep_until(next);
+        }
+    }
+}
+
+void FrameLoop::RequestStop() {
+    stopRequested_.store(true, std::memory_order_release);
+}
+
+std::size_t FrameLoop::PendingWorkCount() const {
+    return mainThread_->QueuedCount() + mainThread_->TimerCount();
+}
+
+}  // namespace Norvale::Host

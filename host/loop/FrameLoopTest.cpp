@@ -1,0 +1,228 @@
+#include "host/loop/FrameLoop.h"
+#include "host/loop/ScopedFrameLoop.h"
+#include "platform_if/rx/Rx.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Norvale::Host::ScopedFrameLoop;
+
+TEST(FrameLoop, RunsPhasesInOrderEveryFrame) {
+    ScopedFrameLoop host;
+    std::vector<std::string> log;
+    auto end = host->AddEndOfFrameHook([&] { log.push_back("end"); });
+    auto timeline = host->AddTimelineHook([&] { log.push_back("timeline"); });
+    auto update = host->AddUpdateHook([&] { log.push_back("update"); });
+    host->Post([&] { log.push_back("queue"); });
+    auto timer = host->MainThreadScheduler()->Schedule([&] { log.push_back("timer"); }, 10ms);
+
+    host->RunFrames(1, 10ms);
+    EXPECT_EQ(log, (std::vector<std::string>{"queue", "timer", "update", "timeline", "end"}));
+}
+
+TEST(FrameLoop, FrameTimeFollowsTheVirtualClockAndTimeScale) {
+    ScopedFrameLoop host;
+    auto& time = host->Time();
+    host->RunFrames(2, 250ms);
+    EXPECT_EQ(time.FrameCount(), 2);
+    EXPECT_FLOAT_EQ(time.DeltaTime(), 0.25f);
+    EXPECT_DOUBLE_EQ(time.RealtimeSinceStartup(), 0.5);
+
+    time.SetTimeScale(2.0f);
+    host->RunFrames(1, 100ms);
+    EXPECT_FLOAT_EQ(time.DeltaTime(), 0.2f);
+    EXPECT_FLOAT_EQ(time.UnscaledDeltaTime(), 0.1f);
+
+    time.SetTimeScale(0.0f);
+    host->RunFrames(1, 100ms);
+    EXPECT_EQ(time.DeltaTime(), 0.0f);
+    EXPECT_NEAR(time.Time(), 0.7, 1e-6);
+}
+
+TEST(FrameLoop, AdvanceTimeStepsAtTheTargetRateAndLandsExactly) {
+    ScopedFrameLoop host;
+    host->Time().SetTargetFrameRate(10);
+    host->AdvanceTime(250ms);
+    EXPECT_EQ(host->Time().FrameCount(), 3);  // 100 ms, 100 ms, 50 ms
+    EXPECT_DOUBLE_EQ(host->Time().RealtimeSinceStartup(), 0.25);
+    EXPECT_FLOAT_EQ(host->Time().DeltaTime(), 0.05f);
+}
+
+TEST(FrameLoop, HooksAddedOrRemovedDuringAFrameTakeEffectSafely) {
+    ScopedFrameLoop host;
+    int added = 0;
+    int self = 0;
+    Rx::DisposablePtr selfHandle;
+    Rx::DisposablePtr addedHandle;
+    selfHandle = host->AddUpdateHook([&] {
+        ++self;
+        selfHandle->Dispose();  // removing itself while it runs
+        addedHandle = host->AddUpdateHook([&] { ++added; });
+    });
+    host->RunFrames(1, 10ms);
+    EXPECT_EQ(self, 1);
+    EXPECT_EQ(added, 0);  // added during the frame: first runs in the next one
+    host->RunFrames(2, 10ms);
+    EXPECT_EQ(self, 1);
+    EXPECT_EQ(added, 2);
+}
+
+TEST(FrameLoop, AnEscapingExceptionIsReportedAndTheFrameGoesOn) {
+    ScopedFrameLoop host;
+    int later = 0;
+    auto failing = host->AddUpdateHook([] { throw std::runtime_error("hook failed"); });
+    auto after = host->AddUpdateHook([&] { ++later; });
+    host->Post([] { throw System::InvalidOperationException("queued failed"); });
+    host->RunFrames(1, 10ms);
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(
+        host.UnhandledErrors(),
+        (std::vector<std::string>{"exception System::InvalidOperationException: queued failed",
+                                  "exception std::runtime_error: hook failed"}));
+}
+
+TEST(FrameLoop, StreamErrorWithoutHandlerReachesTheSink) {
+    ScopedFrameLoop host;
+    auto handle = Rx::Timer(100ms)
+                      .Select([](int64_t) -> int { throw std::runtime_error("no handler"); })
+                      .Subscribe([](int) {});
+    host->RunFrames(1, 100ms);
+    EXPECT_EQ(host.UnhandledErrors(),
+              (std::vector<std::string>{"exception std::runtime_error: no handler"}));
+}
+
+TEST(FrameLoop, PostsFromManyThreadsArriveOnceInOrderPerThread) {
+    ScopedFrameLoop host;
+    constexpr int threads = 8;
+    constexpr int perThread = 2000;
+    std::vector<std::vector<int>> received(threads);
+    std::vector<std::thread> posters;
+    for (int t = 0; t < threads; ++t) {
+        posters.emplace_back([&, t] {
+            for (int i = 0; i < perThread; ++i) {
+                host->Post([&received, t, i] { received[t].push_back(i); });
+            }
+        });
+    }
+    for (auto& poster : posters) poster.join();
+    host->RunFrames(1, 1ms);
+    for (int t = 0; t < threads; ++t) {
+        ASSERT_EQ(received[t].size(), static_cast<std::size_t>(perThread));
+        for (int i = 0; i < perThread; ++i) ASSERT_EQ(received[t][i], i);
+    }
+}
+
+TEST(FrameLoop, ObserveOnMainThreadHopsFromThePool) {
+    ScopedFrameLoop host;
+    std::thread::id deliveredOn;
+    int value = 0;
+    bool done = false;
+    auto handle = Rx::Start([] { return 41; })
+                      .Select([](int x) { return x + 1; })
+                      .ObserveOn(Rx::Schedulers::MainThread())
+                      .Subscribe(
+                          [&](int x) {
+                              value = x;
+                              deliveredOn = std::this_thread::get_id();
+                          },
+                          [](std::exception_ptr) {}, [&] { done = true; });
+    // The pool works in real time; frames are stepped until its result has been queued.
+    for (int i = 0; i < 2000 && !done; ++i) {
+        host->RunFrames(1, 1ms);
+        if (!done) std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(done);
+    EXPECT_EQ(value, 42);
+    EXPECT_EQ(deliveredOn, std::this_thread::get_id());
+}
+
+TEST(FrameLoop, EveryUpdateTicksFromTheNextFrameUntilDisposed) {
+    ScopedFrameLoop host;
+    std::vector<int64_t> ticks;
+    auto handle = Rx::EveryUpdate().Subscribe([&](int64_t n) { ticks.push_back(n); });
+    EXPECT_TRUE(ticks.empty());
+    host->RunFrames(3, 10ms);
+    EXPECT_EQ(ticks, (std::vector<int64_t>{0, 1, 2}));
+    handle->Dispose();
+    host->RunFrames(2, 10ms);
+    EXPECT_EQ(ticks.size(), 3u);
+}
+
+TEST(FrameLoop, TakeEndsThePerFrameHook) {
+    ScopedFrameLoop host;
+    int count = 0;
+    bool done = false;
+    auto handle = Rx::EveryUpdate().Take(2).Subscribe(
+        [&](int64_t) { ++count; }, [](std::exception_ptr) {}, [&] { done = true; });
+    host->RunFrames(5, 10ms);
+    EXPECT_EQ(count, 2);
+    EXPECT_TRUE(done);
+}
+
+TEST(FrameLoop, FrameRoutineStepsOncePerFrameAndCleansUpOnDispose) {
+    ScopedFrameLoop host;
+    int steps = 0;
+    auto routine = [&steps] {
+        return Rx::FrameRoutine<std::string>(
+            [&steps, n = 0]() mutable -> std::optional<std::string> {
+                ++steps;
+                if (++n < 3) return std::nullopt;
+                return "done after " + std::to_string(n);
+            });
+    };
+    std::vector<std::string> got;
+    auto handle = Rx::FromFrameRoutine(routine).Subscribe(
+        [&](const std::string& s) { got.push_back(s); }, [](std::exception_ptr) {},
+        [&] { got.push_back("completed"); });
+    EXPECT_EQ(steps, 1);  // the first step runs on subscription
+    host->RunFrames(5, 10ms);
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(got, (std::vector<std::string>{"done after 3", "completed"}));
+
+    auto released = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = released;
+    auto endless =
+        Rx::FromFrameRoutine([keep = std::move(released)] {
+            return Rx::FrameRoutine<int>([keep]() -> std::optional<int> { return std::nullopt; });
+        }).Subscribe([](int) {});
+    host->RunFrames(2, 10ms);
+    endless->Dispose();
+    host->RunFrames(1, 10ms);
+    EXPECT_TRUE(watch.expired() || watch.use_count() == 1);  // only the factory's copy remains
+}
+
+TEST(FrameLoop, FrameRoutineAskedFromAnotherThreadStartsOnTheMainThread) {
+    ScopedFrameLoop host;
+    std::thread::id startedOn;
+    Rx::DisposablePtr handle;
+    std::thread other([&] {
+        handle = Rx::FromFrameRoutine([&] {
+                     return Rx::FrameRoutine<int>([&]() -> std::optional<int> {
+                         startedOn = std::this_thread::get_id();
+                         return 1;
+                     });
+                 }).Subscribe([](int) {});
+    });
+    other.join();
+    host->RunFrames(1, 10ms);
+    EXPECT_EQ(startedOn, std::this_thread::get_id());
+}
+
+TEST(FrameLoop, TimersFireInTheFirstFrameThatReachesThem) {
+    ScopedFrameLoop host;
+    std::vector<int64_t> fired;
+    auto handle = Rx::Interval(100ms).Subscribe([&](int64_t n) { fired.push_back(n); });
+    host->RunFrames(3, 40ms);  // 40, 80, 120
+    EXPECT_EQ(fired, (std::vector<int64_t>{0}));
+    host->RunFrames(2, 40ms);  // 160, 200
+    EXPECT_EQ(fired, (std::vector<int64_t>{0, 1}));
+}
+
+}  // namespace

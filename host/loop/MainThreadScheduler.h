@@ -1,0 +1,53 @@
+#pragma once
+// The main-thread queue and the timers of the host's clock, as a scheduler. Any thread may
+// schedule; the frame loop runs the queue and the due timers once per frame on the main thread.
+// Work queued while the queue runs waits for the next frame, so a self-rescheduling item cannot
+// stall a frame.
+
+#include "host/loop/Clock.h"
+#include "platform_if/rx/Scheduler.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace Norvale::Host {
+
+class MainThreadScheduler final : public Rx::IScheduler {
+  public:
+    explicit MainThreadScheduler(std::shared_ptr<const IClock> clock);
+
+    Rx::TimePoint Now() const override;
+    // Zero due time: queued for the next queue run. Positive: runs in the first frame whose clock
+    // reading has reached it, in due order.
+    Rx::DisposablePtr Schedule(std::function<void()> action, Rx::Duration dueTime) override;
+    // Queues work without a handle.
+    void Post(std::function<void()> work);
+
+    // Main thread, by the frame loop. Every item runs inside its own guard; what escapes goes to
+    // the unhandled-error sink.
+    void RunQueue();
+    void RunDueTimers();
+
+    std::size_t QueuedCount() const;
+    std::size_t TimerCount() const;
+
+  private:
+    struct Timer;
+    struct Entry {
+        Rx::TimePoint due;
+        uint64_t sequence;
+        std::shared_ptr<Timer> timer;
+    };
+
+    std::shared_ptr<const IClock> clock_;
+    mutable std::mutex mutex_;
+    std::vector<std::function<void()>> queued_;
+    std::vector<std::function<void()>> running_;
+    std::vector<Entry> timers_;
+    uint64_t nextSequence_ = 0;
+};
+
+}  // namespace Norvale::Host

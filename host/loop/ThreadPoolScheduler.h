@@ -1,0 +1,47 @@
+#pragma once
+// A pool of worker threads as a scheduler: the facility's scheduler for asynchronous work. Workers
+// start with the first work item. What escapes a work item goes to the unhandled-error sink.
+
+#include "platform_if/rx/Scheduler.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Norvale::Host {
+
+class ThreadPoolScheduler final : public Rx::IScheduler {
+  public:
+    explicit ThreadPoolScheduler(unsigned workers = DefaultWorkerCount());
+    ~ThreadPoolScheduler() override;
+    ThreadPoolScheduler(const ThreadPoolScheduler&) = delete;
+    ThreadPoolScheduler& operator=(const ThreadPoolScheduler&) = delete;
+
+    // The pool shared by every frame loop of the process.
+    static std::shared_ptr<ThreadPoolScheduler> Shared();
+    static unsigned DefaultWorkerCount();
+
+    Rx::TimePoint Now() const override;
+    Rx::DisposablePtr Schedule(std::function<void()> action, Rx::Duration dueTime) override;
+
+  private:
+    struct Work;
+    struct Entry {
+        Rx::TimePoint due;
+        uint64_t sequence;
+        std::shared_ptr<Work> work;
+    };
+    void Worker();
+
+    const unsigned workerCount_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<Entry> heap_;
+    std::vector<std::thread> threads_;
+    uint64_t nextSequence_ = 0;
+    bool stopping_ = false;
+};
+
+}  // namespace Norvale::Host

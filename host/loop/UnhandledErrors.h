@@ -1,0 +1,23 @@
+#pragma once
+// The one sink for errors that no handler took: a stream error without an error handler, an
+// exception escaping a hook, a queued item, a timer or a thread-pool work item. The host reports
+// them here and carries on; nothing terminates the process. The default handler writes
+// "exception", the error's type and its text to standard error; start-up replaces it with the
+// console log.
+
+#include <exception>
+#include <functional>
+#include <string>
+
+namespace Norvale::Host::UnhandledErrors {
+
+using Handler = std::function<void(std::exception_ptr)>;
+
+// Any thread. An exception thrown by the handler itself is dropped.
+void Report(std::exception_ptr error) noexcept;
+// Installs `handler` (null restores the default) and returns the previous one.
+Handler SetHandler(Handler handler);
+// The text the default handler writes for `error`, without the line break.
+std::string Describe(const std::exception_ptr& error);
+
+}  // namespace Norvale::Host::UnhandledErrors

@@ -1,0 +1,26 @@
+#pragma once
+// What one exchange asks of the platform's HTTP client.
+
+#include "platform_if/http/HttpHeader.h"
+
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+struct HttpRequestOptions {
+    // "GET", "POST", "PUT" or "DELETE".
+    std::string method = "GET";
+    std::string url{};
+    // Sent in this order; the client adds none of its own beyond what HTTP/1.1 needs.
+    HttpHeaders headers{};
+    // The raw upload body; absent means the request carries none (a POST then sends
+    // "Content-Length: 0"). GET and DELETE never send one.
+    std::optional<std::string> body{};
+    // Whole seconds for the whole exchange; 0 means no limit.
+    int timeoutSeconds = 10;
+    // Whether a body may wait for "100 Continue" before it is sent.
+    bool useHttpContinue = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,291 @@
+#pragma once
+// A stream of values: a cheap handle over a shared, immutable source. Every operator adds one node
+// over the node before it and returns a new handle; nothing runs until Subscribe, and each
+// subscription runs the chain anew (a "cold" stream) unless a node shares it (Publish, Share).
+//
+//   auto handle = Rx::Return(20)
+//                     .Select([](int x) { return x + 1; })
+//                     .Where([](int x) { return x % 2 == 1; })
+//                     .Subscribe([](int x) { std::printf("%d\n", x); });
+//
+// Cost: one virtual call per node and value, no allocation per value (except where an operator must
+// keep values: Zip, Delay, ObserveOn, Replay). A subscription allocates one observer per node.
+// An error that reaches a subscription without an error handler is rethrown from the call that
+// delivered it; the host catches it there and reports it.
+
+#include "platform_if/rx/Disposable.h"
+#include "platform_if/rx/Observer.h"
+#include "platform_if/rx/Scheduler.h"
+#include "platform_if/rx/Unit.h"
+
+#include <concepts>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Rx {
+
+// What a node does when subscribed. Implement it to write a source; use Create for one-off sources.
+template <class T>
+class ObservableSource {
+  public:
+    virtual ~ObservableSource() = default;
+    // Starts delivering to `observer`; the handle stops the deliveries. `observer` is never null.
+    virtual DisposablePtr Subscribe(const ObserverPtr<T>& observer) const = 0;
+};
+
+template <class T>
+class Observable;
+template <class T>
+class ConnectableObservable;
+template <class T>
+class Subject;
+template <class T>
+class ReplaySubject;
+
+template <class T>
+struct IsObservable : std::false_type {};
+template <class T>
+struct IsObservable<Observable<T>> : std::true_type {};
+
+template <class F, class... Args>
+using ResultOf = std::decay_t<std::invoke_result_t<F, Args...>>;
+
+// Consecutive values, as delivered by Pairwise.
+template <class T>
+struct Pair {
+    T Previous;
+    T Current;
+    friend bool operator==(const Pair&, const Pair&) = default;
+};
+
+template <class T>
+class Observable {
+  public:
+    using ValueType = T;
+
+    Observable(std::shared_ptr<const ObservableSource<T>> source) noexcept
+        : source_(std::move(source)) {}
+    template <class S>
+    requires std::derived_from<S, ObservableSource<T>> Observable(std::shared_ptr<S> source)
+    noexcept : source_(std::shared_ptr<const ObservableSource<T>>(std::move(source))) {}
+
+    const std::shared_ptr<const ObservableSource<T>>& Source() const noexcept { return source_; }
+
+    // --- Subscribing -----------------------------------------------------------------------------
+
+    DisposablePtr Subscribe(const ObserverPtr<T>& observer) const {
+        return Attach(std::make_shared<Detail::ObserverSink<T>>(observer));
+    }
+
+    template <class OnNextF>
+    requires std::invocable<OnNextF&, const T&> DisposablePtr Subscribe(OnNextF onNext)
+    const {
+        return Subscribe(std::move(onNext), Detail::RethrowError{}, Detail::IgnoreCompletion{});
+    }
+
+    template <class OnNextF, class OnErrorF>
+    requires std::invocable<OnNextF&, const T&> && std::invocable<OnErrorF&, std::exception_ptr>
+        DisposablePtr Subscribe(OnNextF onNext, OnErrorF onError)
+    const { return Subscribe(std::move(onNext), std::move(onError), Detail::IgnoreCompletion{}); }
+
+    template <class OnNextF, class OnErrorF, class OnCompletedF>
+    requires std::invocable<OnNextF&, const T&> && std::invocable<OnErrorF&, std::exception_ptr> &&
+        std::invocable<OnCompletedF&>
+            DisposablePtr Subscribe(OnNextF onNext, OnErrorF onError, OnCompletedF onCompleted)
+    const {
+        return Attach(std::make_shared<Detail::Sink<T, OnNextF, OnErrorF, OnCompletedF>>(
+            std::move(onNext), std::move(onError), std::move(onCompleted)));
+    }
+
+    // --- Transforming and filtering (operators/Transform.h) --------------------------------------
+
+    template <class F>
+    Observable<ResultOf<F&, const T&>> Select(F selector) const;
+    template <class P>
+    Observable<T> Where(P predicate) const;
+    template <class A, class F>
+    Observable<A> Scan(A seed, F accumulator) const;
+    template <class F>
+    Observable<T> Scan(F accumulator) const;
+    Observable<Pair<T>> Pairwise() const;
+    Observable<T> StartWith(T value) const;
+    Observable<T> DefaultIfEmpty(T value = T{}) const;
+    Observable<Unit> AsUnitObservable() const;
+    template <class OnNextF>
+    Observable<T> Do(OnNextF onNext) const;
+    template <class OnNextF, class OnErrorF>
+    Observable<T> Do(OnNextF onNext, OnErrorF onError) const;
+    template <class OnNextF, class OnErrorF, class OnCompletedF>
+    Observable<T> Do(OnNextF onNext, OnErrorF onError, OnCompletedF onCompleted) const;
+    template <class F>
+    Observable<T> DoOnError(F onError) const;
+    template <class F>
+    Observable<T> DoOnCompleted(F onCompleted) const;
+    // Runs `action` once, after the stream ends or its subscription is disposed.
+    template <class F>
+    Observable<T> Finally(F action) const;
+
+    // --- Taking (operators/Take.h) ---------------------------------------------------------------
+
+    Observable<T> Take(int64_t count) const;
+    Observable<T> Skip(int64_t count) const;
+    template <class P>
+    Observable<T> TakeWhile(P predicate) const;
+    // The first value, then completion; an empty stream fails with InvalidOperationException.
+    Observable<T> First() const;
+
+    // --- Combining (operators/Combine.h) ---------------------------------------------------------
+
+    // Maps each value to a stream and merges those streams.
+    template <class F>
+    Observable<typename ResultOf<F&, const T&>::ValueType> SelectMany(F selector) const;
+    Observable<T> Concat(Observable<T> other) const;
+    Observable<T> Merge(Observable<T> other) const;
+    template <class U, class F>
+    Observable<ResultOf<F&, const T&, const U&>> Zip(Observable<U> other, F selector) const;
+    template <class U, class F>
+    Observable<ResultOf<F&, const T&, const U&>> CombineLatest(Observable<U> other,
+                                                               F selector) const;
+    // Subscribes again each time the stream completes (count times in all when given).
+    Observable<T> Repeat() const;
+    Observable<T> Repeat(int64_t count) const;
+
+    // --- Errors (operators/Errors.h)
+    // ---------------------------------------------------------------
+
+    // Catch<E>(f): on an error of kind E (or derived), continue with f(const E&). Without E, every
+    // error goes to f(std::exception_ptr).
+    template <class E = void, class F>
+    Observable<T> Catch(F handler) const;
+    // On an error for which predicate(std::exception_ptr) holds, continue with handler(error).
+    template <class P, class F>
+    Observable<T> Catch(P predicate, F handler) const;
+    // Subscribes again on error, forever or until `count` subscriptions in all have failed.
+    Observable<T> Retry() const;
+    Observable<T> Retry(int64_t count) const;
+
+    // --- Time and threads (operators/Time.h); a null scheduler means DefaultTimeBased()
+    // -----------
+
+    // Fails with System::TimeoutException when no value or end comes within `dueTime` of the
+    // subscription or of the previous value.
+    Observable<T> Timeout(Duration dueTime, SchedulerPtr scheduler = nullptr) const;
+    Observable<T> Delay(Duration dueTime, SchedulerPtr scheduler = nullptr) const;
+    // Lets a value through, then drops values until `interval` has passed on the scheduler's clock.
+    Observable<T> ThrottleFirst(Duration interval, SchedulerPtr scheduler = nullptr) const;
+    Observable<T> ObserveOn(SchedulerPtr scheduler) const;
+    Observable<T> SubscribeOn(SchedulerPtr scheduler) const;
+
+    // --- Sharing (ConnectableObservable.h) -------------------------------------------------------
+
+    ConnectableObservable<T> Publish() const;
+    ConnectableObservable<T> Replay() const;
+    ConnectableObservable<T> Replay(std::size_t bufferSize) const;
+    // Publish().RefCount(): one source subscription while anyone listens.
+    Observable<T> Share() const;
+
+  private:
+    template <class SinkT>
+    DisposablePtr Attach(std::shared_ptr<SinkT> sink) const {
+        sink->SetUpstream(source_->Subscribe(sink));
+        return sink;
+    }
+
+    std::shared_ptr<const ObservableSource<T>> source_;
+};
+
+namespace Detail {
+
+// The observer of a single-input operator: holds the downstream observer and passes ends through.
+template <class In, class Out>
+class OperatorObserver : public IObserver<In> {
+  public:
+    explicit OperatorObserver(ObserverPtr<Out> downstream) : downstream_(std::move(downstream)) {}
+    void OnError(std::exception_ptr error) override { downstream_->OnError(std::move(error)); }
+    void OnCompleted() override { downstream_->OnCompleted(); }
+
+  protected:
+    ObserverPtr<Out> downstream_;
+};
+
+// An operator observer that may end its own source subscription (Take, TakeWhile, First...).
+template <class In, class Out>
+class StoppingObserver : public OperatorObserver<In, Out> {
+  public:
+    using OperatorObserver<In, Out>::OperatorObserver;
+    void SetUpstream(DisposablePtr upstream) { upstream_.Set(std::move(upstream)); }
+
+  protected:
+    bool Stopped() const noexcept { return stopped_; }
+    // Ends the source subscription; later notifications of the source are ignored.
+    void Stop() {
+        stopped_ = true;
+        upstream_.Dispose();
+    }
+
+  private:
+    bool stopped_ = false;
+    SingleAssignmentDisposable upstream_;
+};
+
+// A node that wraps each subscriber in the observer that `make` builds.
+template <class In, class Out, class Make>
+class LiftSource final : public ObservableSource<Out> {
+  public:
+    LiftSource(std::shared_ptr<const ObservableSource<In>> source, Make make)
+        : source_(std::move(source)), make_(std::move(make)) {}
+
+    DisposablePtr Subscribe(const ObserverPtr<Out>& observer) const override {
+        auto lifted = make_(observer);
+        if constexpr (requires { lifted->SetUpstream(DisposablePtr{}); }) {
+            auto upstream = source_->Subscribe(lifted);
+            lifted->SetUpstream(upstream);
+            return upstream;
+        } else {
+            return source_->Subscribe(std::move(lifted));
+        }
+    }
+
+  private:
+    std::shared_ptr<const ObservableSource<In>> source_;
+    Make make_;
+};
+
+template <class Out, class In, class Make>
+Observable<Out> Lift(const Observable<In>& source, Make make) {
+    return Observable<Out>(
+        std::make_shared<const LiftSource<In, Out, Make>>(source.Source(), std::move(make)));
+}
+
+// A source written as a function of the observer: f(const ObserverPtr<T>&) -> DisposablePtr.
+template <class T, class F>
+class FunctionSource final : public ObservableSource<T> {
+  public:
+    explicit FunctionSource(F subscribe) : subscribe_(std::move(subscribe)) {}
+    DisposablePtr Subscribe(const ObserverPtr<T>& observer) const override {
+        return subscribe_(observer);
+    }
+
+  private:
+    F subscribe_;
+};
+
+template <class T, class F>
+Observable<T> MakeObservable(F subscribe) {
+    return Observable<T>(std::make_shared<const FunctionSource<T, F>>(std::move(subscribe)));
+}
+
+}  // namespace Detail
+}  // namespace Rx
+
+#include "platform_if/rx/ConnectableObservable.h"
+#include "platform_if/rx/operators/Combine.h"
+#include "platform_if/rx/operators/Errors.h"
+#include "platform_if/rx/operators/Take.h"
+#include "platform_if/rx/operators/Time.h"
+#include "platform_if/rx/operators/Transform.h"

@@ -1,0 +1,113 @@
+#pragma once
+// The receiving end of a stream: zero or more OnNext, then at most one OnError or OnCompleted.
+
+#include "platform_if/rx/Disposable.h"
+
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <utility>
+
+namespace Rx {
+
+template <class T>
+class IObserver {
+  public:
+    virtual ~IObserver() = default;
+    virtual void OnNext(const T& value) = 0;
+    virtual void OnError(std::exception_ptr error) = 0;
+    virtual void OnCompleted() = 0;
+};
+
+template <class T>
+using ObserverPtr = std::shared_ptr<IObserver<T>>;
+
+namespace Detail {
+
+// The error handler of a subscription that has none: the error leaves the delivering call, so the
+// host that ran that call reports it.
+struct RethrowError {
+    [[noreturn]] void operator()(const std::exception_ptr& error) const {
+        std::rethrow_exception(error);
+    }
+};
+
+struct IgnoreCompletion {
+    void operator()() const noexcept {}
+};
+
+// The end of every subscription made by Observable::Subscribe. It enforces the contract for the
+// subscriber: nothing after a terminal call, nothing after disposal, and the source subscription is
+// released as soon as the stream ends.
+template <class T, class OnNextF, class OnErrorF, class OnCompletedF>
+class Sink final : public IObserver<T>, public IDisposable {
+  public:
+    Sink(OnNextF onNext, OnErrorF onError, OnCompletedF onCompleted)
+        : onNext_(std::move(onNext)),
+          onError_(std::move(onError)),
+          onCompleted_(std::move(onCompleted)) {}
+
+    void OnNext(const T& value) override {
+        if (!stopped_.load(std::memory_order_acquire)) onNext_(value);
+    }
+
+    void OnError(std::exception_ptr error) override {
+        if (stopped_.exchange(true, std::memory_order_acq_rel)) return;
+        upstream_.Dispose();
+        onError_(std::move(error));
+    }
+
+    void OnCompleted() override {
+        if (stopped_.exchange(true, std::memory_order_acq_rel)) return;
+        upstream_.Dispose();
+        onCompleted_();
+    }
+
+    void Dispose() override {
+        stopped_.store(true, std::memory_order_release);
+        upstream_.Dispose();
+    }
+
+    void SetUpstream(DisposablePtr upstream) { upstream_.Set(std::move(upstream)); }
+
+  private:
+    OnNextF onNext_;
+    OnErrorF onError_;
+    OnCompletedF onCompleted_;
+    std::atomic<bool> stopped_{false};
+    SingleAssignmentDisposable upstream_;
+};
+
+// Forwards to an observer given by the caller, with the same guarantees as Sink.
+template <class T>
+class ObserverSink final : public IObserver<T>, public IDisposable {
+  public:
+    explicit ObserverSink(ObserverPtr<T> observer) : observer_(std::move(observer)) {}
+
+    void OnNext(const T& value) override {
+        if (!stopped_.load(std::memory_order_acquire)) observer_->OnNext(value);
+    }
+    void OnError(std::exception_ptr error) override {
+        if (stopped_.exchange(true, std::memory_order_acq_rel)) return;
+        upstream_.Dispose();
+        observer_->OnError(std::move(error));
+    }
+    void OnCompleted() override {
+        if (stopped_.exchange(true, std::memory_order_acq_rel)) return;
+        upstream_.Dispose();
+        observer_->OnCompleted();
+    }
+    void Dispose() override {
+        stopped_.store(true, std::memory_order_release);
+        upstream_.Dispose();
+    }
+    void SetUpstream(DisposablePtr upstream) { upstream_.Set(std::move(upstream)); }
+
+  private:
+    ObserverPtr<T> observer_;
+    std::atomic<bool> stopped_{false};
+    SingleAssignmentDisposable upstream_;
+};
+
+}  // namespace Detail
+}  // namespace Rx

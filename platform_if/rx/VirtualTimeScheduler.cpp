@@ -1,0 +1,76 @@
+#include "platform_if/rx/VirtualTimeScheduler.h"
+
+#include <algorithm>
+
+namespace Rx {
+
+struct VirtualTimeScheduler::Item final : IDisposable {
+    TimePoint due;
+    uint64_t sequence;
+    std::function<void()> action;
+    bool cancelled = false;
+
+    void Dispose() override {
+        cancelled = true;
+        action = nullptr;
+    }
+};
+
+namespace {
+
+struct Later {
+    template <class P>
+    bool operator()(const P& a, const P& b) const {
+        return a->due != b->due ? a->due > b->due : a->sequence > b->sequence;
+    }
+};
+
+}  // namespace
+
+DisposablePtr VirtualTimeScheduler::Schedule(std::function<void()> action, Duration dueTime) {
+    auto item = std::make_shared<Item>();
+    item->due = now_ + std::max(dueTime, Duration::zero());
+    item->sequence = nextSequence_++;
+    item->action = std::move(action);
+    heap_.push_back(item);
+    std::push_heap(heap_.begin(), heap_.end(), Later{});
+    return item;
+}
+
+bool VirtualTimeScheduler::RunNext(TimePoint limit) {
+    while (!heap_.empty()) {
+        if (heap_.front()->due > limit) return false;
+        std::pop_heap(heap_.begin(), heap_.end(), Later{});
+        auto item = std::move(heap_.back());
+        heap_.pop_back();
+        if (item->cancelled) continue;
+        now_ = std::max(now_, item->due);
+        auto action = std::move(item->action);
+        action();
+        return true;
+    }
+    return false;
+}
+
+void VirtualTimeScheduler::AdvanceBy(Duration duration) {
+    AdvanceTo(now_ + duration);
+}
+
+void VirtualTimeScheduler::AdvanceTo(TimePoint time) {
+    while (RunNext(time)) {
+    }
+    now_ = std::max(now_, time);
+}
+
+void VirtualTimeScheduler::Start() {
+    while (RunNext(TimePoint::max())) {
+    }
+}
+
+std::size_t VirtualTimeScheduler::PendingCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(heap_.begin(), heap_.end(),
+                      [](const std::shared_ptr<Item>& item) { return !item->cancelled; }));
+}
+
+}  // namespace Rx

@@ -1,0 +1,372 @@
+#pragma once
+// Operators that join several streams, in sequence or side by side. Included by Observable.h.
+
+#include "platform_if/rx/CompositeDisposable.h"
+#include "platform_if/rx/Observable.h"
+#include "platform_if/rx/SerialDisposable.h"
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+namespace Rx {
+namespace Detail {
+
+// Runs steps one after another on whichever thread asks first, so that a source that ends inside
+// its own Subscribe does not nest the next subscription in the call stack (Repeat over Return).
+class Trampoline {
+  public:
+    template <class Step>
+    void Run(Step step) {
+        if (pending_.fetch_add(1, std::memory_order_acq_rel) != 0) return;
+        do {
+            step();
+        } while (pending_.fetch_sub(1, std::memory_order_acq_rel) != 1);
+    }
+
+  private:
+    std::atomic<int> pending_{0};
+};
+
+// Subscribes to a sequence of sources one at a time: each after the previous one completed.
+// Sources come from `next`, which returns nothing when the sequence is over.
+template <class T, class Next>
+class SequenceState final : public std::enable_shared_from_this<SequenceState<T, Next>> {
+  public:
+    SequenceState(ObserverPtr<T> downstream, Next next)
+        : downstream_(std::move(downstream)), next_(std::move(next)) {}
+
+    void SubscribeNext() {
+        trampoline_.Run([this] {
+            if (serial_.IsDisposed()) return;
+            std::optional<Observable<T>> source = next_();
+            if (!source) {
+                downstream_->OnCompleted();
+                return;
+            }
+            auto observer = std::make_shared<Observer>(this->shared_from_this());
+            serial_.SetDisposable(source->Source()->Subscribe(observer));
+        });
+    }
+
+    DisposablePtr Handle() { return DisposablePtr(this->shared_from_this(), &serial_); }
+
+  private:
+    class Observer final : public IObserver<T> {
+      public:
+        explicit Observer(std::shared_ptr<SequenceState> state) : state_(std::move(state)) {}
+        void OnNext(const T& value) override { state_->downstream_->OnNext(value); }
+        void OnError(std::exception_ptr error) override {
+            state_->downstream_->OnError(std::move(error));
+        }
+        void OnCompleted() override { state_->SubscribeNext(); }
+
+      private:
+        std::shared_ptr<SequenceState> state_;
+    };
+
+    ObserverPtr<T> downstream_;
+    Next next_;
+    SerialDisposable serial_;
+    Trampoline trampoline_;
+};
+
+template <class T, class Next>
+DisposablePtr RunSequence(const ObserverPtr<T>& observer, Next next) {
+    auto state = std::make_shared<SequenceState<T, Next>>(observer, std::move(next));
+    state->SubscribeNext();
+    return state->Handle();
+}
+
+// The shared end of Merge and SelectMany: serializes deliveries from the inner streams and
+// completes when the last one has.
+template <class T>
+class MergeState final : public std::enable_shared_from_this<MergeState<T>> {
+  public:
+    MergeState(ObserverPtr<T> downstream, int active)
+        : downstream_(std::move(downstream)), active_(active) {}
+
+    void Add(const Observable<T>& source) {
+        auto holder = std::make_shared<SingleAssignmentDisposable>();
+        group_.Add(holder);
+        holder->Set(source.Source()->Subscribe(
+            std::make_shared<InnerObserver>(this->shared_from_this(), holder)));
+    }
+
+    void AddActive() {
+        std::lock_guard lock(mutex_);
+        ++active_;
+    }
+
+    void OnNext(const T& value) {
+        std::lock_guard lock(mutex_);
+        if (!stopped_) downstream_->OnNext(value);
+    }
+
+    void OnError(std::exception_ptr error) {
+        {
+            std::lock_guard lock(mutex_);
+            if (stopped_) return;
+            stopped_ = true;
+            downstream_->OnError(std::move(error));
+        }
+        group_.Dispose();
+    }
+
+    void OnCompleted() {
+        std::lock_guard lock(mutex_);
+        if (stopped_ || --active_ > 0) return;
+        stopped_ = true;
+        downstream_->OnCompleted();
+    }
+
+    void Remove(const DisposablePtr& holder) { group_.Remove(holder); }
+
+    CompositeDisposable& Group() { return group_; }
+    DisposablePtr Handle() { return DisposablePtr(this->shared_from_this(), &group_); }
+
+  private:
+    class InnerObserver final : public IObserver<T> {
+      public:
+        InnerObserver(std::shared_ptr<MergeState> state, std::weak_ptr<IDisposable> holder)
+            : state_(std::move(state)), holder_(std::move(holder)) {}
+        void OnNext(const T& value) override { state_->OnNext(value); }
+        void OnError(std::exception_ptr error) override { state_->OnError(std::move(error)); }
+        void OnCompleted() override {
+            if (auto holder = holder_.lock()) state_->Remove(holder);
+            state_->OnCompleted();
+        }
+
+      private:
+        std::shared_ptr<MergeState> state_;
+        std::weak_ptr<IDisposable> holder_;
+    };
+
+    // Recursive: a value delivered downstream may make another inner stream deliver at once.
+    std::recursive_mutex mutex_;
+    ObserverPtr<T> downstream_;
+    CompositeDisposable group_;
+    int active_;
+    bool stopped_ = false;
+};
+
+template <class T, class U, class F>
+class SelectManyObserver final : public IObserver<T> {
+  public:
+    SelectManyObserver(std::shared_ptr<MergeState<U>> state, const F& selector)
+        : state_(std::move(state)), selector_(selector) {}
+    void OnNext(const T& value) override {
+        state_->AddActive();
+        state_->Add(selector_(value));
+    }
+    void OnError(std::exception_ptr error) override { state_->OnError(std::move(error)); }
+    void OnCompleted() override { state_->OnCompleted(); }
+
+  private:
+    std::shared_ptr<MergeState<U>> state_;
+    F selector_;
+};
+
+// Zip and CombineLatest: two inputs, one output, delivered under one lock.
+template <class T, class U, class R, class F, bool Latest>
+class PairState final : public std::enable_shared_from_this<PairState<T, U, R, F, Latest>> {
+  public:
+    PairState(ObserverPtr<R> downstream, const F& selector)
+        : downstream_(std::move(downstream)), selector_(selector) {}
+
+    DisposablePtr Start(const Observable<T>& left, const Observable<U>& right) {
+        auto self = this->shared_from_this();
+        group_.Add(left.Source()->Subscribe(std::make_shared<Side<T, true>>(self)));
+        group_.Add(right.Source()->Subscribe(std::make_shared<Side<U, false>>(self)));
+        return DisposablePtr(self, &group_);
+    }
+
+  private:
+    template <class V, bool IsLeft>
+    class Side final : public IObserver<V> {
+      public:
+        explicit Side(std::shared_ptr<PairState> state) : state_(std::move(state)) {}
+        void OnNext(const V& value) override { state_->template Next<IsLeft>(value); }
+        void OnError(std::exception_ptr error) override { state_->Error(std::move(error)); }
+        void OnCompleted() override { state_->template Completed<IsLeft>(); }
+
+      private:
+        std::shared_ptr<PairState> state_;
+    };
+
+    template <bool IsLeft, class V>
+    void Next(const V& value) {
+        std::lock_guard lock(mutex_);
+        if (stopped_) return;
+        if constexpr (Latest) {
+            if constexpr (IsLeft) {
+                left_ = value;
+            } else {
+                right_ = value;
+            }
+            if (left_ && right_) downstream_->OnNext(selector_(*left_, *right_));
+        } else {
+            if constexpr (IsLeft) {
+                if (rights_.empty()) {
+                    lefts_.push_back(value);
+                    return;
+                }
+                R result = selector_(value, rights_.front());
+                rights_.pop_front();
+                downstream_->OnNext(result);
+            } else {
+                if (lefts_.empty()) {
+                    rights_.push_back(value);
+                    return;
+                }
+                R result = selector_(lefts_.front(), value);
+                lefts_.pop_front();
+                downstream_->OnNext(result);
+            }
+            if ((leftDone_ && lefts_.empty()) || (rightDone_ && rights_.empty())) Complete();
+        }
+    }
+
+    void Error(std::exception_ptr error) {
+        {
+            std::lock_guard lock(mutex_);
+            if (stopped_) return;
+            stopped_ = true;
+            downstream_->OnError(std::move(error));
+        }
+        group_.Dispose();
+    }
+
+    template <bool IsLeft>
+    void Completed() {
+        std::lock_guard lock(mutex_);
+        if (stopped_) return;
+        (IsLeft ? leftDone_ : rightDone_) = true;
+        if constexpr (Latest) {
+            const bool sideEmpty = IsLeft ? !left_ : !right_;
+            if ((leftDone_ && rightDone_) || sideEmpty) Complete();
+        } else {
+            if (IsLeft ? lefts_.empty() : rights_.empty()) Complete();
+        }
+    }
+
+    void Complete() {
+        stopped_ = true;
+        downstream_->OnCompleted();
+    }
+
+    std::recursive_mutex mutex_;
+    ObserverPtr<R> downstream_;
+    F selector_;
+    CompositeDisposable group_;
+    std::deque<T> lefts_;
+    std::deque<U> rights_;
+    std::optional<T> left_;
+    std::optional<U> right_;
+    bool leftDone_ = false;
+    bool rightDone_ = false;
+    bool stopped_ = false;
+};
+
+}  // namespace Detail
+
+// The given streams one after another; an error ends the whole.
+template <class T>
+Observable<T> Concat(std::vector<Observable<T>> sources) {
+    auto shared = std::make_shared<const std::vector<Observable<T>>>(std::move(sources));
+    return Detail::MakeObservable<T>([shared](const ObserverPtr<T>& observer) {
+        return Detail::RunSequence<T>(
+            observer, [shared, index = std::size_t{0}]() mutable -> std::optional<Observable<T>> {
+                if (index == shared->size()) return std::nullopt;
+                return (*shared)[index++];
+            });
+    });
+}
+
+// The values of all given streams as they come; completes when all have, fails on the first error.
+template <class T>
+Observable<T> Merge(std::vector<Observable<T>> sources) {
+    return Detail::MakeObservable<T>([sources =
+                                          std::move(sources)](const ObserverPtr<T>& observer) {
+        auto state =
+            std::make_shared<Detail::MergeState<T>>(observer, static_cast<int>(sources.size()) + 1);
+        for (const auto& source : sources) state->Add(source);
+        state->OnCompleted();
+        return state->Handle();
+    });
+}
+
+template <class T>
+template <class F>
+Observable<typename ResultOf<F&, const T&>::ValueType> Observable<T>::SelectMany(F selector) const {
+    using U = typename ResultOf<F&, const T&>::ValueType;
+    auto source = source_;
+    return Detail::MakeObservable<U>([source = std::move(source), selector = std::move(selector)](
+                                         const ObserverPtr<U>& observer) {
+        auto state = std::make_shared<Detail::MergeState<U>>(observer, 1);
+        auto outer = std::make_shared<SingleAssignmentDisposable>();
+        state->Group().Add(outer);
+        outer->Set(source->Subscribe(
+            std::make_shared<Detail::SelectManyObserver<T, U, F>>(state, selector)));
+        return state->Handle();
+    });
+}
+
+template <class T>
+Observable<T> Observable<T>::Concat(Observable<T> other) const {
+    return Rx::Concat<T>({*this, std::move(other)});
+}
+
+template <class T>
+Observable<T> Observable<T>::Merge(Observable<T> other) const {
+    return Rx::Merge<T>({*this, std::move(other)});
+}
+
+template <class T>
+template <class U, class F>
+Observable<ResultOf<F&, const T&, const U&>> Observable<T>::Zip(Observable<U> other,
+                                                                F selector) const {
+    using R = ResultOf<F&, const T&, const U&>;
+    Observable<T> self = *this;
+    return Detail::MakeObservable<R>(
+        [self, other = std::move(other),
+         selector = std::move(selector)](const ObserverPtr<R>& observer) {
+            auto state = std::make_shared<Detail::PairState<T, U, R, F, false>>(observer, selector);
+            return state->Start(self, other);
+        });
+}
+
+template <class T>
+template <class U, class F>
+Observable<ResultOf<F&, const T&, const U&>> Observable<T>::CombineLatest(Observable<U> other,
+                                                                          F selector) const {
+    using R = ResultOf<F&, const T&, const U&>;
+    Observable<T> self = *this;
+    return Detail::MakeObservable<R>(
+        [self, other = std::move(other),
+         selector = std::move(selector)](const ObserverPtr<R>& observer) {
+            auto state = std::make_shared<Detail::PairState<T, U, R, F, true>>(observer, selector);
+            return state->Start(self, other);
+        });
+}
+
+template <class T>
+Observable<T> Observable<T>::Repeat() const {
+    return Repeat(-1);
+}
+
+template <class T>
+Observable<T> Observable<T>::Repeat(int64_t count) const {
+    Observable<T> self = *this;
+    return Detail::MakeObservable<T>([self, count](const ObserverPtr<T>& observer) {
+        return Detail::RunSequence<T>(
+            observer, [self, remaining = count]() mutable -> std::optional<Observable<T>> {
+                if (remaining == 0) return std::nullopt;
+                if (remaining > 0) --remaining;
+                return self;
+            });
+    });
+}
+
+}  // namespace Rx
