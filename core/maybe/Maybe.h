@@ -1,20 +1,32 @@
 #pragma once
 // Maybe<T>: a value that may be missing. Absence anywhere in the client is a Maybe, never a null
-// handle, a sentinel or an error code. The value is held inline: making, copying and testing a
-// Maybe never allocates.
+// handle, a sentinel or an error code. The value is held inline: making, copying, comparing and
+// testing a Maybe never allocates.
 //
 //   Maybe<int> lives = ToMaybe(3);
-//   lives.HasValue();          // true
-//   Maybe<int>{}.ToString();   // "<Nothing>"
-//   ToMaybe(std::shared_ptr<User>{});  // Nothing: a present Maybe never holds a null handle
-
-#include <cstdint>
-#include <string>
-#include <type_traits>
-#include <utility>
+//   lives.HasValue();                                   // true
+//   Maybe<int>{}.ToString();                            // "<Nothing>"
+//   ToMaybe(std::shared_ptr<User>{});                   // Nothing: never a present null handle
+//   account.Select(&Account::Name).Where(NotEmpty).OrElse("Racer");
+//
+// Operations meant for chaining are members. Each function argument is called at most once, and
+// only in the case its operation names; a failure it raises reaches the caller unchanged. Every
+// operation that makes a present value out of a plain result goes through ToMaybe, so a null
+// handle becomes Nothing; every one that passes a Maybe on passes it on unchanged.
 
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/runtime/Object.h"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ranges>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace Functional::Maybe {
 
@@ -28,66 +40,404 @@ template <class T>
 class Maybe;
 
 template <class T>
-Maybe<std::remove_cvref_t<T>> ToMaybe(T&& value);
+class MaybeView;
+
+template <class T>
+struct IsMaybe : std::false_type {};
+template <class T>
+struct IsMaybe<Maybe<T>> : std::true_type {};
+template <class T>
+inline constexpr bool IsMaybeV = IsMaybe<std::remove_cvref_t<T>>::value;
+
+template <class T>
+constexpr Maybe<std::remove_cvref_t<T>> ToMaybe(T&& value);
+
+namespace Detail {
+
+// The Maybe type a plain result of `F(Args...)` becomes.
+template <class F, class... Args>
+using MaybeOfResult = Maybe<std::remove_cvref_t<std::invoke_result_t<F, Args...>>>;
+
+template <class F, class... Args>
+using Result = std::remove_cvref_t<std::invoke_result_t<F, Args...>>;
+
+}  // namespace Detail
 
 template <class T>
 class Maybe {
-public:
+    static_assert(!std::is_reference_v<T>, "a Maybe holds its element by value");
+
+  public:
     using ValueType = T;
 
-    constexpr Maybe() = default;
-    constexpr Maybe(NothingType) {}
+    constexpr Maybe() noexcept = default;
+    constexpr Maybe(NothingType) noexcept {}
 
-    // The flattening conversion: a present outer Maybe gives its inner one unchanged.
+    // The flattening conversion: a present outer Maybe gives its inner one unchanged, an empty one
+    // gives Nothing.
     template <class U>
-        requires std::is_same_v<U, T>
+    requires std::is_same_v<U, T>
     constexpr Maybe(const Maybe<Maybe<U>>& nested)
         : Maybe(nested.HasValue() ? nested.Value() : Maybe()) {}
+    template <class U>
+    requires std::is_same_v<U, T>
+    constexpr Maybe(Maybe<Maybe<U>>&& nested)
+        : Maybe(nested.HasValue() ? std::move(nested).Value() : Maybe()) {}
 
     static constexpr Maybe NothingValue() { return Maybe(); }
 
-    constexpr bool HasValue() const { return hasValue_; }
+    constexpr bool HasValue() const { return storage_.has_value(); }
+    constexpr bool IsSomething() const { return storage_.has_value(); }
+    constexpr bool IsNothing() const { return !storage_.has_value(); }
 
     // Precondition: HasValue(); otherwise throws InvalidOperationException("value is not present").
-    constexpr const T& Value() const {
-        if (!hasValue_) throw System::InvalidOperationException("value is not present");
-        return value_;
+    // On a temporary the value is moved out, so binding the result never dangles.
+    constexpr const T& Value() const& {
+        if (!storage_.has_value()) ThrowNotPresent();
+        return *storage_;
+    }
+    constexpr T Value() && {
+        if (!storage_.has_value()) ThrowNotPresent();
+        return std::move(*storage_);
     }
 
-    std::string ToString() const { return hasValue_ ? System::ToString(value_) : "<Nothing>"; }
+    std::string ToString() const {
+        return storage_.has_value() ? System::ToString(*storage_) : "<Nothing>";
+    }
 
     // Values compare by the element's default equality, then the flags; so two empty Maybes are
     // equal and a present default value never equals Nothing.
     bool Equals(const Maybe& other) const {
-        return System::Equals(value_, other.value_) && hasValue_ == other.hasValue_;
+        if (storage_.has_value() != other.storage_.has_value()) return false;
+        return !storage_.has_value() || System::Equals(*storage_, *other.storage_);
+    }
+    bool Equals(NothingType) const { return !storage_.has_value(); }
+    // Anything that is not a Maybe of this element type is unequal.
+    template <class U>
+    requires(!std::is_same_v<std::remove_cvref_t<U>, Maybe> &&
+             !std::is_same_v<std::remove_cvref_t<U>, NothingType>) constexpr bool Equals(const U&)
+        const {
+        return false;
     }
 
     std::int32_t GetHashCode() const {
-        const auto elementHash = static_cast<std::uint32_t>(System::GetHashCode(value_));
-        return static_cast<std::int32_t>((elementHash * 397u) ^ (hasValue_ ? 1u : 0u));
+        // An empty Maybe hashes as if it held the element's default value.
+        const auto elementHash = static_cast<std::uint32_t>(
+            storage_.has_value() ? System::GetHashCode(*storage_) : System::GetHashCode(T{}));
+        return static_cast<std::int32_t>((elementHash * 397u) ^ (storage_.has_value() ? 1u : 0u));
     }
 
     friend bool operator==(const Maybe& left, const Maybe& right) { return left.Equals(right); }
 
-private:
+    // ---- Mapping and filtering ----
+
+    // Present: ToMaybe(fn(value)), so a null handle result gives Nothing; a Maybe result gives a
+    // present Maybe<Maybe<U>>. Empty: Nothing, fn not called.
+    template <class F>
+    constexpr Detail::MaybeOfResult<F, const T&> Select(F&& fn) const {
+        if (!storage_.has_value()) return Nothing;
+        return ToMaybe(std::invoke(std::forward<F>(fn), *storage_));
+    }
+
+    // Present: fn(value); empty: orElse(). The answer is returned as it is, a null handle included.
+    template <class F, class E>
+    constexpr std::common_type_t<Detail::Result<F, const T&>, Detail::Result<E>> SelectOrElse(
+        F&& fn, E&& orElse) const {
+        if (storage_.has_value()) return std::invoke(std::forward<F>(fn), *storage_);
+        return std::invoke(std::forward<E>(orElse));
+    }
+
+    // Present and predicate(value) true: this Maybe; otherwise Nothing. Empty: predicate not
+    // called.
+    template <class P>
+    constexpr Maybe Where(P&& predicate) const& {
+        return storage_.has_value() && std::invoke(std::forward<P>(predicate), *storage_) ? *this
+                                                                                          : Maybe();
+    }
+    template <class P>
+    constexpr Maybe Where(P&& predicate) && {
+        return storage_.has_value() && std::invoke(std::forward<P>(predicate), *storage_)
+                   ? std::move(*this)
+                   : Maybe();
+    }
+
+    // Present: fn(value), a Maybe, unchanged. Empty: Nothing, fn not called.
+    template <class F>
+    requires IsMaybeV<std::invoke_result_t<F, const T&>>
+    constexpr Detail::Result<F, const T&> SelectMany(F&& fn) const {
+        if (!storage_.has_value()) return Nothing;
+        return std::invoke(std::forward<F>(fn), *storage_);
+    }
+
+    // Present x with fn(x) present y: ToMaybe(composer(x, y)); otherwise Nothing, and composer is
+    // not called.
+    template <class F, class C>
+    requires IsMaybeV<std::invoke_result_t<F, const T&>>
+    constexpr auto SelectMany(F&& fn, C&& composer) const
+        -> Detail::MaybeOfResult<C, const T&,
+                                 const typename Detail::Result<F, const T&>::ValueType&> {
+        if (!storage_.has_value()) return Nothing;
+        const auto inner = std::invoke(std::forward<F>(fn), *storage_);
+        if (!inner.HasValue()) return Nothing;
+        return ToMaybe(std::invoke(std::forward<C>(composer), *storage_, inner.Value()));
+    }
+
+    // The same as SelectMany.
+    template <class F>
+    constexpr auto SelectMaybe(F&& fn) const {
+        return SelectMany(std::forward<F>(fn));
+    }
+    template <class F, class C>
+    constexpr auto SelectMaybe(F&& fn, C&& composer) const {
+        return SelectMany(std::forward<F>(fn), std::forward<C>(composer));
+    }
+
+    // A present handle seen as handle type U (`std::shared_ptr<Derived>` or `Derived*`); Nothing
+    // when empty or when the object is not a U.
     template <class U>
-    friend Maybe<std::remove_cvref_t<U>> ToMaybe(U&& value);
+    requires System::IsReferenceKindV<U> Maybe<U> Cast()
+    const;
+
+    // ---- Side effects: each returns this Maybe, so chains go on ----
+
+    template <class F>
+    constexpr Maybe Do(F&& action) const& {
+        if (storage_.has_value()) std::invoke(std::forward<F>(action), *storage_);
+        return *this;
+    }
+    template <class F>
+    constexpr Maybe Do(F&& action) && {
+        if (storage_.has_value()) std::invoke(std::forward<F>(action), *storage_);
+        return std::move(*this);
+    }
+
+    template <class F>
+    constexpr Maybe DoWhenAbsent(F&& action) const& {
+        if (!storage_.has_value()) std::invoke(std::forward<F>(action));
+        return *this;
+    }
+    template <class F>
+    constexpr Maybe DoWhenAbsent(F&& action) && {
+        if (!storage_.has_value()) std::invoke(std::forward<F>(action));
+        return std::move(*this);
+    }
+
+    // Exactly one of the two actions runs.
+    template <class F, class E>
+    constexpr Maybe Match(F&& action, E&& orElse) const& {
+        RunMatch(std::forward<F>(action), std::forward<E>(orElse));
+        return *this;
+    }
+    template <class F, class E>
+    constexpr Maybe Match(F&& action, E&& orElse) && {
+        RunMatch(std::forward<F>(action), std::forward<E>(orElse));
+        return std::move(*this);
+    }
+
+    // ---- Leaving the optional form ----
+
+    // The value, or `fallback`, which the caller works out whether it is used or not.
+    constexpr T OrElse(const T& fallback) const& {
+        return storage_.has_value() ? *storage_ : fallback;
+    }
+    constexpr T OrElse(T fallback) && {
+        return storage_.has_value() ? std::move(*storage_) : fallback;
+    }
+
+    // The value, or factory() when empty; the factory is not called when present.
+    template <class F>
+    requires std::is_convertible_v<std::invoke_result_t<F>, T>
+    constexpr T OrElseGet(F&& factory) const& {
+        if (storage_.has_value()) return *storage_;
+        return std::invoke(std::forward<F>(factory));
+    }
+    template <class F>
+    requires std::is_convertible_v<std::invoke_result_t<F>, T>
+    constexpr T OrElseGet(F&& factory) && {
+        if (storage_.has_value()) return std::move(*storage_);
+        return std::invoke(std::forward<F>(factory));
+    }
+
+    // The value, or the failure made by errorFactory() thrown when empty. The factory answers an
+    // exception object or a std::exception_ptr.
+    template <class F>
+    constexpr T OrElseThrow(F&& errorFactory) const& {
+        if (!storage_.has_value()) RaiseFrom(std::forward<F>(errorFactory));
+        return *storage_;
+    }
+    template <class F>
+    constexpr T OrElseThrow(F&& errorFactory) && {
+        if (!storage_.has_value()) RaiseFrom(std::forward<F>(errorFactory));
+        return std::move(*storage_);
+    }
+
+    // The value, or T's default (a null handle, zero, false, empty text).
+    constexpr T OrElseDefault() const& { return storage_.has_value() ? *storage_ : T{}; }
+    constexpr T OrElseDefault() && { return storage_.has_value() ? std::move(*storage_) : T{}; }
+
+    std::string ReturnToString(const std::string& fallback) const {
+        return storage_.has_value() ? System::ToString(*storage_) : fallback;
+    }
+
+    // A lazy sequence of the value when present, of no item when empty; it holds its own copy.
+    MaybeView<T> ToEnumerable() const;
+    MaybeView<T> ReturnList() const;
+
+    // ---- Alternatives and chains ----
+
+    // This Maybe when present, else `other`.
+    constexpr Maybe Or(const Maybe& other) const& { return storage_.has_value() ? *this : other; }
+    constexpr Maybe Or(Maybe other) && { return storage_.has_value() ? std::move(*this) : other; }
+    // This Maybe when present, else ToMaybe(other): a null handle gives Nothing.
+    constexpr Maybe Or(const T& other) const& {
+        return storage_.has_value() ? *this : ToMaybe(other);
+    }
+    constexpr Maybe Or(T other) && {
+        return storage_.has_value() ? std::move(*this) : ToMaybe(std::move(other));
+    }
+    // This Maybe when present (factory not called), else factory(), a Maybe.
+    template <class F>
+    requires std::is_convertible_v<std::invoke_result_t<F>, Maybe>
+    constexpr Maybe OrGet(F&& factory) const& {
+        if (storage_.has_value()) return *this;
+        return std::invoke(std::forward<F>(factory));
+    }
+    template <class F>
+    requires std::is_convertible_v<std::invoke_result_t<F>, Maybe>
+    constexpr Maybe OrGet(F&& factory) && {
+        if (storage_.has_value()) return std::move(*this);
+        return std::invoke(std::forward<F>(factory));
+    }
+
+    // `other` (present or empty) when this Maybe is present, else Nothing; this value is not used.
+    template <class U>
+    constexpr Maybe<U> Compose(const Maybe<U>& other) const {
+        return storage_.has_value() ? other : Maybe<U>();
+    }
+
+    // The named form of the flattening conversion.
+    constexpr T Collapse() const requires IsMaybeV<T> {
+        return storage_.has_value() ? *storage_ : T();
+    }
+
+    // This value, then parentSelector(value), its parent, and so on while present. The walk ends
+    // only when the selector answers Nothing.
+    template <class F>
+    requires std::is_convertible_v<std::invoke_result_t<F, const T&>, Maybe> std::vector<T> Flatten(
+        F&& parentSelector)
+    const {
+        std::vector<T> chain;
+        Maybe current = *this;
+        while (current.storage_.has_value()) {
+            chain.push_back(*current.storage_);
+            current = std::invoke(parentSelector, chain.back());
+        }
+        return chain;
+    }
+
+  private:
+    template <class U>
+    friend constexpr Maybe<std::remove_cvref_t<U>> ToMaybe(U&& value);
 
     struct PresentTag {};
     template <class U>
-    constexpr Maybe(PresentTag, U&& value) : value_(std::forward<U>(value)), hasValue_(true) {}
+    constexpr Maybe(PresentTag, U&& value) : storage_(std::in_place, std::forward<U>(value)) {}
 
-    T value_{};
-    bool hasValue_ = false;
+    [[noreturn]] static void ThrowNotPresent() {
+        throw System::InvalidOperationException("value is not present");
+    }
+
+    template <class F, class E>
+    constexpr void RunMatch(F&& action, E&& orElse) const {
+        if (storage_.has_value()) {
+            std::invoke(std::forward<F>(action), *storage_);
+        } else {
+            std::invoke(std::forward<E>(orElse));
+        }
+    }
+
+    template <class F>
+    [[noreturn]] static void RaiseFrom(F&& errorFactory) {
+        auto error = std::invoke(std::forward<F>(errorFactory));
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(error)>, std::exception_ptr>) {
+            std::rethrow_exception(error);
+        } else {
+            throw error;
+        }
+    }
+
+    // std::optional is the storage only: inline, and made, copied and tested as cheaply as the
+    // language allows. What a Maybe means (null handles, equality, hash, text) is defined here.
+    std::optional<T> storage_;
 };
 
 // A present Maybe of `value`; a null handle gives Nothing. Value kinds are always present, zero
 // and false included.
 template <class T>
-Maybe<std::remove_cvref_t<T>> ToMaybe(T&& value) {
+constexpr Maybe<std::remove_cvref_t<T>> ToMaybe(T&& value) {
     using V = std::remove_cvref_t<T>;
-    if (System::IsNull(value)) return Maybe<V>();
+    if constexpr (System::IsReferenceKindV<V>) {
+        if (System::IsNull(value)) return Maybe<V>();
+    }
     return Maybe<V>(typename Maybe<V>::PresentTag{}, std::forward<T>(value));
+}
+
+// The sequence form of a Maybe: one item when present, none when empty. It owns a copy of the
+// Maybe, so it outlives its source, and every enumeration yields the item afresh.
+template <class T>
+class MaybeView : public std::ranges::view_interface<MaybeView<T>> {
+  public:
+    MaybeView() = default;
+    explicit MaybeView(Maybe<T> maybe) : maybe_(std::move(maybe)) {}
+
+    const T* begin() const { return maybe_.HasValue() ? &maybe_.Value() : nullptr; }
+    const T* end() const { return maybe_.HasValue() ? &maybe_.Value() + 1 : nullptr; }
+
+  private:
+    Maybe<T> maybe_;
+};
+
+template <class T>
+MaybeView<T> Maybe<T>::ToEnumerable() const {
+    return MaybeView<T>(*this);
+}
+
+template <class T>
+MaybeView<T> Maybe<T>::ReturnList() const {
+    return MaybeView<T>(*this);
+}
+
+namespace Detail {
+
+template <class Target, class Source>
+Target CastHandle(const Source& source) {
+    if constexpr (std::is_convertible_v<Source, Target>) {
+        return source;
+    } else if constexpr (requires { typename Target::element_type; }) {
+        return std::dynamic_pointer_cast<typename Target::element_type>(source);
+    } else {
+        return dynamic_cast<Target>(source);
+    }
+}
+
+}  // namespace Detail
+
+template <class T>
+template <class U>
+requires System::IsReferenceKindV<U> Maybe<U> Maybe<T>::Cast()
+const {
+    if (!storage_.has_value()) return Nothing;
+    return ToMaybe(Detail::CastHandle<U>(*storage_));
+}
+
+// Nothing of the argument's element type; the argument only names the type.
+template <class T>
+constexpr Maybe<T> NothingOf(const Maybe<T>&) {
+    return Nothing;
+}
+template <class T>
+constexpr Maybe<T> NothingOf(const T&) {
+    return Nothing;
 }
 
 }  // namespace Functional::Maybe

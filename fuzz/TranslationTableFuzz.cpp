@@ -1,0 +1,69 @@
+// libFuzzer target for the translation table readers and the placeholder scanner: whatever a
+// downloaded table holds, reading it ends, keeps keys upper-cased, and never crashes.
+//
+// The input is cut into the selected, fallback and templates texts at its first two 0x00 bytes.
+
+#include "toolkit/translation/CsvTableReader.h"
+#include "toolkit/translation/FormatChecker.h"
+#include "toolkit/translation/LokaliseTableReader.h"
+#include "toolkit/translation/PlaceholderScanner.h"
+#include "toolkit/translation/TableSink.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace Norvale::Translation;
+
+class CheckingSink : public TableSink {
+  public:
+    void Set(std::string key, std::string text) override {
+        for (const char c : key) {
+            if (c >= 'a' && c <= 'z') std::abort();
+        }
+        ScanAll(text);
+    }
+    void Skip(std::string_view) override {}
+
+    static void ScanAll(std::string_view text) {
+        std::size_t from = 0;
+        for (auto match = FindPlaceholder(text, from); match.HasValue();
+             match = FindPlaceholder(text, from)) {
+            const auto& found = match.Value();
+            if (found.Length == 0 || found.Offset < from ||
+                found.Offset + found.Length > text.size())
+                std::abort();
+            if (text.substr(found.Offset, found.Length) != found.Value.Text()) std::abort();
+            from = found.Offset + found.Length;
+        }
+    }
+};
+
+std::vector<std::string_view> Texts(std::string_view input) {
+    std::vector<std::string_view> texts;
+    for (int i = 0; i < 2; ++i) {
+        const auto cut = input.find('\0');
+        texts.push_back(input.substr(0, cut));
+        input = cut == std::string_view::npos ? std::string_view() : input.substr(cut + 1);
+    }
+    texts.push_back(input);
+    return texts;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const auto texts = Texts(input);
+    CheckingSink sink;
+    FormatChecker().IsLocalizationFormat(texts[0], texts[1]);
+    ReadCsvTables(texts, sink);
+    ReadLokaliseTables(texts, sink);
+    CheckingSink::ScanAll(input);
+    return 0;
+}

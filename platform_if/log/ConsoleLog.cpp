@@ -1,0 +1,126 @@
+#include "platform_if/log/ConsoleLog.h"
+
+#include "platform_if/runtime/TypeName.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+struct HookEntry {
+    std::uint64_t Id;
+    LogHook Hook;
+};
+using HookList = std::vector<HookEntry>;
+
+// Writers copy the list under the mutex and publish it; loggers read a snapshot without locking,
+// so logging from many threads never waits on a subscription.
+struct HookRegistry {
+    std::mutex Mutex;
+    std::atomic<std::shared_ptr<const HookList>> Hooks{std::make_shared<const HookList>()};
+    std::uint64_t NextId = 1;
+};
+
+HookRegistry& Registry() {
+    static HookRegistry registry;
+    return registry;
+}
+
+class StandardErrorBackend final : public ILogBackend {
+  public:
+    std::string CaptureStackTrace(int) const override { return {}; }
+
+    void Write(const LogMessage& message) override {
+        std::string line;
+        line.reserve(message.Text.size() + 16);
+        line += '[';
+        line += SeverityLabel(message.Type);
+        line += "] ";
+        line += message.Text;
+        line += '\n';
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    }
+};
+
+std::atomic<std::shared_ptr<ILogBackend>>& Backend() {
+    static std::atomic<std::shared_ptr<ILogBackend>> backend{
+        std::make_shared<StandardErrorBackend>()};
+    return backend;
+}
+
+// Set while this thread runs the hooks: what a hook logs is written but not delivered again.
+thread_local bool deliveringToHooks = false;
+
+void Unsubscribe(std::uint64_t id) {
+    auto& registry = Registry();
+    const std::lock_guard lock(registry.Mutex);
+    auto next = std::make_shared<HookList>(*registry.Hooks.load());
+    std::erase_if(*next, [id](const HookEntry& entry) { return entry.Id == id; });
+    registry.Hooks.store(std::move(next));
+}
+
+}  // namespace
+
+LogHookSubscription& LogHookSubscription::operator=(LogHookSubscription&& other) noexcept {
+    if (this != &other) {
+        Dispose();
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+void LogHookSubscription::Dispose() {
+    if (id_ != 0) Unsubscribe(std::exchange(id_, 0));
+}
+
+void ConsoleLog::Exception(const std::exception_ptr& error) {
+    if (!error) {
+        Write(LogType::Exception, "Null exception");
+        return;
+    }
+    Write(LogType::Exception, System::TypeNameOf(error) + ": " + System::MessageOf(error));
+}
+
+void ConsoleLog::Write(LogType type, std::string_view text) {
+    const auto backend = Backend().load();
+    const auto hooks = Registry().Hooks.load();
+    const bool deliver = !hooks->empty() && !deliveringToHooks;
+
+    LogMessage message{std::string(text), {}, type};
+    // Two frames belong to the log itself: this function and the backend's capture.
+    if (deliver) message.StackTrace = backend->CaptureStackTrace(2);
+    backend->Write(message);
+    if (!deliver) return;
+
+    deliveringToHooks = true;
+    for (const auto& entry : *hooks) {
+        try {
+            entry.Hook(message);
+        } catch (...) {
+            const auto failure = "[ERROR] A console-log hook failed: " +
+                                 System::MessageOf(std::current_exception()) + "\n";
+            std::fwrite(failure.data(), 1, failure.size(), stderr);
+        }
+    }
+    deliveringToHooks = false;
+}
+
+LogHookSubscription ConsoleLog::Subscribe(LogHook hook) {
+    auto& registry = Registry();
+    const std::lock_guard lock(registry.Mutex);
+    const auto id = registry.NextId++;
+    auto next = std::make_shared<HookList>(*registry.Hooks.load());
+    next->push_back({id, std::move(hook)});
+    registry.Hooks.store(std::move(next));
+    return LogHookSubscription(id);
+}
+
+std::shared_ptr<ILogBackend> ConsoleLog::InstallBackend(std::shared_ptr<ILogBackend> backend) {
+    if (!backend) backend = std::make_shared<StandardErrorBackend>();
+    return Backend().exchange(std::move(backend));
+}
+
+}  // namespace Engine

@@ -1,0 +1,419 @@
+#include "platform_if/scene/World.h"
+
+#include "platform_if/runtime/Exceptions.h"
+#include "platform_if/runtime/TypeName.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace Norvale::Scene {
+namespace {
+
+World* currentWorld = nullptr;
+
+// Every object of a subtree, parents before children, descending only into children that the
+// filter accepts.
+template <typename Filter>
+void CollectSubtree(GameObject& object, std::vector<std::shared_ptr<GameObject>>& out,
+                    const Filter& descend) {
+    out.push_back(object.shared_from_this());
+    for (Transform* child : object.Transform().Children()) {
+        if (descend(child->GameObject())) CollectSubtree(child->GameObject(), out, descend);
+    }
+}
+
+}  // namespace
+
+World::World() = default;
+
+World::~World() {
+    if (currentWorld == this) currentWorld = nullptr;
+    // Handles kept elsewhere must see every object and component as gone, and must not reach
+    // into objects that are released here.
+    for (const auto& object : objects_) {
+        object->alive_ = false;
+        object->transform_.parent_ = nullptr;
+        object->transform_.children_.clear();
+        for (const auto& component : object->components_) component->owner_ = nullptr;
+    }
+}
+
+World& World::Current() {
+    if (currentWorld == nullptr) {
+        throw System::InvalidOperationException("No scene world is current.");
+    }
+    return *currentWorld;
+}
+
+bool World::HasCurrent() {
+    return currentWorld != nullptr;
+}
+
+void World::SetCurrent(World* world) {
+    currentWorld = world;
+}
+
+template <typename Hook>
+void World::Call(Component& component, Hook hook) {
+    try {
+        hook(component);
+    } catch (...) {
+        ReportError(std::current_exception());
+    }
+}
+
+void World::ReportError(std::exception_ptr error) const {
+    if (errorSink_) {
+        errorSink_(error);
+        return;
+    }
+    std::fprintf(stderr, "exception %s: %s\n", System::TypeNameOf(error).c_str(),
+                 System::MessageOf(error).c_str());
+}
+
+// Objects ---------------------------------------------------------------------------------------
+
+std::shared_ptr<GameObject> World::Register(std::shared_ptr<GameObject> object) {
+    object->registryIndex_ = objects_.size();
+    objects_.push_back(object);
+    roots_.push_back(&object->transform_);
+    return object;
+}
+
+std::shared_ptr<GameObject> World::CreateObject(std::string name) {
+    return Register(std::make_shared<GameObject>(*this, std::move(name), ++nextInstanceId_));
+}
+
+std::shared_ptr<GameObject> World::CreateUIObject(std::string name) {
+    auto object = CreateObject(std::move(name));
+    object->AddRectTransform();
+    return object;
+}
+
+std::vector<std::shared_ptr<GameObject>> World::RootObjects() const {
+    std::vector<std::shared_ptr<GameObject>> roots;
+    roots.reserve(roots_.size());
+    for (Transform* root : roots_) roots.push_back(root->GameObject().shared_from_this());
+    return roots;
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    object.Transform().Root().GameObject().keptAcrossLoads_ = true;
+}
+
+// Lifecycle -------------------------------------------------------------------------------------
+
+void World::OnAttached(GameObject& object, Component& component) {
+    component.owner_ = &object;
+    component.instanceId_ = ++nextInstanceId_;
+    ActivateComponent(component);
+}
+
+void World::ActivateComponent(Component& component) {
+    GameObject* object = component.owner_;
+    if (object == nullptr || !object->activeInHierarchy_) return;
+    if (!component.awoken_) {
+        if (constructionDepth_ > 0) {
+            if (pendingWake_.empty() || pendingWake_.back().lock().get() != object) {
+                pendingWake_.push_back(object->weak_from_this());
+            }
+            return;
+        }
+        component.awoken_ = true;
+        Call(component, [](Component& c) { c.Awake(); });
+        if (component.owner_ == nullptr || !object->activeInHierarchy_) return;
+    }
+    if (component.enabled_ && !component.lifecycleEnabled_) EnableComponent(component);
+}
+
+void World::EnableComponent(Component& component) {
+    component.lifecycleEnabled_ = true;
+    component.updateIndex_ = static_cast<int>(updateList_.size());
+    updateList_.push_back(&component);
+    if (!component.started_) pendingStarts_.push_back(component.weak_from_this());
+    Call(component, [](Component& c) { c.OnEnable(); });
+}
+
+void World::DisableComponent(Component& component) {
+    if (!component.lifecycleEnabled_) return;
+    component.lifecycleEnabled_ = false;
+    RemoveFromUpdateList(component);
+    Call(component, [](Component& c) { c.OnDisable(); });
+}
+
+void World::RemoveFromUpdateList(Component& component) {
+    if (component.updateIndex_ < 0) return;
+    updateList_[static_cast<std::size_t>(component.updateIndex_)] = nullptr;
+    component.updateIndex_ = -1;
+    updateListDirty_ = true;
+}
+
+void World::CompactUpdateList() {
+    if (!updateListDirty_) return;
+    std::size_t kept = 0;
+    for (Component* component : updateList_) {
+        if (component == nullptr) continue;
+        component->updateIndex_ = static_cast<int>(kept);
+        updateList_[kept++] = component;
+    }
+    updateList_.resize(kept);
+    updateListDirty_ = false;
+}
+
+void World::OnActivated(GameObject& object) {
+    const std::size_t count = object.components_.size();
+    for (std::size_t i = 0; i < count && i < object.components_.size(); ++i) {
+        // Held, so that a hook destroying nothing of ours still cannot free it mid-call.
+        const std::shared_ptr<Component> component = object.components_[i];
+        ActivateComponent(*component);
+        if (!object.activeInHierarchy_) return;
+    }
+}
+
+void World::OnDeactivated(GameObject& object) {
+    const std::size_t count = object.components_.size();
+    for (std::size_t i = 0; i < count && i < object.components_.size(); ++i) {
+        const std::shared_ptr<Component> component = object.components_[i];
+        DisableComponent(*component);
+    }
+}
+
+void World::RefreshActiveInHierarchy(GameObject& object) {
+    const Transform* parent = object.transform_.parent_;
+    const bool active =
+        object.activeSelf_ && (parent == nullptr || parent->GameObject().activeInHierarchy_);
+    if (active == object.activeInHierarchy_) return;
+
+    // Every flag of the subtree changes first, so that each hook sees the final state.
+    std::vector<std::shared_ptr<GameObject>> subtree;
+    CollectSubtree(object, subtree, [](const GameObject& child) { return child.activeSelf_; });
+    for (const auto& member : subtree) member->activeInHierarchy_ = active;
+    for (const auto& member : subtree) {
+        if (!member->alive_) continue;
+        if (active) {
+            if (member->activeInHierarchy_) OnActivated(*member);
+        } else if (!member->activeInHierarchy_) {
+            OnDeactivated(*member);
+        }
+    }
+}
+
+void World::RunPendingStarts() {
+    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+        const std::shared_ptr<Component> component = pendingStarts_[i].lock();
+        if (component == nullptr || component->owner_ == nullptr || component->started_ ||
+            !component->lifecycleEnabled_) {
+            continue;
+        }
+        component->started_ = true;
+        Call(*component, [](Component& c) { c.Start(); });
+    }
+    pendingStarts_.clear();
+}
+
+void World::UpdatePass(float scaledDeltaTime) {
+    deltaTime_ = scaledDeltaTime;
+    if (!pendingStarts_.empty()) RunPendingStarts();
+    // Components enabled during the pass are appended and wait for the next frame.
+    const std::size_t count = updateList_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = updateList_[i];
+        if (component != nullptr && component->started_) {
+            Call(*component, [](Component& c) { c.Update(); });
+        }
+    }
+    CompactUpdateList();
+}
+
+template <typename Message>
+static void Broadcast(std::vector<Component*>& list, const Message& message) {
+    std::vector<std::shared_ptr<Component>> receivers;
+    receivers.reserve(list.size());
+    for (Component* component : list) {
+        if (component != nullptr) receivers.push_back(component->shared_from_this());
+    }
+    for (const auto& receiver : receivers) {
+        if (receiver->IsActiveAndEnabled()) message(*receiver);
+    }
+}
+
+void World::SendApplicationPause(bool paused) {
+    Broadcast(updateList_,
+              [&](Component& c) { Call(c, [&](Component& r) { r.OnApplicationPause(paused); }); });
+}
+
+void World::SendApplicationFocus(bool focused) {
+    Broadcast(updateList_,
+              [&](Component& c) { Call(c, [&](Component& r) { r.OnApplicationFocus(focused); }); });
+}
+
+void World::SendApplicationQuit() {
+    Broadcast(updateList_,
+              [&](Component& c) { Call(c, [](Component& r) { r.OnApplicationQuit(); }); });
+}
+
+// Construction ----------------------------------------------------------------------------------
+
+World::ConstructionScope::ConstructionScope(World& world) : world_(world) {
+    ++world_.constructionDepth_;
+}
+
+World::ConstructionScope::~ConstructionScope() {
+    if (--world_.constructionDepth_ > 0) return;
+    std::vector<std::weak_ptr<GameObject>> waking;
+    waking.swap(world_.pendingWake_);
+    for (const auto& handle : waking) {
+        if (auto object = handle.lock();
+            object != nullptr && object->alive_ && object->activeInHierarchy_) {
+            world_.OnActivated(*object);
+        }
+    }
+}
+
+void World::RegisterTemplate(const std::string& name, TemplateBuilder builder) {
+    templates_[name] = std::move(builder);
+}
+
+bool World::HasTemplate(const std::string& name) const {
+    return templates_.contains(name);
+}
+
+std::shared_ptr<GameObject> World::Instantiate(const std::string& templateName, Transform* parent) {
+    const auto found = templates_.find(templateName);
+    if (found == templates_.end()) {
+        throw System::ArgumentException("No template is registered as \"" + templateName + "\".",
+                                        "templateName");
+    }
+    std::shared_ptr<GameObject> root;
+    {
+        ConstructionScope scope(*this);
+        root = found->second(*this);
+        if (root == nullptr) {
+            throw System::InvalidOperationException("The template \"" + templateName +
+                                                    "\" built no object.");
+        }
+        if (parent != nullptr) root->Transform().SetParent(parent, false);
+    }
+    return root;
+}
+
+// Destruction -----------------------------------------------------------------------------------
+
+void World::Destroy(GameObject& object) {
+    if (!object.alive_ || object.destroyPending_) return;
+    object.destroyPending_ = true;
+    pendingObjectDestroys_.push_back(object.shared_from_this());
+}
+
+void World::Destroy(Component& component) {
+    if (component.owner_ == nullptr || component.destroyPending_) return;
+    component.destroyPending_ = true;
+    pendingComponentDestroys_.push_back(component.shared_from_this());
+}
+
+void World::DestroyNow(GameObject& object) {
+    std::vector<std::shared_ptr<GameObject>> subtree;
+    CollectSubtree(object, subtree, [](const GameObject&) { return true; });
+
+    // First the whole subtree stops being active, then every woken component hears OnDestroy.
+    for (const auto& member : subtree) {
+        if (!member->activeInHierarchy_) continue;
+        member->activeInHierarchy_ = false;
+    }
+    for (const auto& member : subtree) OnDeactivated(*member);
+    for (const auto& member : subtree) {
+        for (const auto& component : std::vector(member->components_)) {
+            if (component->awoken_ && component->owner_ != nullptr) {
+                Call(*component, [](Component& c) { c.OnDestroy(); });
+            }
+        }
+    }
+
+    // Unlink the subtree's root from its parent, then release every member.
+    Transform& top = object.transform_;
+    if (top.parent_ != nullptr || std::find(roots_.begin(), roots_.end(), &top) != roots_.end()) {
+        auto& siblings = top.SiblingList();
+        siblings.erase(std::find(siblings.begin(), siblings.end(), &top));
+        top.parent_ = nullptr;
+    }
+    for (const auto& member : subtree) {
+        member->alive_ = false;
+        for (const auto& component : member->components_) {
+            RemoveFromUpdateList(*component);
+            component->owner_ = nullptr;
+        }
+        member->components_.clear();
+        member->transform_.children_.clear();
+        member->transform_.parent_ = nullptr;
+        const std::size_t index = member->registryIndex_;
+        objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(index));
+        for (std::size_t i = index; i < objects_.size(); ++i) objects_[i]->registryIndex_ = i;
+    }
+}
+
+void World::DestroyComponentNow(Component& component) {
+    GameObject* object = component.owner_;
+    if (object == nullptr) return;
+    const std::shared_ptr<Component> keep = component.shared_from_this();
+    DisableComponent(component);
+    if (component.awoken_ && component.owner_ != nullptr) {
+        Call(component, [](Component& c) { c.OnDestroy(); });
+    }
+    if (component.owner_ == nullptr) return;
+    RemoveFromUpdateList(component);
+    auto& list = object->components_;
+    list.erase(std::find(list.begin(), list.end(), keep));
+    component.owner_ = nullptr;
+}
+
+void World::FlushDestroys() {
+    while (!pendingObjectDestroys_.empty() || !pendingComponentDestroys_.empty()) {
+        auto objects = std::exchange(pendingObjectDestroys_, {});
+        for (const auto& object : objects) {
+            if (object->alive_) DestroyNow(*object);
+        }
+        auto components = std::exchange(pendingComponentDestroys_, {});
+        for (const auto& component : components) DestroyComponentNow(*component);
+    }
+}
+
+// Scenes ----------------------------------------------------------------------------------------
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    scenes_[name] = std::move(builder);
+}
+
+void World::LoadScene(const std::string& name) {
+    if (!scenes_.contains(name)) {
+        throw System::ArgumentException("No scene is registered as \"" + name + "\".", "name");
+    }
+    pendingScene_ = name;
+    sceneLoadPending_ = true;
+}
+
+void World::PerformSceneLoad() {
+    sceneLoadPending_ = false;
+    for (const auto& root : RootObjects()) {
+        if (root->alive_ && !root->keptAcrossLoads_) DestroyNow(*root);
+    }
+    FlushDestroys();
+    activeScene_ = pendingScene_;
+    const SceneBuilder builder = scenes_.at(activeScene_);
+    ConstructionScope scope(*this);
+    builder(*this);
+}
+
+void World::EndOfFrame() {
+    FlushDestroys();
+    if (sceneLoadPending_) PerformSceneLoad();
+}
+
+void World::Shutdown() {
+    for (const auto& root : RootObjects()) {
+        if (root->alive_) DestroyNow(*root);
+    }
+    FlushDestroys();
+}
+
+}  // namespace Norvale::Scene
