@@ -1,0 +1,51 @@
+#pragma once
+// The base of every drawn widget: a colour (tint and opacity), whether it takes touches, and a
+// material by name. Headless, a graphic keeps what is set on it and counts rebuild requests, so
+// tests can tell what a player would see.
+
+#include "platform_if/scene/Color.h"
+#include "platform_if/scene/Component.h"
+
+#include <string>
+
+namespace Norvale::UI {
+
+class Graphic : public Scene::Component {
+  public:
+    Scene::Color Color() const { return color_; }
+    void SetColor(Scene::Color color) {
+        if (color.r == color_.r && color.g == color_.g && color.b == color_.b &&
+            color.a == color_.a) {
+            return;
+        }
+        color_ = color;
+        SetVerticesDirty();
+    }
+    bool RaycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+    // "" is the default material.
+    const std::string& Material() const { return material_; }
+    void SetMaterial(std::string material) {
+        material_ = std::move(material);
+        SetMaterialDirty();
+    }
+
+    // Requests to rebuild the mesh or the material, as the widget layer would on the next draw.
+    virtual void SetVerticesDirty() { ++vertexRebuilds_; }
+    virtual void SetMaterialDirty() { ++materialRebuilds_; }
+    void SetAllDirty() {
+        SetVerticesDirty();
+        SetMaterialDirty();
+    }
+    int VertexRebuildRequests() const { return vertexRebuilds_; }
+    int MaterialRebuildRequests() const { return materialRebuilds_; }
+
+  private:
+    Scene::Color color_ = Scene::Color::White();
+    bool raycastTarget_ = true;
+    std::string material_;
+    int vertexRebuilds_ = 0;
+    int materialRebuilds_ = 0;
+};
+
+}  // namespace Norvale::UI

@@ -1,0 +1,52 @@
+#pragma once
+// An image widget: a sprite by name drawn in one of the image modes; in the filled mode the fill
+// amount (0 to 1) says how much of it shows, which is how progress bars and countdown rings draw.
+
+#include "platform_if/ui/Graphic.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Norvale::UI {
+
+class Image : public Graphic {
+  public:
+    enum class Type { Simple, Sliced, Tiled, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+    // "" when no sprite is set.
+    const std::string& Sprite() const { return sprite_; }
+    void SetSprite(std::string sprite) {
+        sprite_ = std::move(sprite);
+        SetAllDirty();
+    }
+    Type ImageType() const { return type_; }
+    void SetImageType(Type type) { type_ = type; }
+    FillMethod Fill() const { return fillMethod_; }
+    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    int FillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+    bool FillClockwise() const { return fillClockwise_; }
+    void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+    // Clamped to 0 to 1, as the widget layer stores it.
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount) {
+        const float clamped = std::clamp(amount, 0.0f, 1.0f);
+        if (clamped == fillAmount_) return;
+        fillAmount_ = clamped;
+        SetVerticesDirty();
+    }
+    bool PreserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool value) { preserveAspect_ = value; }
+
+  private:
+    std::string sprite_;
+    Type type_ = Type::Simple;
+    FillMethod fillMethod_ = FillMethod::Radial360;
+    int fillOrigin_ = 0;
+    bool fillClockwise_ = true;
+    float fillAmount_ = 1;
+    bool preserveAspect_ = false;
+};
+
+}  // namespace Norvale::UI
