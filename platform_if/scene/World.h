@@ -12,6 +12,7 @@
 #include "platform_if/scene/Screen.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
@@ -37,6 +38,8 @@ class World {
     static World& Current();
     static bool HasCurrent();
     static void SetCurrent(World* world);
+    // Unique for every world made in the process, so state kept per world can tell a new one.
+    std::uint64_t Id() const { return id_; }
 
     // Objects.
     std::shared_ptr<GameObject> CreateObject(std::string name);
@@ -164,6 +167,7 @@ class World {
     float deltaTime_ = 0;
     ScreenSettings screen_;
     ErrorSink errorSink_;
+    std::uint64_t id_;
 };
 
 // Shortcuts on the world the object or component belongs to.
