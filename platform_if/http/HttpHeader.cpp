@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-bool HeaderNameEquals(const std::string& left, const std::string& right) {
+bool HeaderNameEquals(std::string_view left, std::string_view right) {
     const auto lower = [](unsigned char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
     };

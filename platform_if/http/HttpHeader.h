@@ -2,6 +2,7 @@
 // Header lines as they travel: ordered, names as written, a name may repeat.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -16,6 +17,6 @@ struct HttpHeader {
 using HttpHeaders = std::vector<HttpHeader>;
 
 // ASCII case-insensitive equality of header names (HTTP names are case-insensitive).
-bool HeaderNameEquals(const std::string& left, const std::string& right);
+bool HeaderNameEquals(std::string_view left, std::string_view right);
 
 }  // namespace Engine
