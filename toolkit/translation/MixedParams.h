@@ -25,8 +25,10 @@ class DefaultMixedParams : public MixedParams {
 };
 
 // Builds mixed parameters:
-//   MixedParamsBuilder::NewInstance().SetNamedValue("name",
-//   "Ana").SetPositionalValues({"3"}).Build()
+//   auto params = MixedParamsBuilder::NewInstance()
+//                     .SetNamedValue("name", "Ana")
+//                     .SetPositionalValues({"3"})
+//                     .Build();
 class MixedParamsBuilder {
   public:
     static MixedParamsBuilder NewInstance();
