@@ -550,6 +550,38 @@ TEST_F(NavigatorTest, RestartWhileAnOverlayIsOpenReplacesTheOverlayAndFadesItsBa
     EXPECT_THAT(navigator->Views(), ElementsAre(v));
 }
 
+TEST_F(NavigatorTest, TheDefaultSlidesAndBackgroundCompleteTheStepsWhenTheirTweensEnd) {
+    auto a = MakeView("A");
+    auto navigator = Navigator::WithRootView(a).Build();
+    navigator->StartNavigation();
+    Take();
+
+    auto b = MakeView("B");
+    navigator->PushView(b);
+    EXPECT_THAT(Take(), ElementsAre("A.Disappear", "B.Load"));
+    host.RunFrames(3, 0.05f);
+    EXPECT_THAT(Take(), IsEmpty());
+    EXPECT_TRUE(a->GameObject()->ActiveSelf());
+    host.RunFrames(2, 0.05f);
+    EXPECT_THAT(Take(), ElementsAre("B.Appear"));
+    EXPECT_FALSE(a->GameObject()->ActiveSelf());
+    EXPECT_EQ(b->Transform().LocalPosition(), Scene::Vector3{});
+
+    auto o = MakeView("O");
+    navigator->PushOverlayView(o);
+    host.RunFrames(5, 0.05f);
+    EXPECT_THAT(Take(), ElementsAre("B.ShownOverlay", "O.Load", "O.Appear"));
+    const auto& children = navigator->Transform().Children();
+    ASSERT_EQ(children.size(), 4u);
+    EXPECT_EQ(children[2]->GameObject().Name(), "_OverlayBackgroundTransition");
+    EXPECT_EQ(children[3], &o->Transform());
+
+    navigator->DismissView();
+    host.RunFrames(5, 0.05f);
+    EXPECT_THAT(Take(), ElementsAre("O.Disappear", "O.Unload", "B.DismissedOverlay"));
+    EXPECT_EQ(navigator->Transform().ChildCount(), 2u);
+}
+
 // --- Nested navigators --------------------------------------------------------------------------
 
 TEST_F(NavigatorTest, PoppingTheRootOfAnInnerNavigatorPopsItsParent) {
