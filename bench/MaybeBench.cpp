@@ -54,7 +54,7 @@ struct alignas(4096) Arrays {
 };
 
 template <class Kind>
-[[gnu::aligned(64)]] void Make(benchmark::State& state) {
+[[gnu::optimize("align-loops=64")]] void Make(benchmark::State& state) {
     const auto arrays = std::make_unique<Arrays<Kind>>();
     for (auto _ : state) {
         benchmark::DoNotOptimize(arrays->inputs.data());
@@ -66,7 +66,7 @@ template <class Kind>
 }
 
 template <class Kind>
-[[gnu::aligned(64)]] void MakePresent(benchmark::State& state) {
+[[gnu::optimize("align-loops=64")]] void MakePresent(benchmark::State& state) {
     const auto arrays = std::make_unique<Arrays<Kind>>();
     for (auto _ : state) {
         benchmark::DoNotOptimize(arrays->inputs.data());
@@ -80,7 +80,7 @@ template <class Kind>
 }
 
 template <class Kind>
-[[gnu::aligned(64)]] void Copy(benchmark::State& state) {
+[[gnu::optimize("align-loops=64")]] void Copy(benchmark::State& state) {
     const auto arrays = std::make_unique<Arrays<Kind>>();
     for (auto _ : state) {
         benchmark::DoNotOptimize(arrays->left.data());
@@ -92,7 +92,7 @@ template <class Kind>
 }
 
 template <class Kind>
-[[gnu::aligned(64)]] void Compare(benchmark::State& state) {
+[[gnu::optimize("align-loops=64")]] void Compare(benchmark::State& state) {
     const auto arrays = std::make_unique<Arrays<Kind>>();
     for (auto _ : state) {
         benchmark::DoNotOptimize(arrays->left.data());
