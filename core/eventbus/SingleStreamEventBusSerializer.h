@@ -47,7 +47,9 @@ concept Text = std::is_convertible_v<const T&, std::string_view> &&
 // JSON (a float that is not finite, text that is not UTF-8).
 template <class T>
 std::string Serialize(const T& data) {
-    if constexpr (Detail::Text<T>) {
+    if constexpr (std::is_pointer_v<T> && Detail::Text<T>) {
+        return data == nullptr ? std::string("null") : std::string(data);
+    } else if constexpr (Detail::Text<T>) {
         return std::string(std::string_view(data));
     } else {
         return Json::WriteText(Json::Encode(data, Json::WriteOptions{Json::DateForm::Iso}));
