@@ -9,7 +9,6 @@
 //   Deserialize<CoinsDTO>("{\"Amount\":5}").Amount   -> 5
 
 #include "core/json/JsonCodec.h"
-#include "core/json/JsonExceptions.h"
 #include "core/json/JsonText.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Unit.h"
@@ -64,8 +63,7 @@ T GetValue(const std::string& text) {
         return text;
     } else {
         static_assert(std::is_arithmetic_v<T>, "GetValue converts text to text or a number");
-        const auto value = Json::Decode<T>(Json::JsonValue::String(text));
-        return value;
+        return Json::Decode<T>(Json::JsonValue::String(text));
     }
 }
 
