@@ -4,50 +4,42 @@
 #include "platform_if/scene/GameObject.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Norvale::VantaReactiveX::Observables {
 
-AnimationObservable::AnimationObservable(std::shared_ptr<Animation::AnimationClip> animationClip,
-                                         std::shared_ptr<Animation::Animation> sourceAnimation)
-    : _animation(std::move(sourceAnimation)), _animationClip(std::move(animationClip)) {
-    if (!_animation || !_animationClip) {
-        throw System::ArgumentNullException(_animation ? "animationClip" : "sourceAnimation");
-    }
-    const auto object = _animation->GameObject();
-    if (!object) throw System::InvalidOperationException("The animation has no object.");
-    _animationTrigger = object->GetComponent<ObservableAnimationTrigger>();
-    if (!_animationTrigger) _animationTrigger = object->AddComponent<ObservableAnimationTrigger>();
+namespace {
 
-    const auto& events = _animationClip->Events();
+std::shared_ptr<ObservableAnimationTrigger> TriggerOf(const Animation::Animation& animation) {
+    const auto object = animation.GameObject();
+    if (object == nullptr)
+        throw System::ArgumentException("The animation was destroyed", "sourceAnimation");
+    if (auto trigger = object->GetComponent<ObservableAnimationTrigger>()) return trigger;
+    return object->AddComponent<ObservableAnimationTrigger>();
+}
+
+void AddEndEvent(Animation::AnimationClip& clip) {
+    const auto& events = clip.Events();
     const bool hasEnd = std::any_of(events.begin(), events.end(), [](const auto& event) {
         return event.functionName == ObservableAnimationTrigger::EndEventName;
     });
-    if (!hasEnd) {
-        _animationClip->AddEvent(
-            {_animationClip->Length(), ObservableAnimationTrigger::EndEventName});
-    }
+    if (!hasEnd) clip.AddEvent({clip.Length(), ObservableAnimationTrigger::EndEventName});
 }
 
-::Rx::DisposablePtr AnimationObservable::Subscribe(
-    const ::Rx::ObserverPtr<::Rx::Unit>& observer) const {
-    _animation->Stop();
-    _animation->Play(_animationClip->Name());
-    return _animationTrigger->OnAnimationEnd().Source()->Subscribe(observer);
+}  // namespace
+
+AnimationObservable::AnimationObservable(std::shared_ptr<Animation::AnimationClip> animationClip,
+                                         std::shared_ptr<Animation::Animation> sourceAnimation)
+    : animation_(std::move(sourceAnimation)),
+      animationClip_(std::move(animationClip)),
+      animationTrigger_(TriggerOf(*animation_)) {
+    AddEndEvent(*animationClip_);
+}
+
+Rx::DisposablePtr AnimationObservable::Subscribe(const Rx::ObserverPtr<Rx::Unit>& observer) const {
+    animation_->Stop();
+    animation_->Play(animationClip_->Name());
+    return animationTrigger_->OnAnimationEnd().Subscribe(observer);
 }
 
 }  // namespace Norvale::VantaReactiveX::Observables
-
-namespace Norvale::VantaReactiveX::VantaRxExtensions {
-
-::Rx::Observable<::Rx::Unit> PlayAsObservable(const std::shared_ptr<Animation::Animation>& source,
-                                              const std::string& clipName) {
-    for (const auto& clip : source->Clips()) {
-        if (clip->Name() == clipName) {
-            return ::Rx::Observable<::Rx::Unit>(
-                std::make_shared<const Observables::AnimationObservable>(clip, source));
-        }
-    }
-    return ::Rx::ReturnUnit();
-}
-
-}  // namespace Norvale::VantaReactiveX::VantaRxExtensions

@@ -3,11 +3,11 @@
 namespace Norvale::VantaReactiveX::Observables {
 
 void ObservableAnimationTrigger::RxEnd() {
-    _subject->OnNext(::Rx::Unit{});
+    subject_->OnNext(Rx::Unit{});
 }
 
-::Rx::Observable<::Rx::Unit> ObservableAnimationTrigger::OnAnimationEnd() const {
-    return _subject->AsObservable().Take(1);
+Rx::Observable<Rx::Unit> ObservableAnimationTrigger::OnAnimationEnd() const {
+    return subject_->AsObservable().Take(1);
 }
 
 void ObservableAnimationTrigger::OnAnimationEvent(const Animation::AnimationEvent& event) {
@@ -15,7 +15,7 @@ void ObservableAnimationTrigger::OnAnimationEvent(const Animation::AnimationEven
 }
 
 void ObservableAnimationTrigger::OnDestroy() {
-    _subject->OnCompleted();
+    subject_->OnCompleted();
 }
 
 }  // namespace Norvale::VantaReactiveX::Observables
