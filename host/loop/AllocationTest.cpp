@@ -1,6 +1,8 @@
-// Counts the heap allocations of the test's own thread, to hold the stream facility and the frame
-// loop to their promises: no allocation per value, none in an idle frame.
+// Counts the heap allocations of each thread for the host's tests (CountingAllocator.h), and holds
+// the stream facility and the frame loop to their promises: no allocation per value, none in an
+// idle frame.
 
+#include "host/loop/CountingAllocator.h"
 #include "host/loop/ScopedFrameLoop.h"
 #include "platform_if/rx/Rx.h"
 
@@ -49,15 +51,19 @@ void operator delete[](void* p, std::size_t) noexcept {
     Release(p);
 }
 
+long Norvale::Host::Testing::ThreadAllocationCount() noexcept {
+    return allocations;
+}
+
 namespace {
 
 using namespace std::chrono_literals;
 
 template <class F>
 long AllocationsOf(F&& work) {
-    const long before = allocations;
+    const long before = Norvale::Host::Testing::ThreadAllocationCount();
     work();
-    return allocations - before;
+    return Norvale::Host::Testing::ThreadAllocationCount() - before;
 }
 
 long ChainAllocations(int count) {
