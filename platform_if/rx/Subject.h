@@ -18,7 +18,7 @@ class Subject final : public IObserver<T>,
   public:
     void OnNext(const T& value) override {
         if (const auto observers = core_.Snapshot()) {
-            for (const auto& observer : *observers) observer->OnNext(value);
+            Detail::SubjectCore<T>::DeliverNext(*observers, value);
         }
     }
     void OnError(std::exception_ptr error) override { End(std::move(error)); }
