@@ -68,6 +68,10 @@ class BlacklistWordValidatorServiceTest : public testing::Test {
         return ValidationRequest(phrase, Criteria::Whitespace);
     }
 
+    void TearDown() override {
+        for (const auto& handle : handles_) handle->Dispose();
+    }
+
     ::Norvale::Testing::NetworkTestHost host_;
     std::vector<Rx::DisposablePtr> handles_;
     std::vector<std::string> logged_;
