@@ -1,6 +1,5 @@
 #pragma once
-// The key-value export format of the outside localisation service (see
-// LokaliseTableReader.h).
+// The key-value export format of the outside localisation service (see LokaliseTableReader.h).
 
 #include "toolkit/translation/LokaliseTableReader.h"
 #include "toolkit/translation/TranslationDataParser.h"

@@ -3,7 +3,8 @@
 namespace Norvale::Translation {
 
 void MergeWith(TranslationMap& target, const TranslationMap& toMerge) {
-    for (const auto& key : toMerge.Keys()) target.Put(key, toMerge.Get(key).Value());
+    if (&target == &toMerge) return;
+    for (const auto& key : toMerge.Keys()) target.Put(key, toMerge[key]);
 }
 
 }  // namespace Norvale::Translation

@@ -4,8 +4,8 @@
 
 namespace Norvale::Translation {
 
-// Sets every entry of `toMerge` in `target`, in `toMerge`'s key order: present
-// keys get the new text, absent ones are added. `toMerge` is not changed.
+// Sets every entry of `toMerge` in `target`, in `toMerge`'s key order: present keys get the new
+// text, absent ones are added. `toMerge` is not changed.
 void MergeWith(TranslationMap& target, const TranslationMap& toMerge);
 
 }  // namespace Norvale::Translation

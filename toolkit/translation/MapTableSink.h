@@ -1,6 +1,5 @@
 #pragma once
-// The sink that fills a translation map; lines a reader skips are logged as
-// errors.
+// The sink that fills a translation map; lines a reader skips are logged as errors.
 
 #include "toolkit/translation/TableSink.h"
 #include "toolkit/translation/TranslationMaps.h"

@@ -1,7 +1,6 @@
 #pragma once
-// Parameters that mix named and positional values in one map: positional value
-// i (from 0) is stored under "@%" and i + 1, where a positional placeholder
-// finds it by its own text.
+// Parameters that mix named and positional values in one map: positional value i (from 0) is stored
+// under "@%" and i + 1, where a positional placeholder finds it by its own text.
 
 #include "toolkit/translation/TranslationMaps.h"
 
@@ -26,8 +25,10 @@ class DefaultMixedParams : public MixedParams {
 };
 
 // Builds mixed parameters:
-//   MixedParamsBuilder::NewInstance().SetNamedValue("name",
-//   "Ana").SetPositionalValues({"3"}).Build()
+//   auto params = MixedParamsBuilder::NewInstance()
+//                     .SetNamedValue("name", "Ana")
+//                     .SetPositionalValues({"3"})
+//                     .Build();
 class MixedParamsBuilder {
   public:
     static MixedParamsBuilder NewInstance();
@@ -36,8 +37,7 @@ class MixedParamsBuilder {
     // A later value of the same key replaces the earlier one.
     MixedParamsBuilder& SetNamedValue(const std::string& key, const std::string& value);
     MixedParamsBuilder& SetPositionalValues(const std::vector<std::string>& values);
-    // Parameters over the builder's own map: values set on the builder afterwards
-    // are seen by them.
+    // Parameters over the builder's own map: values set on the builder afterwards are seen by them.
     std::shared_ptr<MixedParams> Build() const;
 
   private:

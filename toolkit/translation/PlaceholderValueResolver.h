@@ -1,11 +1,8 @@
 #pragma once
 // The value of one placeholder, first rule that applies:
-//   1. a key placeholder takes the text of its upper-cased key from the key
-//   map;
-//   2. a named placeholder takes the named value of exactly its name (case
-//   matters);
-//   3. a positional one takes the value at its position, or else a named value
-//   stored under its
+//   1. a key placeholder takes the text of its upper-cased key from the key map;
+//   2. a named placeholder takes the named value of exactly its name (case matters);
+//   3. a positional one takes the value at its position, or else a named value stored under its
 //      own text ("@%2"), which is how mixed parameters carry positional values.
 // A null value counts as no value. Either value source may be absent (null).
 

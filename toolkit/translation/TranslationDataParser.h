@@ -8,9 +8,8 @@
 
 namespace Norvale::Translation {
 
-// Turns table texts into one new translation map. The texts come in order of
-// precedence (selected language, fallback language, templates): for a key in
-// several, the first text wins.
+// Turns table texts into one new translation map. The texts come in order of precedence (selected
+// language, fallback language, templates): for a key in several, the first text wins.
 class TranslationDataParser {
   public:
     virtual ~TranslationDataParser() = default;

@@ -3,11 +3,11 @@
 namespace Norvale::Translation {
 
 std::shared_ptr<TranslationMap> NewTranslationMap() {
-    return std::make_shared<TranslationMap>();
+    return TranslationMap::Empty();
 }
 
 std::shared_ptr<NamedValues> NewNamedValues() {
-    return std::make_shared<NamedValues>();
+    return NamedValues::Empty();
 }
 
 }  // namespace Norvale::Translation

@@ -1,10 +1,9 @@
 #pragma once
-// The maps of the translator: key to text (keys upper-cased), and name to
-// placeholder value. Maps are objects with identity, shared by handle:
-// parameters built once are seen by every holder, as is a value put into them
-// later.
+// The maps of the translator: key to text (keys upper-cased), and name to placeholder value. Maps
+// are objects with identity, shared by handle: parameters built once are seen by every holder, as
+// is a value put into them later.
 
-#include "toolkit/translation/OrderedMap.h"
+#include "core/collections/Map.h"
 #include "toolkit/translation/ParamValue.h"
 
 #include <memory>
@@ -13,8 +12,8 @@
 
 namespace Norvale::Translation {
 
-using TranslationMap = Detail::OrderedMap<std::string, std::string>;
-using NamedValues = Detail::OrderedMap<std::string, ParamValue>;
+using TranslationMap = Collections::Map<std::string, std::string>;
+using NamedValues = Collections::Map<std::string, ParamValue>;
 // Positional values in order: the first is "@%1".
 using PositionalValues = std::vector<ParamValue>;
 

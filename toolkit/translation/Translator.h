@@ -1,15 +1,13 @@
 #pragma once
-// Turns translation keys into the texts of the current language. Keys are
-// compared in capitals; a missing key raises the key-not-found event and gives
-// the key itself in capitals.
+// Turns translation keys into the texts of the current language. Keys are compared in capitals; a
+// missing key raises the key-not-found event and gives the key itself in capitals.
 //
-//   translator.Translate("today");                        // the text of TODAY
-//   translator.TranslateByPosition("day_x", {3});         // "@%1" in the text
-//   becomes "3" translator.TranslateByName("hello", *named);          //
-//   "{name}" from the named values
+//   translator.Translate("today");                 // the text of TODAY
+//   translator.TranslateByPosition("day_x", {3});  // "@%1" in the text becomes "3"
+//   translator.TranslateByName("hello", *named);   // "{name}" from the named values
 //
-// Translation runs on the main thread; key-not-found handlers may be added and
-// removed from any thread.
+// Translation runs on the main thread; key-not-found handlers may be added and removed from any
+// thread.
 
 #include "toolkit/translation/KeyNotFoundEvent.h"
 #include "toolkit/translation/MixedParams.h"
@@ -35,8 +33,8 @@ class Translator {
                                         const NamedValues& parameters) const = 0;
     virtual std::string TranslateByName(std::string_view key,
                                         const MixedParams& mixedParams) const = 0;
-    // The key itself for 1, the key followed by "_plural" for any other value;
-    // the value fills "@%1".
+    // The key itself for 1, the key followed by "_plural" for any other value; the value fills
+    // "@%1".
     virtual std::string TranslateSingularOrPlural(std::string_view key, int value) const = 0;
     // Every key of the given map replaces or is added to the translator's own.
     virtual void AddKeys(const TranslationMap& addedTranslationMap) = 0;

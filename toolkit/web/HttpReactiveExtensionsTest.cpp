@@ -65,8 +65,8 @@ TEST_F(HttpReactiveExtensionsTest, SelectorsMatchTheirStatuses) {
         bool matches;
     };
     const std::vector<Case> cases{
-        {4000, 404, true}, {4000, 400, true},  {4000, 499, true},  {4000, 500, false},
-        {5000, 503, true}, {5000, 600, true},  {5000, 499, false}, {403, 403, true},
+        {4000, 404, true}, {4000, 400, true},   {4000, 499, true},  {4000, 500, false},
+        {5000, 503, true}, {5000, 600, true},   {5000, 499, false}, {403, 403, true},
         {403, 404, false}, {4000, 4000, false}, {5000, 5000, true},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 // Downloadable translation tables: "/translations/<scenario>/<code>.csv". A client whose remote
 // prefix is "https://<host>/translations/<scenario>/" gets the tables of that scenario, or the
-// failure it stands for.
+// failure it stands for. And the platform's dynamic-localization service, which names the folder
+// of a game's current tables: "/games/<gameId>/dynamic-localizations/current".
 
 #include "apps/test-backend/Routes.h"
 
@@ -67,6 +68,23 @@ const RouteRegistration tables{
             table->second.body};
         response.delay = table->second.delay;
         return response;
+    }};
+
+// Game ids choose the answer: "QMV" has tables, the others fail as their names say.
+const RouteRegistration current{
+    "GET", "/games/:gameId/dynamic-localizations/current", [](const Request& request) {
+        const auto& game = request.pathParams.at("gameId");
+        const auto folder = [&](const std::string& scenario) {
+            return Response::Json(200, "{\"localizationsUrl\":\"https://" +
+                                           request.HeaderValue("Host").value_or("127.0.0.1") +
+                                           "/translations/" + scenario + "\"}");
+        };
+        if (game == "QMV") return folder("tables");
+        if (game == "missing-table") return folder("missing");
+        if (game == "no-localizations") return Response::Json(404, R"({"code":"LOC_200"})");
+        if (game == "no-version") return Response::Json(404, R"({"code":"LOC_101"})");
+        if (game == "broken") return Response::Json(500, R"({"code":"E_OTHER"})");
+        return Response::Text(502, ErrorPage);
     }};
 
 }  // namespace
