@@ -2,6 +2,8 @@
 // replacement of the global allocation functions, on this thread only.
 #include "core/tween/RxTween.h"
 #include "host/scene/SceneHost.h"
+#include "platform_if/animation/Animator.h"
+#include "platform_if/ui/Canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,24 @@ class SceneAllocationTest : public ::testing::Test {
 
 TEST_F(SceneAllocationTest, AnIdleFrameWithFiveHundredComponentsAllocatesNothing) {
     EXPECT_EQ(CountAllocations([&] { host.RunFrames(10, 1.0f / 60); }), 0);
+}
+
+TEST_F(SceneAllocationTest, AnimatorsWithObserversAndCanvasesAllocateNothingPerFrame) {
+    auto controller = std::make_shared<Animation::AnimatorController>();
+    controller->states = {{"Idle", nullptr, 1, true}};
+    float seen = 0;
+    for (int i = 0; i < 50; ++i) {
+        auto object = host.World().CreateObject("Animated");
+        auto animator = object->AddComponent<Animation::Animator>();
+        animator->SetController(controller);
+        animator->OnStateUpdate().AddListener(
+            [&seen](const Animation::AnimatorStateInfo& state) { seen = state.normalizedTime; });
+        object->AddComponent<UI::Canvas>();
+        object->AddComponent<UI::CanvasScaler>();
+    }
+    host.RunFrames(2, 1.0f / 60);
+    EXPECT_EQ(CountAllocations([&] { host.RunFrames(10, 1.0f / 60); }), 0);
+    EXPECT_GT(seen, 0.0f);
 }
 
 TEST_F(SceneAllocationTest, RunningTweensAllocateNothingPerFrame) {
