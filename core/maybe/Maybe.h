@@ -87,8 +87,9 @@ class Maybe {
     // A Maybe of a type that converts to T without narrowing, such as a handle to a derived class
     // for a handle to its base: `Maybe<std::shared_ptr<Shape>> m = ToMaybe(circle);`.
     template <class U>
-    requires(!std::is_same_v<U, T> && !IsMaybeV<U> && std::is_convertible_v<const U&, T> &&
-             requires(const U& u) { T{u}; }) constexpr Maybe(const Maybe<U>& other) {
+    constexpr Maybe(const Maybe<U>& other) requires(!std::is_same_v<U, T> && !IsMaybeV<U> &&
+                                                    std::is_convertible_v<const U&, T> &&
+                                                    requires(const U& u) { T{u}; }) {
         if (other.HasValue()) storage_.emplace(other.Value());
     }
 
@@ -122,9 +123,9 @@ class Maybe {
     bool Equals(NothingType) const { return !storage_.has_value(); }
     // Anything that is not a Maybe of this element type is unequal.
     template <class U>
-    requires(!std::is_same_v<std::remove_cvref_t<U>, Maybe> &&
-             !std::is_same_v<std::remove_cvref_t<U>, NothingType>) constexpr bool Equals(const U&)
-        const {
+    constexpr bool Equals(const U&) const
+        requires(!std::is_same_v<std::remove_cvref_t<U>, Maybe> &&
+                 !std::is_same_v<std::remove_cvref_t<U>, NothingType>) {
         return false;
     }
 

@@ -19,4 +19,9 @@ using HttpHeaders = std::vector<HttpHeader>;
 // ASCII case-insensitive equality of header names (HTTP names are case-insensitive).
 bool HeaderNameEquals(std::string_view left, std::string_view right);
 
+// Adds one raw header line of an answer, as the HTTP client hands it over, to `headers`: a status
+// line ("HTTP/1.1 100 Continue") starts the headers of a new answer, so it clears them; a folded
+// line continues the previous value; "Name: value" is added trimmed; anything else is ignored.
+void ReadHeaderLine(std::string_view line, HttpHeaders& headers);
+
 }  // namespace Engine

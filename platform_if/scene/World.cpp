@@ -25,7 +25,10 @@ void CollectSubtree(GameObject& object, std::vector<std::shared_ptr<GameObject>>
 
 }  // namespace
 
-World::World() = default;
+World::World() {
+    static std::uint64_t lastId = 0;
+    id_ = ++lastId;
+}
 
 World::~World() {
     if (currentWorld == this) currentWorld = nullptr;

@@ -12,6 +12,7 @@
 #include "platform_if/scene/Screen.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
@@ -37,6 +38,8 @@ class World {
     static World& Current();
     static bool HasCurrent();
     static void SetCurrent(World* world);
+    // Unique for every world made in the process, so state kept per world can tell a new one.
+    std::uint64_t Id() const { return id_; }
 
     // Objects.
     std::shared_ptr<GameObject> CreateObject(std::string name);
@@ -45,7 +48,7 @@ class World {
     // frame. Until then they stay alive and usable.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
-    // Keeps a root object (and everything under it) when another scene is loaded.
+    // Keeps the object's whole hierarchy, from its root down, when another scene is loaded.
     void DontDestroyOnLoad(GameObject& object);
     std::size_t ObjectCount() const { return objects_.size(); }
     std::vector<std::shared_ptr<GameObject>> RootObjects() const;
@@ -164,6 +167,7 @@ class World {
     float deltaTime_ = 0;
     ScreenSettings screen_;
     ErrorSink errorSink_;
+    std::uint64_t id_;
 };
 
 // Shortcuts on the world the object or component belongs to.

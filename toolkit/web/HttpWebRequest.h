@@ -43,6 +43,7 @@ class HttpWebRequest final : public IHttpWebRequest {
     HttpWebRequestPtr PutHeaders(const TextMap& headers) override;
     HttpWebRequestPtr UseHttpContinue() override;
 
+    using IHttpWebRequest::Send;
     Rx::Observable<HttpWebResponse> Send() override;
     Rx::Observable<HttpWebResponse> Send(const Json::JsonObject& jsonObject) override;
     Rx::Observable<HttpWebResponse> Send(std::string json) override;

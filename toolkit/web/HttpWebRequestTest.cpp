@@ -204,6 +204,13 @@ TEST_F(HttpWebRequestTest, SendsAJsonObjectAsItsText) {
     const auto r = HttpWebRequest::Post("https://h/p", service_);
     Collect(r->Send(object));
     EXPECT_EQ(service_->sent.back()->GetBody(), ToMaybe(std::string("{\"name\":\"Racer\"}")));
+    const HttpWebRequestPtr asInterface = r;
+    Collect(asInterface->Send(Json::JsonArray<std::int64_t>::FromJson("[1,2]")));
+    EXPECT_EQ(service_->sent.back()->GetBody(), ToMaybe(std::string("[1,2]")));
+    Collect(asInterface->SendJsonArray(Json::JsonArray<std::int64_t>::FromJson("[3]")));
+    EXPECT_EQ(service_->sent.back()->GetBody(), ToMaybe(std::string("[3]")));
+    Collect(r->SendJsonObject(object));
+    EXPECT_EQ(service_->sent.back()->GetBody(), ToMaybe(std::string("{\"name\":\"Racer\"}")));
 }
 
 class SwapRequest final : public IRequestProxy {

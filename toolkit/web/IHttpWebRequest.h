@@ -9,6 +9,8 @@
 //                       ->PutHeaders("X-Accept-Version", "2")
 //                       ->Send();  // one HttpWebResponse with a status below 400, or a failure
 
+#include "core/json/JsonArray.h"
+#include "core/json/JsonObject.h"
 #include "core/maybe/Maybe.h"
 #include "platform_if/rx/Observable.h"
 #include "toolkit/web/HttpMethod.h"
@@ -17,10 +19,6 @@
 
 #include <memory>
 #include <string>
-
-namespace Norvale::Json {
-class JsonObject;
-}
 
 namespace Norvale::Web::Client {
 
@@ -63,9 +61,13 @@ class IHttpWebRequest {
     virtual Rx::Observable<HttpWebResponse> SendJsonObject(const Json::JsonObject& jsonObject) = 0;
     // Sets the receiver's body to `json`; each subscription to the result sends the request.
     virtual Rx::Observable<HttpWebResponse> SendJson(std::string json) = 0;
-    // JSON arrays of any element type: their JSON text is sent.
-    template <class JsonArrayT>
-    Rx::Observable<HttpWebResponse> SendJsonArray(const JsonArrayT& jsonArray) {
+    // A JSON array of any element type is sent as its JSON text.
+    template <class T>
+    Rx::Observable<HttpWebResponse> Send(const Json::JsonArray<T>& jsonArray) {
+        return Send(jsonArray.ToString());
+    }
+    template <class T>
+    Rx::Observable<HttpWebResponse> SendJsonArray(const Json::JsonArray<T>& jsonArray) {
         return SendJson(jsonArray.ToString());
     }
 

@@ -18,6 +18,10 @@ using Functional::Maybe::ToMaybe;
 using Methods::HttpMethod;
 using PlatformRequest = std::shared_ptr<Engine::IHttpRequest>;
 
+bool IsSilent(const Loggers::ILogger& logger) {
+    return dynamic_cast<const Utilities::EmptyLogger*>(&logger) != nullptr;
+}
+
 constexpr const char* JsonContentType = "application/json;charset=UTF-8";
 
 Rx::SchedulerPtr OrDefault(const Rx::SchedulerPtr& scheduler, Rx::SchedulerPtr (*fallback)()) {
@@ -111,8 +115,10 @@ Rx::Observable<HttpWebResponse> SendRoutine(PlatformRequest request,
                 logger->Write(std::string(RequestLog::Tag), RequestLog::TransportFailureLine(url));
             } else if (completion.response) {
                 const auto& response = *completion.response;
-                logger->Write(std::string(RequestLog::Tag),
-                              RequestLog::ResponseLine(response.StatusCode(), response.Body()));
+                if (!IsSilent(*logger)) {
+                    logger->Write(std::string(RequestLog::Tag),
+                                  RequestLog::ResponseLine(response.StatusCode(), response.Body()));
+                }
                 observer->OnNext(response);
                 observer->OnCompleted();
             }
@@ -142,10 +148,13 @@ Rx::Observable<HttpWebResponse> VantaWebRequestService::Execute(
                 Engine::NetworkReachability::NotReachable) {
                 return Rx::Throw<PlatformRequest>(NetworkNotReachable());
             }
-            logger->Write(
-                std::string(RequestLog::Tag),
-                RequestLog::RequestLine(restRequest->GetMethod(), restRequest->GetAbsUrl(),
-                                        *restRequest->GetHeaders(), restRequest->GetBody()));
+            // The silent logger is the common case: its lines are not even built.
+            if (!IsSilent(*logger)) {
+                logger->Write(
+                    std::string(RequestLog::Tag),
+                    RequestLog::RequestLine(restRequest->GetMethod(), restRequest->GetAbsUrl(),
+                                            *restRequest->GetHeaders(), restRequest->GetBody()));
+            }
             try {
                 return Rx::Return(CreatePlatformRequest(*restRequest));
             } catch (...) {

@@ -1,0 +1,21 @@
+#include "core/rx/ObservableAnimationTrigger.h"
+
+namespace Norvale::VantaReactiveX::Observables {
+
+void ObservableAnimationTrigger::RxEnd() {
+    subject_->OnNext(Rx::Unit{});
+}
+
+Rx::Observable<Rx::Unit> ObservableAnimationTrigger::OnAnimationEnd() const {
+    return subject_->AsObservable().Take(1);
+}
+
+void ObservableAnimationTrigger::OnAnimationEvent(const Animation::AnimationEvent& event) {
+    if (event.functionName == EndEventName) RxEnd();
+}
+
+void ObservableAnimationTrigger::OnDestroy() {
+    subject_->OnCompleted();
+}
+
+}  // namespace Norvale::VantaReactiveX::Observables

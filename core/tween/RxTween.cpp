@@ -1,0 +1,136 @@
+#include "core/tween/RxTween.h"
+
+#include "platform_if/time/IFrameLoop.h"
+
+#include <memory>
+#include <optional>
+
+namespace Norvale::Utilities::Rx {
+
+namespace {
+
+// The program's shared timeline and whether its frame-loop hook has gone: the hook is dropped when
+// the last tween leaves, or with its frame loop (a test's loop that ended while tweens still ran).
+// Either way the next tween makes a fresh timeline on the loop then current.
+struct SharedTimeline {
+    const Platform::IFrameLoop* loop = nullptr;
+    std::shared_ptr<bool> hookGone;
+    std::optional<::Rx::Observable<float>> time;
+};
+
+SharedTimeline& Shared() {
+    static SharedTimeline shared;
+    return shared;
+}
+
+struct HookGuard {
+    std::shared_ptr<bool> gone;
+    ~HookGuard() { *gone = true; }
+};
+
+}  // namespace
+
+::Rx::Observable<float> RxTween::CreateTimeline() {
+    auto hookGone = std::make_shared<bool>(false);
+    Shared().hookGone = hookGone;
+    return ::Rx::Create<float>([hookGone](const ::Rx::ObserverPtr<float>& observer) {
+               auto& loop = Platform::CurrentFrameLoop();
+               auto guard = std::make_shared<HookGuard>(HookGuard{hookGone});
+               return loop.AddTimelineHook(
+                   [observer, &loop, guard] { observer->OnNext(loop.Time().DeltaTime()); });
+           })
+        .Share();
+}
+
+::Rx::Observable<float> RxTween::Timeline() {
+    SharedTimeline& shared = Shared();
+    const Platform::IFrameLoop* loop = &Platform::CurrentFrameLoop();
+    if (!shared.time.has_value() || shared.loop != loop || *shared.hookGone) {
+        shared.loop = loop;
+        shared.time = CreateTimeline();
+    }
+    return *shared.time;
+}
+
+::Rx::Observable<float> RxTween::TimeSinceTweenStart() {
+    return Timeline().Scan(0.0f,
+                           [](float accumulated, float delta) { return accumulated + delta; });
+}
+
+::Rx::Observable<float> RxTween::Timer(float timeSpan) {
+    return ::Rx::Create<float>([timeSpan](const ::Rx::ObserverPtr<float>& observer) {
+        auto last = std::make_shared<float>(0.0f);
+        return TimeSinceTweenStart().Subscribe(
+            [observer, last, timeSpan](float elapsed) {
+                if (elapsed < timeSpan) {
+                    *last = elapsed;
+                    return;
+                }
+                observer->OnNext(*last);
+                observer->OnCompleted();
+            },
+            [observer](std::exception_ptr error) { observer->OnError(std::move(error)); });
+    });
+}
+
+template <class V>
+::Rx::Observable<V> RxTween::MakeTween(V initialValue, V finalValue, float duration,
+                                       Easing easing) {
+    if (!easing) easing = Linear;
+    return ::Rx::Create<V>([=](const ::Rx::ObserverPtr<V>& observer) {
+        return TimeSinceTweenStart().Subscribe(
+            [=](float elapsed) {
+                if (elapsed < duration) {
+                    observer->OnNext(
+                        ComputeValue(initialValue, finalValue, easing(elapsed / duration)));
+                    return;
+                }
+                // The last value is the one at progress exactly 1 (duration / duration), also for
+                // the durations of 0 and below.
+                observer->OnNext(ComputeValue(initialValue, finalValue, easing(1.0f)));
+                observer->OnCompleted();
+            },
+            [observer](std::exception_ptr error) { observer->OnError(std::move(error)); });
+    });
+}
+
+template <class V>
+::Rx::Observable<V> RxTween::MakeDelay(V value, float timeSpan) {
+    return ::Rx::Create<V>([value, timeSpan](const ::Rx::ObserverPtr<V>& observer) {
+        observer->OnNext(value);
+        return Timer(timeSpan).Subscribe(
+            [observer, value](float) { observer->OnNext(value); },
+            [observer](std::exception_ptr error) { observer->OnError(std::move(error)); },
+            [observer] { observer->OnCompleted(); });
+    });
+}
+
+::Rx::Observable<float> RxTween::Make(float initialValue, float finalValue, float duration,
+                                      Easing easing) {
+    return MakeTween(initialValue, finalValue, duration, std::move(easing));
+}
+
+::Rx::Observable<Scene::Vector3> RxTween::Make(Scene::Vector3 initialValue,
+                                               Scene::Vector3 finalValue, float duration,
+                                               Easing easing) {
+    return MakeTween(initialValue, finalValue, duration, std::move(easing));
+}
+
+::Rx::Observable<Scene::Color> RxTween::Make(Scene::Color initialValue, Scene::Color finalValue,
+                                             float duration, Easing easing) {
+    return MakeTween(initialValue, finalValue, duration, std::move(easing));
+}
+
+::Rx::Observable<float> RxTween::BeginWith(float value, float timeSpan) {
+    return MakeDelay(value, timeSpan);
+}
+
+::Rx::Observable<Scene::Vector3> RxTween::BeginWith(Scene::Vector3 value, float timeSpan) {
+    return MakeDelay(value, timeSpan);
+}
+
+::Rx::Observable<Scene::Color> RxTween::BeginWith(Scene::Color color, float timeSpan) {
+    return MakeDelay(color, timeSpan);
+}
+
+}  // namespace Norvale::Utilities::Rx

@@ -1,0 +1,51 @@
+#pragma once
+// The overlays' default slide: an overlay comes up from below the screen and leaves downwards.
+// Behind the overlays sits one dark background shared by the whole program (every navigator and
+// adapter): the first overlay fades it in to 0.8 opacity over 0.1 s, each later overlay moves it
+// up under itself, each dismissal moves it back under the overlay below, and the last dismissal
+// fades it out and destroys it. The ids taken and given back are always the newest, as the
+// navigator dismisses only its top view.
+
+#include "platform_if/scene/Vector3.h"
+#include "platform_if/ui/Image.h"
+#include "toolkit/navigator/IOverlayTransition.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ViewNavigator::Domain {
+
+class DefaultOverlayTransition : public IOverlayTransition {
+  public:
+    static constexpr float InitialValue = 0;
+    static constexpr float MaxOverlayValue = 0.8f;
+    static constexpr float OverlayTransitionTime = 0.1f;
+    static constexpr const char* BackgroundName = "_OverlayBackgroundTransition";
+
+    // A transition that only serves the shared background (its slides do not move).
+    DefaultOverlayTransition();
+    DefaultOverlayTransition(float height, float animationDuration);
+
+    void In(SceneObject from, SceneObject to, TransitionAction onStart,
+            TransitionAction onComplete) override;
+    // Writes "Starting transition" to the console log.
+    void Out(SceneObject from, SceneObject to, TransitionAction onStart,
+             TransitionAction onComplete) override;
+    Rx::Observable<Rx::Unit> FadeInBackground(const std::string& viewGuid,
+                                              SceneObject parentTransform) override;
+    Rx::Observable<Rx::Unit> FadeOutBackground() override;
+
+    // The shared background as it stands: its image (null when there is none) and the ids of the
+    // overlays open over it, oldest first. Kept per scene world, so a new world starts with none.
+    static std::shared_ptr<Norvale::UI::Image> OverlayImage();
+    static std::vector<std::string> CurrentOverlayViews();
+
+  private:
+    float animationDuration_ = 0;
+    Norvale::Scene::Vector3 leftOutsidePosition_;
+    Norvale::Scene::Vector3 rightOutsidePosition_;
+    Norvale::Scene::Vector3 centralPosition_;
+};
+
+}  // namespace ViewNavigator::Domain

@@ -1,0 +1,21 @@
+#include "toolkit/navigator/View.h"
+
+#include "toolkit/navigator/Navigator.h"
+
+namespace ViewNavigator::Domain {
+
+void View::SetNavigator(
+    const std::shared_ptr<Package::ViewNavigator::Domain::Navigator>& navigator) {
+    navigator_ = navigator;
+}
+
+bool View::HasNavigator() const {
+    return LinkedNavigator() != nullptr;
+}
+
+std::shared_ptr<Package::ViewNavigator::Domain::Navigator> View::LinkedNavigator() const {
+    auto navigator = navigator_.lock();
+    return Norvale::Scene::IsAlive(navigator) ? navigator : nullptr;
+}
+
+}  // namespace ViewNavigator::Domain
