@@ -6,6 +6,7 @@
 #include "toolkit/navigator/ViewNavigatorUtilities.h"
 
 #include <string>
+#include <utility>
 
 namespace ViewNavigator::Domain {
 
@@ -130,11 +131,18 @@ void TabBar::CheckIndex(int index) const {
 
 void TabBar::NavigateToIndex(int index) {
     CheckIndex(index);
+    // One cross-fade at a time: a switch asked for while one runs waits for its end (the latest
+    // request wins), so that no tab is left shown behind the current one.
+    if (switching_) {
+        pendingIndex_ = index;
+        return;
+    }
     const auto target = innerNavigators_[static_cast<std::size_t>(index)];
     if (target == currentInnerNavigator_) return;
     MarkCurrent(tabBarButtons_[static_cast<std::size_t>(index)]);
     const auto current = currentInnerNavigator_;
     const auto self = std::static_pointer_cast<TabBar>(shared_from_this());
+    switching_ = true;
     transition_->In(
         current->GameObject(), target->GameObject(),
         [current, target] {
@@ -147,6 +155,10 @@ void TabBar::NavigateToIndex(int index) {
             target->DoAppear();
             self->currentInnerNavigator_ = target;
             target->SetIsVisible(true);
+            self->switching_ = false;
+            if (const auto pending = std::exchange(self->pendingIndex_, std::nullopt)) {
+                self->NavigateToIndex(*pending);
+            }
         });
 }
 

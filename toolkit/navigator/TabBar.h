@@ -14,6 +14,7 @@
 #include "toolkit/navigator/VantaView.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,8 @@ class TabBar : public ::ViewNavigator::Infrastructure::Behaviours::VantaView {
     std::vector<std::string> tabBarButtonTemplates;
 
     // Shows the tab at `index`; nothing when it is already the current tab. The current tab
-    // changes when the cross-fade ends.
+    // changes when the cross-fade ends; a switch asked for meanwhile starts then, from that tab
+    // (the latest request wins). Throws ArgumentOutOfRangeException outside the tabs.
     void NavigateToIndex(int index);
     // Throws System::Exception for an index outside the tabs.
     std::shared_ptr<Package::ViewNavigator::Domain::Navigator> GetNavigatorFromTab(int index) const;
@@ -66,6 +68,8 @@ class TabBar : public ::ViewNavigator::Infrastructure::Behaviours::VantaView {
         std::make_shared<Package::ViewNavigator::Domain::FadeTransition>(CrossFadeDuration);
     NavigatorHandle currentInnerNavigator_;
     std::shared_ptr<TabBarButton> currentTabBarButton_;
+    bool switching_ = false;
+    std::optional<int> pendingIndex_;
 };
 
 }  // namespace ViewNavigator::Domain

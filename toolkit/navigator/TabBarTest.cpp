@@ -113,6 +113,28 @@ TEST_F(TabBarTest, TappingAButtonCrossFadesToItsTab) {
     EXPECT_FLOAT_EQ(a->GetComponent<UI::CanvasGroup>()->Alpha(), 0.0f);
 }
 
+TEST_F(TabBarTest, ASwitchAskedForDuringACrossFadeStartsWhenItEnds) {
+    auto tabBar = ShownTabBar();
+    Take();
+    Tap(tabBar, 1);
+    Frames(2);
+    Tap(tabBar, 2);
+    Tap(tabBar, 0);
+    Tap(tabBar, 2);
+    EXPECT_THAT(Take(), ElementsAre("TabA.Disappear"));
+    Frames(6);
+    EXPECT_THAT(Take(), ElementsAre("TabB.Appear", "TabB.Disappear"));
+    EXPECT_TRUE(Active(tabBar->TabBarButtons()[2]));
+    Frames(8);
+    EXPECT_THAT(Take(), ElementsAre("TabC.Appear"));
+    for (int index = 0; index < 3; ++index) {
+        auto navigator = tabBar->GetNavigatorFromTab(index);
+        EXPECT_EQ(navigator->GameObject()->ActiveSelf(), index == 2);
+        EXPECT_EQ(navigator->IsVisible(), index == 2);
+        EXPECT_EQ(Active(tabBar->TabBarButtons()[static_cast<std::size_t>(index)]), index == 2);
+    }
+}
+
 TEST_F(TabBarTest, TappingTheTabAlreadyShownDoesNothing) {
     auto tabBar = ShownTabBar();
     Take();
