@@ -156,6 +156,9 @@ class NavigatorFixture : public ::testing::Test {
                      .Create();
     }
 
+    // Nothing a test drives may reach the host's unhandled-error sink.
+    void TearDown() override { EXPECT_TRUE(host.UnhandledErrors().empty()); }
+
     std::shared_ptr<TracedView> MakeView(const std::string& name) {
         auto object = host.World().CreateUIObject(name);
         return object->AddComponent<TracedView>(journal, name);
