@@ -1,13 +1,16 @@
-// libFuzzer target for the translation table readers and the placeholder scanner: whatever a
-// downloaded table holds, reading it ends, keeps keys upper-cased, and never crashes.
+// libFuzzer target for the translation tables: whatever a downloaded table holds, reading it ends,
+// keeps keys upper-cased, and translating its keys with placeholders in them ends too, without a
+// crash.
 //
 // The input is cut into the selected, fallback and templates texts at its first two 0x00 bytes.
 
+#include "platform_if/log/ConsoleLog.h"
 #include "toolkit/translation/CsvTableReader.h"
 #include "toolkit/translation/FormatChecker.h"
 #include "toolkit/translation/LokaliseTableReader.h"
 #include "toolkit/translation/PlaceholderScanner.h"
 #include "toolkit/translation/TableSink.h"
+#include "toolkit/translation/TranslatorFactory.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +32,8 @@ class CheckingSink : public TableSink {
         ScanAll(text);
     }
     void Skip(std::string_view) override {}
+
+    std::vector<std::string> keys;
 
     static void ScanAll(std::string_view text) {
         std::size_t from = 0;
@@ -65,5 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadCsvTables(texts, sink);
     ReadLokaliseTables(texts, sink);
     CheckingSink::ScanAll(input);
+
+    static const auto installed = Engine::ConsoleLog::InstallBackend(std::make_shared<QuietLog>());
+    (void)installed;
+    const std::string selected(texts[0]), fallback(texts[1]), templates(texts[2]);
+    const auto translator = TranslatorFactory::Create(selected, fallback, templates);
+    for (std::size_t i = 0; i < sink.keys.size() && i < 64; ++i) {
+        translator->TranslateByPosition(sink.keys[i], {sink.keys[i], 1});
+    }
     return 0;
 }

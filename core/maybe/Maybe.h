@@ -21,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ranges>
 #include <string>
 #include <type_traits>
@@ -69,8 +70,8 @@ class Maybe {
   public:
     using ValueType = T;
 
-    constexpr Maybe() = default;
-    constexpr Maybe(NothingType) {}
+    constexpr Maybe() noexcept = default;
+    constexpr Maybe(NothingType) noexcept {}
 
     // The flattening conversion: a present outer Maybe gives its inner one unchanged, an empty one
     // gives Nothing.
@@ -83,42 +84,56 @@ class Maybe {
     constexpr Maybe(Maybe<Maybe<U>>&& nested)
         : Maybe(nested.HasValue() ? std::move(nested).Value() : Maybe()) {}
 
+    // A Maybe of a type that converts to T without narrowing, such as a handle to a derived class
+    // for a handle to its base: `Maybe<std::shared_ptr<Shape>> m = ToMaybe(circle);`.
+    template <class U>
+    constexpr Maybe(const Maybe<U>& other) requires(!std::is_same_v<U, T> && !IsMaybeV<U> &&
+                                                    std::is_convertible_v<const U&, T> &&
+                                                    requires(const U& u) { T{u}; }) {
+        if (other.HasValue()) storage_.emplace(other.Value());
+    }
+
     static constexpr Maybe NothingValue() { return Maybe(); }
 
-    constexpr bool HasValue() const { return hasValue_; }
-    constexpr bool IsSomething() const { return hasValue_; }
-    constexpr bool IsNothing() const { return !hasValue_; }
+    constexpr bool HasValue() const { return storage_.has_value(); }
+    constexpr bool IsSomething() const { return storage_.has_value(); }
+    constexpr bool IsNothing() const { return !storage_.has_value(); }
 
     // Precondition: HasValue(); otherwise throws InvalidOperationException("value is not present").
     // On a temporary the value is moved out, so binding the result never dangles.
     constexpr const T& Value() const& {
-        if (!hasValue_) ThrowNotPresent();
-        return value_;
+        if (!storage_.has_value()) ThrowNotPresent();
+        return *storage_;
     }
     constexpr T Value() && {
-        if (!hasValue_) ThrowNotPresent();
-        return std::move(value_);
+        if (!storage_.has_value()) ThrowNotPresent();
+        return std::move(*storage_);
     }
 
-    std::string ToString() const { return hasValue_ ? System::ToString(value_) : "<Nothing>"; }
+    std::string ToString() const {
+        return storage_.has_value() ? System::ToString(*storage_) : "<Nothing>";
+    }
 
     // Values compare by the element's default equality, then the flags; so two empty Maybes are
     // equal and a present default value never equals Nothing.
     bool Equals(const Maybe& other) const {
-        return System::Equals(value_, other.value_) && hasValue_ == other.hasValue_;
+        if (storage_.has_value() != other.storage_.has_value()) return false;
+        return !storage_.has_value() || System::Equals(*storage_, *other.storage_);
     }
-    bool Equals(NothingType) const { return !hasValue_; }
+    bool Equals(NothingType) const { return !storage_.has_value(); }
     // Anything that is not a Maybe of this element type is unequal.
     template <class U>
-    requires(!std::is_same_v<std::remove_cvref_t<U>, Maybe> &&
-             !std::is_same_v<std::remove_cvref_t<U>, NothingType>) constexpr bool Equals(const U&)
-        const {
+    constexpr bool Equals(const U&) const
+        requires(!std::is_same_v<std::remove_cvref_t<U>, Maybe> &&
+                 !std::is_same_v<std::remove_cvref_t<U>, NothingType>) {
         return false;
     }
 
     std::int32_t GetHashCode() const {
-        const auto elementHash = static_cast<std::uint32_t>(System::GetHashCode(value_));
-        return static_cast<std::int32_t>((elementHash * 397u) ^ (hasValue_ ? 1u : 0u));
+        // An empty Maybe hashes as if it held the element's default value.
+        const auto elementHash = static_cast<std::uint32_t>(
+            storage_.has_value() ? System::GetHashCode(*storage_) : System::GetHashCode(T{}));
+        return static_cast<std::int32_t>((elementHash * 397u) ^ (storage_.has_value() ? 1u : 0u));
     }
 
     friend bool operator==(const Maybe& left, const Maybe& right) { return left.Equals(right); }
@@ -129,15 +144,15 @@ class Maybe {
     // present Maybe<Maybe<U>>. Empty: Nothing, fn not called.
     template <class F>
     constexpr Detail::MaybeOfResult<F, const T&> Select(F&& fn) const {
-        if (!hasValue_) return Nothing;
-        return ToMaybe(std::invoke(std::forward<F>(fn), value_));
+        if (!storage_.has_value()) return Nothing;
+        return ToMaybe(std::invoke(std::forward<F>(fn), *storage_));
     }
 
     // Present: fn(value); empty: orElse(). The answer is returned as it is, a null handle included.
     template <class F, class E>
     constexpr std::common_type_t<Detail::Result<F, const T&>, Detail::Result<E>> SelectOrElse(
         F&& fn, E&& orElse) const {
-        if (hasValue_) return std::invoke(std::forward<F>(fn), value_);
+        if (storage_.has_value()) return std::invoke(std::forward<F>(fn), *storage_);
         return std::invoke(std::forward<E>(orElse));
     }
 
@@ -145,20 +160,22 @@ class Maybe {
     // called.
     template <class P>
     constexpr Maybe Where(P&& predicate) const& {
-        return hasValue_ && std::invoke(std::forward<P>(predicate), value_) ? *this : Maybe();
+        return storage_.has_value() && std::invoke(std::forward<P>(predicate), *storage_) ? *this
+                                                                                          : Maybe();
     }
     template <class P>
     constexpr Maybe Where(P&& predicate) && {
-        return hasValue_ && std::invoke(std::forward<P>(predicate), value_) ? std::move(*this)
-                                                                            : Maybe();
+        return storage_.has_value() && std::invoke(std::forward<P>(predicate), *storage_)
+                   ? std::move(*this)
+                   : Maybe();
     }
 
     // Present: fn(value), a Maybe, unchanged. Empty: Nothing, fn not called.
     template <class F>
     requires IsMaybeV<std::invoke_result_t<F, const T&>>
     constexpr Detail::Result<F, const T&> SelectMany(F&& fn) const {
-        if (!hasValue_) return Nothing;
-        return std::invoke(std::forward<F>(fn), value_);
+        if (!storage_.has_value()) return Nothing;
+        return std::invoke(std::forward<F>(fn), *storage_);
     }
 
     // Present x with fn(x) present y: ToMaybe(composer(x, y)); otherwise Nothing, and composer is
@@ -168,10 +185,10 @@ class Maybe {
     constexpr auto SelectMany(F&& fn, C&& composer) const
         -> Detail::MaybeOfResult<C, const T&,
                                  const typename Detail::Result<F, const T&>::ValueType&> {
-        if (!hasValue_) return Nothing;
-        const auto inner = std::invoke(std::forward<F>(fn), value_);
+        if (!storage_.has_value()) return Nothing;
+        const auto inner = std::invoke(std::forward<F>(fn), *storage_);
         if (!inner.HasValue()) return Nothing;
-        return ToMaybe(std::invoke(std::forward<C>(composer), value_, inner.Value()));
+        return ToMaybe(std::invoke(std::forward<C>(composer), *storage_, inner.Value()));
     }
 
     // The same as SelectMany.
@@ -194,23 +211,23 @@ class Maybe {
 
     template <class F>
     constexpr Maybe Do(F&& action) const& {
-        if (hasValue_) std::invoke(std::forward<F>(action), value_);
+        if (storage_.has_value()) std::invoke(std::forward<F>(action), *storage_);
         return *this;
     }
     template <class F>
     constexpr Maybe Do(F&& action) && {
-        if (hasValue_) std::invoke(std::forward<F>(action), value_);
+        if (storage_.has_value()) std::invoke(std::forward<F>(action), *storage_);
         return std::move(*this);
     }
 
     template <class F>
     constexpr Maybe DoWhenAbsent(F&& action) const& {
-        if (!hasValue_) std::invoke(std::forward<F>(action));
+        if (!storage_.has_value()) std::invoke(std::forward<F>(action));
         return *this;
     }
     template <class F>
     constexpr Maybe DoWhenAbsent(F&& action) && {
-        if (!hasValue_) std::invoke(std::forward<F>(action));
+        if (!storage_.has_value()) std::invoke(std::forward<F>(action));
         return std::move(*this);
     }
 
@@ -229,20 +246,24 @@ class Maybe {
     // ---- Leaving the optional form ----
 
     // The value, or `fallback`, which the caller works out whether it is used or not.
-    constexpr T OrElse(const T& fallback) const& { return hasValue_ ? value_ : fallback; }
-    constexpr T OrElse(T fallback) && { return hasValue_ ? std::move(value_) : fallback; }
+    constexpr T OrElse(const T& fallback) const& {
+        return storage_.has_value() ? *storage_ : fallback;
+    }
+    constexpr T OrElse(T fallback) && {
+        return storage_.has_value() ? std::move(*storage_) : fallback;
+    }
 
     // The value, or factory() when empty; the factory is not called when present.
     template <class F>
     requires std::is_convertible_v<std::invoke_result_t<F>, T>
     constexpr T OrElseGet(F&& factory) const& {
-        if (hasValue_) return value_;
+        if (storage_.has_value()) return *storage_;
         return std::invoke(std::forward<F>(factory));
     }
     template <class F>
     requires std::is_convertible_v<std::invoke_result_t<F>, T>
     constexpr T OrElseGet(F&& factory) && {
-        if (hasValue_) return std::move(value_);
+        if (storage_.has_value()) return std::move(*storage_);
         return std::invoke(std::forward<F>(factory));
     }
 
@@ -250,21 +271,21 @@ class Maybe {
     // exception object or a std::exception_ptr.
     template <class F>
     constexpr T OrElseThrow(F&& errorFactory) const& {
-        if (!hasValue_) RaiseFrom(std::forward<F>(errorFactory));
-        return value_;
+        if (!storage_.has_value()) RaiseFrom(std::forward<F>(errorFactory));
+        return *storage_;
     }
     template <class F>
     constexpr T OrElseThrow(F&& errorFactory) && {
-        if (!hasValue_) RaiseFrom(std::forward<F>(errorFactory));
-        return std::move(value_);
+        if (!storage_.has_value()) RaiseFrom(std::forward<F>(errorFactory));
+        return std::move(*storage_);
     }
 
     // The value, or T's default (a null handle, zero, false, empty text).
-    constexpr T OrElseDefault() const& { return hasValue_ ? value_ : T{}; }
-    constexpr T OrElseDefault() && { return hasValue_ ? std::move(value_) : T{}; }
+    constexpr T OrElseDefault() const& { return storage_.has_value() ? *storage_ : T{}; }
+    constexpr T OrElseDefault() && { return storage_.has_value() ? std::move(*storage_) : T{}; }
 
     std::string ReturnToString(const std::string& fallback) const {
-        return hasValue_ ? System::ToString(value_) : fallback;
+        return storage_.has_value() ? System::ToString(*storage_) : fallback;
     }
 
     // A lazy sequence of the value when present, of no item when empty; it holds its own copy.
@@ -274,35 +295,39 @@ class Maybe {
     // ---- Alternatives and chains ----
 
     // This Maybe when present, else `other`.
-    constexpr Maybe Or(const Maybe& other) const& { return hasValue_ ? *this : other; }
-    constexpr Maybe Or(Maybe other) && { return hasValue_ ? std::move(*this) : other; }
+    constexpr Maybe Or(const Maybe& other) const& { return storage_.has_value() ? *this : other; }
+    constexpr Maybe Or(Maybe other) && { return storage_.has_value() ? std::move(*this) : other; }
     // This Maybe when present, else ToMaybe(other): a null handle gives Nothing.
-    constexpr Maybe Or(const T& other) const& { return hasValue_ ? *this : ToMaybe(other); }
+    constexpr Maybe Or(const T& other) const& {
+        return storage_.has_value() ? *this : ToMaybe(other);
+    }
     constexpr Maybe Or(T other) && {
-        return hasValue_ ? std::move(*this) : ToMaybe(std::move(other));
+        return storage_.has_value() ? std::move(*this) : ToMaybe(std::move(other));
     }
     // This Maybe when present (factory not called), else factory(), a Maybe.
     template <class F>
     requires std::is_convertible_v<std::invoke_result_t<F>, Maybe>
     constexpr Maybe OrGet(F&& factory) const& {
-        if (hasValue_) return *this;
+        if (storage_.has_value()) return *this;
         return std::invoke(std::forward<F>(factory));
     }
     template <class F>
     requires std::is_convertible_v<std::invoke_result_t<F>, Maybe>
     constexpr Maybe OrGet(F&& factory) && {
-        if (hasValue_) return std::move(*this);
+        if (storage_.has_value()) return std::move(*this);
         return std::invoke(std::forward<F>(factory));
     }
 
     // `other` (present or empty) when this Maybe is present, else Nothing; this value is not used.
     template <class U>
     constexpr Maybe<U> Compose(const Maybe<U>& other) const {
-        return hasValue_ ? other : Maybe<U>();
+        return storage_.has_value() ? other : Maybe<U>();
     }
 
     // The named form of the flattening conversion.
-    constexpr T Collapse() const requires IsMaybeV<T> { return hasValue_ ? value_ : T(); }
+    constexpr T Collapse() const requires IsMaybeV<T> {
+        return storage_.has_value() ? *storage_ : T();
+    }
 
     // This value, then parentSelector(value), its parent, and so on while present. The walk ends
     // only when the selector answers Nothing.
@@ -312,8 +337,8 @@ class Maybe {
     const {
         std::vector<T> chain;
         Maybe current = *this;
-        while (current.hasValue_) {
-            chain.push_back(current.value_);
+        while (current.storage_.has_value()) {
+            chain.push_back(*current.storage_);
             current = std::invoke(parentSelector, chain.back());
         }
         return chain;
@@ -325,7 +350,7 @@ class Maybe {
 
     struct PresentTag {};
     template <class U>
-    constexpr Maybe(PresentTag, U&& value) : value_(std::forward<U>(value)), hasValue_(true) {}
+    constexpr Maybe(PresentTag, U&& value) : storage_(std::in_place, std::forward<U>(value)) {}
 
     [[noreturn]] static void ThrowNotPresent() {
         throw System::InvalidOperationException("value is not present");
@@ -333,8 +358,8 @@ class Maybe {
 
     template <class F, class E>
     constexpr void RunMatch(F&& action, E&& orElse) const {
-        if (hasValue_) {
-            std::invoke(std::forward<F>(action), value_);
+        if (storage_.has_value()) {
+            std::invoke(std::forward<F>(action), *storage_);
         } else {
             std::invoke(std::forward<E>(orElse));
         }
@@ -350,8 +375,9 @@ class Maybe {
         }
     }
 
-    T value_{};
-    bool hasValue_ = false;
+    // std::optional is the storage only: inline, and made, copied and tested as cheaply as the
+    // language allows. What a Maybe means (null handles, equality, hash, text) is defined here.
+    std::optional<T> storage_;
 };
 
 // A present Maybe of `value`; a null handle gives Nothing. Value kinds are always present, zero
@@ -359,7 +385,9 @@ class Maybe {
 template <class T>
 constexpr Maybe<std::remove_cvref_t<T>> ToMaybe(T&& value) {
     using V = std::remove_cvref_t<T>;
-    if (System::IsNull(value)) return Maybe<V>();
+    if constexpr (System::IsReferenceKindV<V>) {
+        if (System::IsNull(value)) return Maybe<V>();
+    }
     return Maybe<V>(typename Maybe<V>::PresentTag{}, std::forward<T>(value));
 }
 
@@ -407,8 +435,8 @@ template <class T>
 template <class U>
 requires System::IsReferenceKindV<U> Maybe<U> Maybe<T>::Cast()
 const {
-    if (!hasValue_) return Nothing;
-    return ToMaybe(Detail::CastHandle<U>(value_));
+    if (!storage_.has_value()) return Nothing;
+    return ToMaybe(Detail::CastHandle<U>(*storage_));
 }
 
 // Nothing of the argument's element type; the argument only names the type.

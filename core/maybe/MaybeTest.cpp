@@ -129,6 +129,19 @@ TEST(MaybeTest, ValueOfATemporaryIsMovedOut) {
     EXPECT_EQ(text.size(), 64u);
 }
 
+TEST(MaybeTest, ConvertsToAMaybeOfABaseHandleOrAWiderNumber) {
+    const auto circle = std::make_shared<Circle>();
+    const Maybe<std::shared_ptr<Shape>> shape = ToMaybe(circle);
+    EXPECT_EQ(shape.Value().get(), circle.get());
+    const Maybe<std::shared_ptr<Shape>> none = Maybe<std::shared_ptr<Circle>>();
+    EXPECT_FALSE(none.HasValue());
+    const Maybe<std::int64_t> userId = ToMaybe(7);
+    EXPECT_EQ(userId, ToMaybe(std::int64_t{7}));
+    // Narrowing conversions are not implicit.
+    static_assert(!std::is_convertible_v<Maybe<int>, Maybe<bool>>);
+    static_assert(!std::is_convertible_v<Maybe<std::int64_t>, Maybe<int>>);
+}
+
 TEST(MaybeConvertionsTest, CastKeepsTheObjectWhenItIsOfTheTargetType) {
     const std::shared_ptr<Shape> circle = std::make_shared<Circle>();
     const auto asCircle = ToMaybe(circle).Cast<std::shared_ptr<Circle>>();

@@ -54,13 +54,6 @@ void ValidateOptions(const HttpRequestOptions& options) {
     }
 }
 
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
 class CurlRequest final : public Engine::IHttpRequest {
   public:
     CurlRequest(std::shared_ptr<CurlHttpClient::Core> core, HttpRequestOptions options)
@@ -187,27 +180,9 @@ class CurlRequest final : public Engine::IHttpRequest {
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
-        static_cast<CurlRequest*>(self)->ReadHeaderLine(std::string_view(data, size * count));
+        Engine::ReadHeaderLine(std::string_view(data, size * count),
+                               static_cast<CurlRequest*>(self)->responseHeaders_);
         return size * count;
-    }
-
-    void ReadHeaderLine(std::string_view line) {
-        if (line.starts_with("HTTP/")) {
-            // A new status line: an interim answer (100 Continue) or the final one begins.
-            responseHeaders_.clear();
-            return;
-        }
-        if (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
-            if (!responseHeaders_.empty()) {
-                responseHeaders_.back().value += " ";
-                responseHeaders_.back().value += Trim(line);
-            }
-            return;
-        }
-        const auto colon = line.find(':');
-        if (colon == std::string_view::npos) return;
-        responseHeaders_.push_back(
-            {std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1)))});
     }
 
     std::shared_ptr<CurlHttpClient::Core> core_;

@@ -2,6 +2,7 @@
 // Header lines as they travel: ordered, names as written, a name may repeat.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -16,6 +17,11 @@ struct HttpHeader {
 using HttpHeaders = std::vector<HttpHeader>;
 
 // ASCII case-insensitive equality of header names (HTTP names are case-insensitive).
-bool HeaderNameEquals(const std::string& left, const std::string& right);
+bool HeaderNameEquals(std::string_view left, std::string_view right);
+
+// Adds one raw header line of an answer, as the HTTP client hands it over, to `headers`: a status
+// line ("HTTP/1.1 100 Continue") starts the headers of a new answer, so it clears them; a folded
+// line continues the previous value; "Name: value" is added trimmed; anything else is ignored.
+void ReadHeaderLine(std::string_view line, HttpHeaders& headers);
 
 }  // namespace Engine

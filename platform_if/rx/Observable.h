@@ -208,6 +208,7 @@ class OperatorObserver : public IObserver<In> {
     explicit OperatorObserver(ObserverPtr<Out> downstream) : downstream_(std::move(downstream)) {}
     void OnError(std::exception_ptr error) override { downstream_->OnError(std::move(error)); }
     void OnCompleted() override { downstream_->OnCompleted(); }
+    bool IsStopped() const noexcept override { return downstream_->IsStopped(); }
 
   protected:
     ObserverPtr<Out> downstream_;
@@ -219,6 +220,7 @@ class StoppingObserver : public OperatorObserver<In, Out> {
   public:
     using OperatorObserver<In, Out>::OperatorObserver;
     void SetUpstream(DisposablePtr upstream) { upstream_.Set(std::move(upstream)); }
+    bool IsStopped() const noexcept override { return stopped_ || this->downstream_->IsStopped(); }
 
   protected:
     bool Stopped() const noexcept { return stopped_; }

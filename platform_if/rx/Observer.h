@@ -17,6 +17,10 @@ class IObserver {
     virtual void OnNext(const T& value) = 0;
     virtual void OnError(std::exception_ptr error) = 0;
     virtual void OnCompleted() = 0;
+    // True once this observer takes nothing more (its stream ended or its subscription was
+    // disposed). Sources that deliver in a loop inside Subscribe (Range, Repeat, Retry, Concat)
+    // check it, so that a Take further down can end them before Subscribe has returned a handle.
+    virtual bool IsStopped() const noexcept { return false; }
 };
 
 template <class T>
@@ -68,6 +72,7 @@ class Sink final : public IObserver<T>, public IDisposable {
         upstream_.Dispose();
     }
 
+    bool IsStopped() const noexcept override { return stopped_.load(std::memory_order_acquire); }
     void SetUpstream(DisposablePtr upstream) { upstream_.Set(std::move(upstream)); }
 
   private:
@@ -101,6 +106,7 @@ class ObserverSink final : public IObserver<T>, public IDisposable {
         stopped_.store(true, std::memory_order_release);
         upstream_.Dispose();
     }
+    bool IsStopped() const noexcept override { return stopped_.load(std::memory_order_acquire); }
     void SetUpstream(DisposablePtr upstream) { upstream_.Set(std::move(upstream)); }
 
   private:

@@ -37,6 +37,9 @@ class CreateObserver final : public IObserver<T>, public IDisposable {
         stopped_.store(true, std::memory_order_release);
         resource_.Dispose();
     }
+    bool IsStopped() const noexcept override {
+        return stopped_.load(std::memory_order_acquire) || downstream_->IsStopped();
+    }
     void SetResource(DisposablePtr resource) { resource_.Set(std::move(resource)); }
 
   private:
@@ -125,7 +128,10 @@ Observable<typename ResultOf<F&>::ValueType> Defer(F factory) {
 // The integers start, start + 1, ... (count of them), then completion.
 inline Observable<int> Range(int start, int count) {
     return Detail::MakeObservable<int>([start, count](const ObserverPtr<int>& observer) {
-        for (int i = 0; i < count; ++i) observer->OnNext(start + i);
+        for (int i = 0; i < count; ++i) {
+            if (observer->IsStopped()) return Disposable::Empty();
+            observer->OnNext(start + i);
+        }
         observer->OnCompleted();
         return Disposable::Empty();
     });

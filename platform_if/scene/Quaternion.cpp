@@ -38,7 +38,8 @@ Vector3 Quaternion::EulerAngles() const {
     const float m10 = 2 * (x * y + w * z);
     const float m11 = 1 - 2 * (x * x + z * z);
     const float sinX = std::fmax(-1.0f, std::fmin(1.0f, -m12));
-    float ax = std::asin(sinX);
+    // atan2 rather than asin: asin loses most of its precision near a quarter turn.
+    const float ax = std::atan2(-m12, std::hypot(m02, m22));
     float ay = 0;
     float az = 0;
     if (std::fabs(sinX) < 0.99999f) {

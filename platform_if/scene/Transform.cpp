@@ -20,6 +20,9 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (!owner_.IsAlive() || (parent != nullptr && !parent->owner_.IsAlive())) {
+        throw System::InvalidOperationException("Cannot re-parent to or from a destroyed object.");
+    }
     if (parent == parent_) return;
     if (parent != nullptr && parent->IsChildOf(*this)) {
         throw System::ArgumentException(
@@ -67,11 +70,13 @@ void Transform::DetachChildren() {
 }
 
 int Transform::GetSiblingIndex() const {
+    if (!owner_.IsAlive()) return 0;
     auto& siblings = const_cast<Transform*>(this)->SiblingList();
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
+    if (!owner_.IsAlive()) return;
     auto& siblings = SiblingList();
     const int last = static_cast<int>(siblings.size()) - 1;
     const int target = std::clamp(index, 0, last);

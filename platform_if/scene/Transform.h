@@ -25,6 +25,8 @@ class Transform {
     Transform* Parent() const { return parent_; }
     // Keeping the world placement recomputes the local values so that the object stays where it
     // is on screen; otherwise the local values are kept and the object moves with its new parent.
+    // Throws InvalidOperationException when either object is destroyed, ArgumentException when the
+    // parent is the object itself or below it. A destroyed object keeps no sibling order.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& Root();
     std::size_t ChildCount() const { return children_.size(); }

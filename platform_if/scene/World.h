@@ -48,7 +48,7 @@ class World {
     // frame. Until then they stay alive and usable.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
-    // Keeps a root object (and everything under it) when another scene is loaded.
+    // Keeps the object's whole hierarchy, from its root down, when another scene is loaded.
     void DontDestroyOnLoad(GameObject& object);
     std::size_t ObjectCount() const { return objects_.size(); }
     std::vector<std::shared_ptr<GameObject>> RootObjects() const;

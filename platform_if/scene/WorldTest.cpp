@@ -332,6 +332,12 @@ TEST_F(WorldTest, SiblingOrderCanBeReadAndChanged) {
     world.Destroy(*children[2]);
     world.EndOfFrame();
     EXPECT_EQ(order(), "ab");
+    children[2]->Transform().SetAsLastSibling();
+    EXPECT_THROW(children[2]->Transform().SetParent(&parent->Transform()),
+                 System::InvalidOperationException);
+    EXPECT_THROW(children[0]->Transform().SetParent(&children[2]->Transform()),
+                 System::InvalidOperationException);
+    EXPECT_EQ(order(), "ab");
 }
 
 TEST_F(WorldTest, RectLayoutDerivesOffsetsRectAndLocalPosition) {

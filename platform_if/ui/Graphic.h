@@ -5,6 +5,7 @@
 
 #include "platform_if/scene/Color.h"
 #include "platform_if/scene/Component.h"
+#include "platform_if/ui/VertexHelper.h"
 
 #include <string>
 
@@ -39,6 +40,15 @@ class Graphic : public Scene::Component {
     }
     int VertexRebuildRequests() const { return vertexRebuilds_; }
     int MaterialRebuildRequests() const { return materialRebuilds_; }
+
+    // The mesh the widget layer would draw now: the graphic's own fill, then every enabled mesh
+    // modifier of the object, in component order.
+    VertexHelper GenerateMesh();
+
+  protected:
+    // Fills the mesh; by default one quad over the object's rectangle in the graphic's colour
+    // (nothing without a rectangle layout).
+    virtual void OnPopulateMesh(VertexHelper& mesh);
 
   private:
     Scene::Color color_ = Scene::Color::White();

@@ -22,6 +22,11 @@ class TextGraphic : public Graphic {
     const std::string& Font() const { return font_; }
     void SetFont(std::string font) { font_ = std::move(font); }
 
+  protected:
+    // One quad per visible character (white space takes room but draws nothing), laid out on one
+    // line from the rectangle's left edge, each half the font size wide and the font size tall.
+    void OnPopulateMesh(VertexHelper& mesh) override;
+
   private:
     std::string text_;
     float fontSize_ = 36;

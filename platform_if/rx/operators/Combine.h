@@ -39,7 +39,7 @@ class SequenceState final : public std::enable_shared_from_this<SequenceState<T,
 
     void SubscribeNext() {
         trampoline_.Run([this] {
-            if (serial_.IsDisposed()) return;
+            if (serial_.IsDisposed() || downstream_->IsStopped()) return;
             std::optional<Observable<T>> source = next_();
             if (!source) {
                 downstream_->OnCompleted();
@@ -61,6 +61,7 @@ class SequenceState final : public std::enable_shared_from_this<SequenceState<T,
             state_->downstream_->OnError(std::move(error));
         }
         void OnCompleted() override { state_->SubscribeNext(); }
+        bool IsStopped() const noexcept override { return state_->downstream_->IsStopped(); }
 
       private:
         std::shared_ptr<SequenceState> state_;
@@ -122,6 +123,7 @@ class MergeState final : public std::enable_shared_from_this<MergeState<T>> {
     }
 
     void Remove(const DisposablePtr& holder) { group_.Remove(holder); }
+    bool IsStopped() const noexcept { return downstream_->IsStopped(); }
 
     CompositeDisposable& Group() { return group_; }
     DisposablePtr Handle() { return DisposablePtr(this->shared_from_this(), &group_); }
@@ -137,6 +139,7 @@ class MergeState final : public std::enable_shared_from_this<MergeState<T>> {
             if (auto holder = holder_.lock()) state_->Remove(holder);
             state_->OnCompleted();
         }
+        bool IsStopped() const noexcept override { return state_->IsStopped(); }
 
       private:
         std::shared_ptr<MergeState> state_;
@@ -162,6 +165,7 @@ class SelectManyObserver final : public IObserver<T> {
     }
     void OnError(std::exception_ptr error) override { state_->OnError(std::move(error)); }
     void OnCompleted() override { state_->OnCompleted(); }
+    bool IsStopped() const noexcept override { return state_->IsStopped(); }
 
   private:
     std::shared_ptr<MergeState<U>> state_;
@@ -190,6 +194,7 @@ class PairState final : public std::enable_shared_from_this<PairState<T, U, R, F
         void OnNext(const V& value) override { state_->template Next<IsLeft>(value); }
         void OnError(std::exception_ptr error) override { state_->Error(std::move(error)); }
         void OnCompleted() override { state_->template Completed<IsLeft>(); }
+        bool IsStopped() const noexcept override { return state_->downstream_->IsStopped(); }
 
       private:
         std::shared_ptr<PairState> state_;

@@ -65,7 +65,7 @@ class RetryState final : public std::enable_shared_from_this<RetryState<T>> {
 
     void SubscribeAgain() {
         trampoline_.Run([this] {
-            if (serial_.IsDisposed()) return;
+            if (serial_.IsDisposed() || downstream_->IsStopped()) return;
             if (remaining_ > 0) --remaining_;
             serial_.SetDisposable(
                 source_->Subscribe(std::make_shared<Observer>(this->shared_from_this())));
@@ -87,6 +87,7 @@ class RetryState final : public std::enable_shared_from_this<RetryState<T>> {
             }
         }
         void OnCompleted() override { state_->downstream_->OnCompleted(); }
+        bool IsStopped() const noexcept override { return state_->downstream_->IsStopped(); }
 
       private:
         std::shared_ptr<RetryState> state_;

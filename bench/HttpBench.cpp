@@ -1,0 +1,113 @@
+// 200 sequential GETs to the local test back-end: over the reactive web client, driven by the
+// frame loop as the game drives it, against the floor of a bare libcurl easy handle that reuses
+// its connection. The "handshakes" counter is the number of TLS handshakes the server saw per
+// 200 requests: connection reuse keeps it at one.
+
+#include "testing/NetworkTestHost.h"
+#include "testing/TestBackend.h"
+#include "toolkit/web/ReactiveWebClient.h"
+
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace {
+
+using Norvale::Testing::TestBackend;
+
+constexpr int RequestsPerRun = 200;
+
+size_t Collect(char* data, size_t size, size_t count, void* out) {
+    static_cast<std::string*>(out)->append(data, size * count);
+    return size * count;
+}
+
+// One GET on `easy`, which keeps its connection between calls.
+std::string EasyGet(CURL* easy, const std::string& url) {
+    std::string body;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    if (curl_easy_perform(easy) != CURLE_OK) throw std::runtime_error("GET failed: " + url);
+    return body;
+}
+
+CURL* NewEasy(const std::string& caBundle) {
+    CURL* easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_CAINFO, caBundle.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
+    return easy;
+}
+
+long Handshakes(CURL* easy, const TestBackend& backend) {
+    return nlohmann::json::parse(EasyGet(easy, backend.Url("/stats"))).at("handshakes");
+}
+
+void BM_BareCurlEasyLoop(benchmark::State& state) {
+    auto& backend = TestBackend::Shared();
+    CURL* easy = NewEasy(backend.CaBundlePath());
+    CURL* probe = NewEasy(backend.CaBundlePath());
+    const std::string url = backend.Url("/echo/bench");
+    long handshakes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const long before = Handshakes(probe, backend);
+        state.ResumeTiming();
+        for (int i = 0; i < RequestsPerRun; ++i) benchmark::DoNotOptimize(EasyGet(easy, url));
+        state.PauseTiming();
+        handshakes += Handshakes(probe, backend) - before;
+        state.ResumeTiming();
+    }
+    state.counters["handshakes"] = static_cast<double>(handshakes);
+    curl_easy_cleanup(probe);
+    curl_easy_cleanup(easy);
+}
+BENCHMARK(BM_BareCurlEasyLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Frames run back to back, as fast as the loop can turn: what is measured is the client's own
+// cost (request building, the thread-pool hop, the per-frame routine, delivery), not frame pacing.
+// With `withoutPoolHop`, the client's asynchronous scheduler is the immediate one: the difference
+// to the default is what the thread-pool hop of every request costs on this machine.
+void WebClientSequentialGets(benchmark::State& state, bool withoutPoolHop) {
+    Norvale::Testing::NetworkTestHost host;
+    auto& backend = host.Backend();
+    CURL* probe = NewEasy(backend.CaBundlePath());
+    const auto client = Norvale::Web::Client::ReactiveWebClient::Create();
+    if (withoutPoolHop) client->SetAsyncThreadScheduler(Rx::Schedulers::Immediate());
+    const std::string url = backend.Url("/echo/bench");
+    long handshakes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const long before = Handshakes(probe, backend);
+        state.ResumeTiming();
+        for (int i = 0; i < RequestsPerRun; ++i) {
+            bool done = false;
+            const auto handle = client->Get(url)->Send().Subscribe(
+                [&](const Norvale::Web::Client::HttpWebResponse& response) {
+                    benchmark::DoNotOptimize(response.Body());
+                },
+                [&](std::exception_ptr error) { std::rethrow_exception(error); },
+                [&] { done = true; });
+            while (!done) host.Loop().RunFrames(1, std::chrono::milliseconds(16));
+        }
+        state.PauseTiming();
+        handshakes += Handshakes(probe, backend) - before;
+        state.ResumeTiming();
+    }
+    state.counters["handshakes"] = static_cast<double>(handshakes);
+    curl_easy_cleanup(probe);
+}
+void BM_WebClientSequentialGets(benchmark::State& state) {
+    WebClientSequentialGets(state, false);
+}
+BENCHMARK(BM_WebClientSequentialGets)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WebClientSequentialGetsWithoutPoolHop(benchmark::State& state) {
+    WebClientSequentialGets(state, true);
+}
+BENCHMARK(BM_WebClientSequentialGetsWithoutPoolHop)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

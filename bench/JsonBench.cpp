@@ -1,0 +1,146 @@
+// Parsing a race-sized message (a GAME_STATUS of 8 players, about 1 KB) into a JsonObject and
+// reading every member, against nlohmann-json's own parse of the same text.
+
+#include "core/json/JsonArray.h"
+#include "core/json/JsonObject.h"
+#include "core/json/JsonRecord.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace JsonBenchRecords {
+
+struct PlayerStatus {
+    std::int64_t UserId = 0;
+    std::string Name;
+    int CarId = 0;
+    float Position = 0;
+    int Score = 0;
+    bool Eliminated = false;
+    std::vector<int> Answers;
+};
+NORVALE_JSON_RECORD(PlayerStatus, (UserId, "user_id"), Name, (CarId, "car_id"), Position, Score,
+                    Eliminated, Answers)
+
+struct GameStatus {
+    int Round = 0;
+    std::int64_t QuestionId = 0;
+    std::string StartedAt;
+    std::vector<PlayerStatus> Players;
+};
+NORVALE_JSON_RECORD(GameStatus, Round, (QuestionId, "question_id"), (StartedAt, "started_at"),
+                    Players)
+
+}  // namespace JsonBenchRecords
+
+namespace {
+
+using namespace Norvale::Json;
+using JsonBenchRecords::GameStatus;
+
+std::string GameStatusText() {
+    std::string players;
+    for (int i = 0; i < 8; ++i) {
+        if (i) players += ',';
+        players += R"({"user_id":)" + std::to_string(100200300 + i) + R"(,"name":"Racer)" +
+                   std::to_string(10000 + i * 977) + R"(","car_id":)" + std::to_string(i + 3) +
+                   R"(,"position":0.)" + std::to_string(125 + i * 3) + R"(,"score":)" +
+                   std::to_string(i % 4) + R"(,"eliminated":)" + (i == 5 ? "true" : "false") +
+                   R"(,"answers":[1,0,1])" + "}";
+    }
+    return R"({"connection_id":"c0a8012e-5f1b","type":"GAME_STATUS","data":{"round":3,)"
+           R"("question_id":4711,"started_at":"2024-03-01T10:00:00Z","players":[)" +
+           players + "]}}";
+}
+
+const std::string& Text() {
+    static const std::string text = GameStatusText();
+    return text;
+}
+
+void NlohmannParse(benchmark::State& state) {
+    for (auto _ : state) {
+        auto json = nlohmann::json::parse(Text());
+        benchmark::DoNotOptimize(json);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Text().size()));
+}
+BENCHMARK(NlohmannParse);
+
+void NlohmannOrderedParse(benchmark::State& state) {
+    for (auto _ : state) {
+        auto json = nlohmann::ordered_json::parse(Text());
+        benchmark::DoNotOptimize(json);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Text().size()));
+}
+BENCHMARK(NlohmannOrderedParse);
+
+void JsonObjectParse(benchmark::State& state) {
+    for (auto _ : state) {
+        auto json = JsonObject::FromJson(Text());
+        benchmark::DoNotOptimize(json);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Text().size()));
+}
+BENCHMARK(JsonObjectParse);
+
+// Every member through the typed views, as a caller reading the message by hand would.
+void JsonObjectParseAndReadEveryMember(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto json = JsonObject::FromJson(Text());
+        std::int64_t sum = static_cast<std::int64_t>(json.GetString("connection_id").size() +
+                                                     json.GetString("type").size());
+        const auto data = json.GetJsonObject("data");
+        sum += data.GetInt("round") + data.GetLong("question_id") +
+               static_cast<std::int64_t>(data.GetString("started_at").size());
+        for (const JsonObject player : data.GetJsonArray<JsonObject>("players")) {
+            sum += player.GetLong("user_id") +
+                   static_cast<std::int64_t>(player.GetString("name").size()) +
+                   player.GetInt("car_id") +
+                   static_cast<std::int64_t>(player.GetFloat("position")) + player.GetInt("score") +
+                   player.GetBool("eliminated");
+            for (const int answer : player.GetJsonArray<int>("answers")) sum += answer;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Text().size()));
+}
+BENCHMARK(JsonObjectParseAndReadEveryMember);
+
+// The message's data read as a record, as the race's message decoding does.
+void JsonObjectParseAndReadRecord(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto json = JsonObject::FromJson(Text());
+        const auto type = json.GetString("type");
+        const auto status = json.GetObject<GameStatus>("data");
+        benchmark::DoNotOptimize(type);
+        benchmark::DoNotOptimize(status);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Text().size()));
+}
+BENCHMARK(JsonObjectParseAndReadRecord);
+
+void JsonObjectToString(benchmark::State& state) {
+    const auto json = JsonObject::FromJson(Text());
+    for (auto _ : state) {
+        auto text = json.ToString();
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(JsonObjectToString);
+
+void NlohmannDump(benchmark::State& state) {
+    const auto json = nlohmann::ordered_json::parse(Text());
+    for (auto _ : state) {
+        auto text = json.dump();
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(NlohmannDump);
+
+}  // namespace

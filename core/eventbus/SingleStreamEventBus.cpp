@@ -1,0 +1,17 @@
+#include "core/eventbus/SingleStreamEventBus.h"
+
+namespace Norvale::EventBus {
+
+SingleStreamEventBus::SingleStreamEventBus()
+    : eventSubject_(std::make_shared<Rx::Subject<Event>>()) {}
+
+void SingleStreamEventBus::PublishEvent(const Event& event) {
+    eventSubject_->OnNext(event);
+}
+
+Rx::Observable<Event> SingleStreamEventBus::Events(const std::string& topic) const {
+    return eventSubject_->AsObservable().Where(
+        [topic](const Event& event) { return event.Topic() == topic; });
+}
+
+}  // namespace Norvale::EventBus

@@ -1,0 +1,44 @@
+#pragma once
+// Reading JSON text into the document model and writing it back, both through nlohmann-json:
+// its SAX parser feeds the tree directly, and the writer dumps an nlohmann tree made from ours.
+//
+//   JsonValue root = ParseText(R"({"a":[1,2]})", RootKind::Object);
+//   WriteText(root, DateForm::Iso);   // {"a":[1,2]}
+
+#include "core/json/IsoDateTime.h"
+#include "core/json/JsonValue.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace Norvale::Json {
+
+// The nlohmann tree that conversions write into: members keep their insertion order.
+using JsonTree = nlohmann::ordered_json;
+
+// Deeper text is refused: neither a hostile document nor a long chain of nested values may run
+// the recursive parts of the program (copies, writing, conversions) out of stack.
+inline constexpr std::size_t MaxDepth = 128;
+
+enum class RootKind { Any, Object, Array };
+
+// Throws JsonReaderException for text that is not one JSON value (malformed, not UTF-8, trailing
+// text), whose root is not of the requested kind, that nests deeper than MaxDepth, or that holds a
+// number no double can hold. Text stays text: date-shaped strings are not turned into dates.
+JsonValue ParseText(std::string_view text, RootKind root = RootKind::Any);
+
+// Compact text: no spaces or line breaks, members in order, dates in the given form. Throws
+// JsonWriterException for text that is not UTF-8.
+std::string WriteText(const JsonValue& value, DateForm dates);
+std::string WriteText(const JsonTree& tree);
+
+JsonTree ToTree(const JsonValue& value, DateForm dates);
+// Throws JsonSerializationException for a tree deeper than MaxDepth, a float that is not finite
+// or binary data.
+JsonValue FromTree(const JsonTree& tree);
+JsonValue FromTree(JsonTree&& tree);
+
+}  // namespace Norvale::Json

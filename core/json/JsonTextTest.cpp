@@ -1,0 +1,109 @@
+#include "core/json/JsonArray.h"
+#include "core/json/JsonExceptions.h"
+#include "core/json/JsonObject.h"
+#include "core/json/JsonText.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace Norvale::Json {
+namespace {
+
+std::string Nested(char open, char close, std::size_t depth, const std::string& inner = "") {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i) text += open == '{' ? std::string("{\"a\":") : "[";
+    text += inner.empty() ? std::string("1") : inner;
+    for (std::size_t i = 0; i < depth; ++i) text += close;
+    return text;
+}
+
+struct BadText {
+    const char* name;
+    std::string text;
+};
+
+class JsonObjectFromJsonRefuses : public testing::TestWithParam<BadText> {};
+
+TEST_P(JsonObjectFromJsonRefuses, WithTheReadersError) {
+    EXPECT_THROW(JsonObject::FromJson(GetParam().text), JsonReaderException);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, JsonObjectFromJsonRefuses,
+    testing::Values(BadText{"Empty", ""}, BadText{"Null", "null"}, BadText{"ArrayRoot", "[1]"},
+                    BadText{"NumberRoot", "42"}, BadText{"Unclosed", R"({"a":1)"},
+                    BadText{"TrailingText", R"({"a":1} x)"},
+                    BadText{"TrailingComma", R"({"a":1,})"}, BadText{"SingleQuotes", "{'a':1}"},
+                    BadText{"Comment", "{/*c*/}"}, BadText{"BadEscape", R"({"a":"\q"})"},
+                    BadText{"InvalidUtf8", "{\"a\":\"\xff\xfe\"}"},
+                    BadText{"OverlongUtf8", "{\"a\":\"\xc0\xaf\"}"},
+                    BadText{"LoneSurrogateEscape", R"({"a":"\ud800"})"},
+                    BadText{"ControlCharacter", "{\"a\":\"\x01\"}"},
+                    BadText{"HugeFloat", R"({"a":1e400})"},
+                    BadText{"HugeNegativeFloat", R"({"a":-1e400})"},
+                    BadText{"DeepObjects", Nested('{', '}', 10'000)},
+                    BadText{"DeepArrays", "{\"a\":" + Nested('[', ']', 10'000) + "}"},
+                    BadText{"JustTooDeep", Nested('{', '}', MaxDepth + 1)}),
+    [](const testing::TestParamInfo<BadText>& info) { return std::string(info.param.name); });
+
+TEST(JsonTextTest, NestingUpToTheLimitIsRead) {
+    const auto json = JsonObject::FromJson(Nested('{', '}', MaxDepth));
+    EXPECT_EQ(json.ToString(), Nested('{', '}', MaxDepth));
+}
+
+TEST(JsonTextTest, ArrayRootIsRequiredOfJsonArray) {
+    EXPECT_THROW(JsonArray<int>::FromJson("{}"), JsonReaderException);
+    EXPECT_THROW(JsonArray<int>::FromJson("null"), JsonReaderException);
+    EXPECT_EQ(JsonArray<int>::FromJson("[1,2]")[1], 2);
+}
+
+TEST(JsonTextTest, NumbersKeepTheirKind) {
+    const auto json = JsonObject::FromJson(
+        R"({"neg":-9223372036854775808,"u":18446744073709551615,"beyond":18446744073709551616,"f":0.1})");
+    EXPECT_EQ(json.GetObjectNode()->Find("neg")->Kind(), JsonKind::Integer);
+    EXPECT_EQ(json.GetObjectNode()->Find("u")->Kind(), JsonKind::Unsigned);
+    // Integers beyond 64 bits become the nearest double, as the reader gives them.
+    EXPECT_EQ(json.GetObjectNode()->Find("beyond")->Kind(), JsonKind::Float);
+    EXPECT_EQ(
+        json.ToString(),
+        R"({"neg":-9223372036854775808,"u":18446744073709551615,"beyond":1.8446744073709552e+19,"f":0.1})");
+}
+
+TEST(JsonTextTest, EscapesAndUnicodeRoundTrip) {
+    const std::string text = R"({"q":"\"\\\/\b\f\n\r\t","u":"\u00e9\ud83d\ude00","raw":"ñ"})";
+    const auto json = JsonObject::FromJson(text);
+    EXPECT_EQ(json.GetString("u"), "\xc3\xa9\xf0\x9f\x98\x80");
+    EXPECT_EQ(json.ToString(), R"({"q":"\"\\/\b\f\n\r\t","u":"é😀","raw":"ñ"})");
+}
+
+TEST(JsonTextTest, TextThatIsNotUtf8CannotBeWritten) {
+    auto json = JsonObject::Create().Add("bad", std::string("\xff"));
+    EXPECT_THROW(json.ToString(), JsonWriterException);
+}
+
+TEST(JsonTextTest, FloatsThatAreNotFiniteHaveNoJsonForm) {
+    EXPECT_THROW(JsonObject::Create().Add("nan", std::numeric_limits<float>::quiet_NaN()),
+                 JsonSerializationException);
+    EXPECT_THROW(JsonArray<double>::Create().Add(std::numeric_limits<double>::infinity()),
+                 JsonSerializationException);
+    EXPECT_EQ(JsonObject::Create().Add("f", 0.1f).ToString(), R"({"f":0.1})");
+}
+
+TEST(JsonTextTest, ALargeObjectIsReadInLinearTime) {
+    std::string text = "{";
+    for (int i = 0; i < 200'000; ++i) {
+        text += (i ? ",\"k" : "\"k") + std::to_string(i % 150'000) + "\":" + std::to_string(i);
+    }
+    text += "}";
+    const auto started = std::chrono::steady_clock::now();
+    const auto json = JsonObject::FromJson(text);
+    EXPECT_EQ(json.GetObjectNode()->Size(), 150'000u);
+    EXPECT_EQ(json.GetLong("k7"), 150'007);
+    EXPECT_EQ(json.GetLong("k149999"), 149'999);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+}
+
+}  // namespace
+}  // namespace Norvale::Json

@@ -1,0 +1,218 @@
+#include "core/rx/CreateObservable.h"
+#include "core/rx/ObservableExtensions.h"
+#include "core/rx/VantaRxExtensions.h"
+#include "platform_if/rx/TestRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using namespace Norvale::VantaReactiveX;
+using Norvale::VantaReactiveX::Observables::MaybeNullValueException;
+using Rx::Testing::Events;
+using Rx::Testing::Recorder;
+namespace Twin = Norvale::Observables::ObservableExtensions;
+
+// A fallback factory that counts its calls.
+struct CountedFallback {
+    int* calls;
+    Rx::Observable<int> operator()() const {
+        ++*calls;
+        return Rx::Return(99);
+    }
+};
+
+std::exception_ptr Error(const char* text) {
+    return std::make_exception_ptr(std::runtime_error(text));
+}
+
+TEST(SwitchIfEmpty, EmptySourceSwitchesOnceToTheFallback) {
+    int calls = 0;
+    Recorder<int> r(VantaRxExtensions::SwitchIfEmpty(Rx::Empty<int>(), CountedFallback{&calls}));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(r.events(), (Events{"99", "done"}));
+}
+
+TEST(SwitchIfEmpty, MaybeNullValueIsEmptyOtherErrorsPass) {
+    int calls = 0;
+    Recorder<int> nullValue(VantaRxExtensions::SwitchIfEmpty(
+        Rx::Throw<int>(MaybeNullValueException()), CountedFallback{&calls}));
+    EXPECT_EQ(nullValue.events(), (Events{"99", "done"}));
+    Recorder<int> other(
+        VantaRxExtensions::SwitchIfEmpty(Rx::Throw<int>(Error("x")), CountedFallback{&calls}));
+    EXPECT_EQ(other.events(), (Events{"error:x"}));
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(SwitchIfEmpty, ValueEndsTheStreamAndTheFallbackIsNeverCalled) {
+    int calls = 0;
+    Recorder<int> r(VantaRxExtensions::SwitchIfEmpty(Rx::Range(1, 3), CountedFallback{&calls}));
+    EXPECT_EQ(r.events(), (Events{"1", "done"}));
+    EXPECT_EQ(calls, 0);
+}
+
+// With one flag for the operator instance, the second subscription to an empty source would
+// neither switch nor complete; the flag is held per subscription.
+TEST(SwitchIfEmpty, EverySubscriptionDecidesForItself) {
+    int calls = 0;
+    auto subject = std::make_shared<Rx::Subject<int>>();
+    auto op = VantaRxExtensions::SwitchIfEmpty(subject->AsObservable(), CountedFallback{&calls});
+    Recorder<int> first(op);
+    subject->OnNext(1);
+    EXPECT_EQ(first.events(), (Events{"1", "done"}));
+
+    Recorder<int> second(
+        VantaRxExtensions::SwitchIfEmpty(Rx::Empty<int>(), CountedFallback{&calls}));
+    auto emptyOp =
+        VantaRxExtensions::SwitchIfEmpty(Rx::Defer([n = std::make_shared<int>(0)] {
+                                             return (*n)++ == 0 ? Rx::Return(5) : Rx::Empty<int>();
+                                         }),
+                                         CountedFallback{&calls});
+    Recorder<int> withValue(emptyOp);
+    Recorder<int> withoutValue(emptyOp);
+    EXPECT_EQ(withValue.events(), (Events{"5", "done"}));
+    EXPECT_EQ(withoutValue.events(), (Events{"99", "done"}));
+}
+
+TEST(SwitchIfError, FallbackErrorReachesTheSubscriberWithoutASecondSwitch) {
+    int calls = 0;
+    Recorder<int> r(VantaRxExtensions::SwitchIfError(Rx::Throw<int>(Error("first")), [&] {
+        ++calls;
+        return Rx::Throw<int>(Error("second"));
+    }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(r.events(), (Events{"error:second"}));
+}
+
+TEST(SwitchIfError, ValueOrCompletionPassWithoutSwitching) {
+    int calls = 0;
+    Recorder<int> value(VantaRxExtensions::SwitchIfError(Rx::Range(4, 3), CountedFallback{&calls}));
+    Recorder<int> empty(
+        VantaRxExtensions::SwitchIfError(Rx::Empty<int>(), CountedFallback{&calls}));
+    EXPECT_EQ(value.events(), (Events{"4", "done"}));
+    EXPECT_EQ(empty.events(), (Events{"done"}));
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(CatchErrorWhere, FalsePredicatePassesTheSameErrorInstance) {
+    int calls = 0;
+    const auto error = Error("kept");
+    std::exception_ptr received;
+    auto handle = VantaRxExtensions::CatchErrorWhere(
+                      Rx::Throw<int>(error), [](std::exception_ptr) { return false; },
+                      CountedFallback{&calls})
+                      .Subscribe([](int) {}, [&](std::exception_ptr e) { received = e; });
+    EXPECT_EQ(received, error);
+    EXPECT_EQ(calls, 0);
+
+    Recorder<int> caught(VantaRxExtensions::CatchErrorWhere(
+        Rx::Throw<int>(error), [](std::exception_ptr) { return true; }, CountedFallback{&calls}));
+    EXPECT_EQ(caught.events(), (Events{"99", "done"}));
+}
+
+TEST(SelectError, ReplacesErrorsAndNeverRunsOnCompletion) {
+    int transforms = 0;
+    auto transform = [&](std::exception_ptr) {
+        ++transforms;
+        return Error("replaced");
+    };
+    Recorder<int> ok(VantaRxExtensions::SelectError(Rx::Range(1, 2), transform));
+    EXPECT_EQ(ok.events(), (Events{"1", "2", "done"}));
+    EXPECT_EQ(transforms, 0);
+    Recorder<int> failed(VantaRxExtensions::SelectError(Rx::Throw<int>(Error("a")), transform));
+    EXPECT_EQ(failed.events(), (Events{"error:replaced"}));
+}
+
+TEST(SelectMaybe, PresentAnswersPassAndTheFirstAbsentOneEnds) {
+    using Functional::Maybe::Maybe;
+    auto source = Rx::Range(1, 4);
+    Recorder<int> r(VantaRxExtensions::SelectMaybe(source, [](int x) -> Maybe<int> {
+        if (x == 3) return Functional::Maybe::Nothing;
+        return Functional::Maybe::ToMaybe(x * 10);
+    }));
+    EXPECT_EQ(r.events(), (Events{"10", "20", "done"}));
+}
+
+TEST(FromFunction, RunsPerSubscriptionAndTurnsExceptionsIntoErrors) {
+    int runs = 0;
+    auto stream = CreateObservable::FromFunction([&] { return ++runs; });
+    Recorder<int> a(stream);
+    Recorder<int> b(stream);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(b.events(), (Events{"2", "done"}));
+
+    Recorder<int> thrown(
+        CreateObservable::FromFunction([]() -> int { throw std::runtime_error("f"); }));
+    EXPECT_EQ(thrown.events(), (Events{"error:f"}));
+
+    Recorder<Rx::Unit> action(CreateObservable::FromAction([&] { ++runs; }));
+    EXPECT_EQ(action.events(), (Events{"()", "done"}));
+}
+
+TEST(FromFunction, NullResultIsAValueAndSubscriberExceptionsComeBackAsTheError) {
+    auto nullHandle = CreateObservable::FromFunction([] { return std::shared_ptr<int>(); });
+    int values = 0;
+    auto handle =
+        nullHandle.Subscribe([&](const std::shared_ptr<int>& p) { values += p ? 10 : 1; });
+    EXPECT_EQ(values, 1);
+
+    std::string error;
+    auto failing = CreateObservable::FromFunction([] { return 1; })
+                       .Subscribe([](int) { throw std::runtime_error("handler"); },
+                                  [&](std::exception_ptr e) { error = System::MessageOf(e); });
+    EXPECT_EQ(error, "handler");
+}
+
+TEST(SelectWhere, KeepsInstancesOfTheTargetType) {
+    auto source = Rx::Create<std::any>([](const Rx::ObserverPtr<std::any>& observer) {
+        observer->OnNext(std::string("a"));
+        observer->OnNext(1);
+        observer->OnNext(std::any());
+        observer->OnNext(std::string("b"));
+        observer->OnCompleted();
+    });
+    Recorder<std::string> r(VantaRxExtensions::SelectWhere<std::any, std::string>(source));
+    EXPECT_EQ(r.events(), (Events{"a", "b", "done"}));
+
+    struct Base {
+        virtual ~Base() = default;
+    };
+    struct Derived : Base {};
+    auto handles = Rx::Create<std::shared_ptr<Base>>([](const auto& observer) {
+        observer->OnNext(std::make_shared<Derived>());
+        observer->OnNext(std::make_shared<Base>());
+        observer->OnNext(nullptr);
+        observer->OnCompleted();
+    });
+    int derived = 0;
+    auto handle =
+        VantaRxExtensions::SelectWhere<std::shared_ptr<Base>, std::shared_ptr<Derived>>(handles)
+            .Subscribe([&](const std::shared_ptr<Derived>&) { ++derived; });
+    EXPECT_EQ(derived, 1);
+}
+
+TEST(ConcatObservables, RunsStreamsInOrder) {
+    Recorder<int> r(
+        VantaRxExtensions::ConcatObservables(Rx::Return(1), Rx::Range(2, 2), Rx::Return(4)));
+    EXPECT_EQ(r.events(), (Events{"1", "2", "3", "4", "done"}));
+}
+
+TEST(TwinLibrary, SwitchIfEmptyPassesEveryErrorAndSwitchesOnlyOnEmptyCompletion) {
+    int calls = 0;
+    Recorder<int> nullValue(
+        Twin::SwitchIfEmpty(Rx::Throw<int>(MaybeNullValueException()), CountedFallback{&calls}));
+    EXPECT_EQ(nullValue.events(), (Events{"error:Value cannot be null"}));
+    Recorder<int> empty(Twin::SwitchIfEmpty(Rx::Empty<int>(), CountedFallback{&calls}));
+    EXPECT_EQ(empty.events(), (Events{"99", "done"}));
+    Recorder<int> when(Twin::OnErrorSwitchWhen(
+        Rx::Throw<int>(Error("e")), [](std::exception_ptr) { return true; },
+        CountedFallback{&calls}));
+    EXPECT_EQ(when.events(), (Events{"99", "done"}));
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include "host/device/EncryptedFileStore.h"
+
+#include "host/device/OwnerOnlyFiles.h"
+#include "platform_if/log/ConsoleLog.h"
+
+#include <nlohmann/json.hpp>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace Norvale::Host {
+namespace {
+
+constexpr std::string_view kMagic = "NVS1";
+constexpr std::size_t kKeySize = 32;
+constexpr std::size_t kNonceSize = 12;
+constexpr std::size_t kTagSize = 16;
+
+// Text that held a secret: wiped from memory when it goes.
+class SecretText {
+  public:
+    SecretText() = default;
+    explicit SecretText(std::string text) : text_(std::move(text)) {}
+    SecretText(SecretText&& other) noexcept : text_(other.text_) { other.Wipe(); }
+    SecretText& operator=(SecretText&&) = delete;
+    ~SecretText() { Wipe(); }
+    std::string& Get() { return text_; }
+    const std::string& Get() const { return text_; }
+
+  private:
+    void Wipe() noexcept {
+        OPENSSL_cleanse(text_.data(), text_.size());
+        text_.clear();
+    }
+
+    std::string text_;
+};
+
+using Entries = std::map<std::string, std::string, std::less<>>;
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+struct Unreadable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+unsigned char* Bytes(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+
+std::string RandomBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    if (RAND_bytes(Bytes(bytes), static_cast<int>(count)) != 1) {
+        throw std::runtime_error("no random bytes from OpenSSL");
+    }
+    return bytes;
+}
+
+std::string Encrypt(const std::string& key, const std::string& plain) {
+    const auto nonce = RandomBytes(kNonceSize);
+    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    std::string cipher(plain.size(), '\0');
+    std::string tag(kTagSize, '\0');
+    int length = 0;
+    int finalLength = 0;
+    if (!context ||
+        EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, Bytes(key), Bytes(nonce)) !=
+            1 ||
+        EVP_EncryptUpdate(context.get(), nullptr, &length, Bytes(kMagic),
+                          static_cast<int>(kMagic.size())) != 1 ||
+        EVP_EncryptUpdate(context.get(), Bytes(cipher), &length, Bytes(plain),
+                          static_cast<int>(plain.size())) != 1 ||
+        EVP_EncryptFinal_ex(context.get(), Bytes(cipher) + length, &finalLength) != 1 ||
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, tag.data()) != 1) {
+        throw std::runtime_error("encryption failed");
+    }
+    return std::string(kMagic) + nonce + tag + cipher;
+}
+
+SecretText Decrypt(const std::string& key, std::string_view file) {
+    if (file.size() < kMagic.size() + kNonceSize + kTagSize || !file.starts_with(kMagic)) {
+        throw Unreadable("not a secure store file");
+    }
+    const auto nonce = file.substr(kMagic.size(), kNonceSize);
+    auto tag = std::string(file.substr(kMagic.size() + kNonceSize, kTagSize));
+    const auto cipher = file.substr(kMagic.size() + kNonceSize + kTagSize);
+
+    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    SecretText plain(std::string(cipher.size(), '\0'));
+    int length = 0;
+    int finalLength = 0;
+    if (!context ||
+        EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, Bytes(key), Bytes(nonce)) !=
+            1 ||
+        EVP_DecryptUpdate(context.get(), nullptr, &length, Bytes(kMagic),
+                          static_cast<int>(kMagic.size())) != 1 ||
+        EVP_DecryptUpdate(context.get(), Bytes(plain.Get()), &length, Bytes(cipher),
+                          static_cast<int>(cipher.size())) != 1 ||
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) != 1 ||
+        EVP_DecryptFinal_ex(context.get(), Bytes(plain.Get()) + length, &finalLength) != 1) {
+        throw Unreadable("the content does not authenticate under the key");
+    }
+    return plain;
+}
+
+void SetAside(const std::filesystem::path& file, const std::string& why) {
+    const auto aside = file.string() + ".unreadable";
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    Engine::ConsoleLog::Error("The secure store file " + file.string() + " cannot be read (" + why +
+                              "); it was moved to " + aside + " and the store starts empty.");
+}
+
+// The store's key, made on first use.
+SecretText LoadOrCreateKey(const std::filesystem::path& keyFile) {
+    OwnerOnlyFiles::EnsureDirectory(keyFile.parent_path());
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (auto existing = OwnerOnlyFiles::Read(keyFile)) {
+            SecretText key(std::move(*existing));
+            if (key.Get().size() == kKeySize) return key;
+            SetAside(keyFile, "a key of the wrong size");
+            continue;
+        }
+        SecretText fresh(RandomBytes(kKeySize));
+        if (OwnerOnlyFiles::CreateExclusive(keyFile, fresh.Get())) return fresh;
+    }
+    throw std::runtime_error("cannot settle on a key in " + keyFile.string());
+}
+
+Entries Parse(const std::string& plain) {
+    try {
+        const auto json = nlohmann::json::parse(plain);
+        return json.get<Entries>();
+    } catch (const nlohmann::json::exception&) {
+        throw Unreadable("the decrypted content is not a map of texts");
+    }
+}
+
+Entries Load(const std::filesystem::path& storeFile, const std::filesystem::path& keyFile) {
+    const auto content = OwnerOnlyFiles::Read(storeFile);
+    if (!content) return {};
+    const auto key = LoadOrCreateKey(keyFile);
+    try {
+        const auto plain = Decrypt(key.Get(), *content);
+        return Parse(plain.Get());
+    } catch (const Unreadable& error) {
+        SetAside(storeFile, error.what());
+        return {};
+    }
+}
+
+void Save(const std::filesystem::path& storeFile, const std::filesystem::path& keyFile,
+          const Entries& entries) {
+    OwnerOnlyFiles::EnsureDirectory(storeFile.parent_path());
+    const auto key = LoadOrCreateKey(keyFile);
+    const SecretText plain(nlohmann::json(entries).dump());
+    OwnerOnlyFiles::Replace(storeFile, Encrypt(key.Get(), plain.Get()));
+}
+
+template <class Change>
+bool Update(const std::filesystem::path& storeFile, const std::filesystem::path& keyFile,
+            Change&& change) {
+    try {
+        auto entries = Load(storeFile, keyFile);
+        if (change(entries)) Save(storeFile, keyFile, entries);
+        return true;
+    } catch (const std::exception& error) {
+        Engine::ConsoleLog::Error(std::string("The secure store could not be written: ") +
+                                  error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+EncryptedFileStore::EncryptedFileStore(std::filesystem::path storeFile,
+                                       std::filesystem::path keyFile)
+    : storeFile_(std::move(storeFile)), keyFile_(std::move(keyFile)) {
+    if (storeFile_.parent_path() == keyFile_.parent_path()) {
+        throw std::invalid_argument("the secure store's key must be kept apart from its file");
+    }
+}
+
+std::optional<std::string> EncryptedFileStore::Get(std::string_view key) const {
+    const auto entries = Load(storeFile_, keyFile_);
+    const auto found = entries.find(key);
+    if (found == entries.end()) return std::nullopt;
+    return found->second;
+}
+
+bool EncryptedFileStore::Set(std::string_view key, std::string_view value) {
+    return Update(storeFile_, keyFile_, [&](Entries& entries) {
+        entries.insert_or_assign(std::string(key), std::string(value));
+        return true;
+    });
+}
+
+bool EncryptedFileStore::Delete(std::string_view key) {
+    return Update(storeFile_, keyFile_, [&](Entries& entries) {
+        const auto found = entries.find(key);
+        if (found == entries.end()) return false;
+        entries.erase(found);
+        return true;
+    });
+}
+
+}  // namespace Norvale::Host

@@ -1,0 +1,185 @@
+#include "host/device/EncryptedFileStore.h"
+#include "platform_if/log/ConsoleLog.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+namespace Norvale::Host {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+mode_t ModeOf(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+class EncryptedFileStoreTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "securestore-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        storeFile_ = root_ / "data" / "secure" / "preferences.bin";
+        keyFile_ = root_ / "config" / "keys" / "preferences.key";
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    EncryptedFileStore Store() const { return EncryptedFileStore(storeFile_, keyFile_); }
+
+    // Error lines the store writes to the console log while `work` runs.
+    template <class F>
+    std::vector<std::string> ErrorsDuring(F&& work) {
+        std::vector<std::string> errors;
+        auto hook = Engine::ConsoleLog::Subscribe([&](const Engine::LogMessage& message) {
+            if (message.Type == Engine::LogType::Error) errors.push_back(message.Text);
+        });
+        work();
+        return errors;
+    }
+
+    fs::path root_;
+    fs::path storeFile_;
+    fs::path keyFile_;
+};
+
+TEST_F(EncryptedFileStoreTest, ValuesOutliveTheStoreObjectAndDeleteRemovesThem) {
+    EXPECT_EQ(Store().Get("InstallationId"), std::nullopt);
+    {
+        auto store = Store();
+        ASSERT_TRUE(store.Set("InstallationId", "0123456789abcdef0123456789abcdef"));
+        ASSERT_TRUE(store.Set("Cookie", "süß=🍪; Path=/"));
+        ASSERT_TRUE(store.Set("Cookie", "second"));
+        ASSERT_TRUE(store.Set("Empty", ""));
+    }
+    auto reopened = Store();  // as after a restart
+    EXPECT_EQ(reopened.Get("InstallationId"), "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(reopened.Get("Cookie"), "second");
+    EXPECT_EQ(reopened.Get("Empty"), "");
+
+    EXPECT_TRUE(reopened.Delete("Cookie"));
+    EXPECT_TRUE(reopened.Delete("never set"));
+    EXPECT_EQ(Store().Get("Cookie"), std::nullopt);
+    EXPECT_EQ(Store().Get("InstallationId"), "0123456789abcdef0123456789abcdef");
+}
+
+TEST_F(EncryptedFileStoreTest, FilesAreOwnerOnlyAndHoldNoValueInTheClear) {
+    ASSERT_TRUE(Store().Set("InstallationId", "visible-if-not-encrypted"));
+
+    EXPECT_EQ(ModeOf(storeFile_.parent_path()), 0700u);
+    EXPECT_EQ(ModeOf(storeFile_), 0600u);
+    EXPECT_EQ(ModeOf(keyFile_.parent_path()), 0700u);
+    EXPECT_EQ(ModeOf(keyFile_), 0600u);
+    EXPECT_EQ(fs::file_size(keyFile_), 32u);
+    const auto content = Slurp(storeFile_);
+    EXPECT_EQ(content.find("visible-if-not-encrypted"), std::string::npos);
+    EXPECT_EQ(content.find("InstallationId"), std::string::npos);
+    // Nothing is left behind by the atomic replacement.
+    EXPECT_EQ(std::distance(fs::directory_iterator(storeFile_.parent_path()), {}), 1);
+}
+
+TEST_F(EncryptedFileStoreTest, WiderPermissionsAreNarrowedOnUse) {
+    ASSERT_TRUE(Store().Set("k", "v"));
+    fs::permissions(storeFile_.parent_path(), fs::perms::all);
+    fs::permissions(storeFile_, fs::perms::all);
+
+    EXPECT_EQ(Store().Get("k"), "v");
+    EXPECT_EQ(ModeOf(storeFile_), 0600u);
+    ASSERT_TRUE(Store().Set("k", "w"));
+    EXPECT_EQ(ModeOf(storeFile_.parent_path()), 0700u);
+}
+
+TEST_F(EncryptedFileStoreTest, ADamagedFileIsSetAsideReportedAndTheStoreStartsEmpty) {
+    ASSERT_TRUE(Store().Set("k", "v"));
+    auto content = Slurp(storeFile_);
+    content[content.size() - 1] ^= 0x01;
+    std::ofstream(storeFile_, std::ios::binary | std::ios::trunc) << content;
+
+    std::optional<std::string> value = "unset";
+    const auto errors = ErrorsDuring([&] { value = Store().Get("k"); });
+
+    EXPECT_EQ(value, std::nullopt);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("cannot be read"), std::string::npos);
+    EXPECT_EQ(errors[0].find("v\""), std::string::npos);
+    EXPECT_TRUE(fs::exists(storeFile_.string() + ".unreadable"));
+    ASSERT_TRUE(Store().Set("k", "fresh"));
+    EXPECT_EQ(Store().Get("k"), "fresh");
+}
+
+TEST_F(EncryptedFileStoreTest, AStoreMadeUnderALostKeyIsSetAside) {
+    ASSERT_TRUE(Store().Set("k", "v"));
+    fs::remove(keyFile_);
+
+    const auto errors = ErrorsDuring([&] { EXPECT_EQ(Store().Get("k"), std::nullopt); });
+
+    EXPECT_EQ(errors.size(), 1u);
+    ASSERT_TRUE(Store().Set("k", "again"));
+    EXPECT_EQ(Store().Get("k"), "again");
+}
+
+TEST_F(EncryptedFileStoreTest, AFailedWriteIsReportedAndKeepsTheOldContent) {
+    ASSERT_TRUE(Store().Set("k", "old"));
+    const auto before = Slurp(storeFile_);
+    // A directory where the store file should be makes every change fail.
+    fs::create_directories(storeFile_.parent_path() / "blocked" / "inner");
+
+    bool stored = true;
+    const auto errors = ErrorsDuring([&] {
+        stored = EncryptedFileStore(storeFile_.parent_path() / "blocked", keyFile_).Set("k", "new");
+    });
+
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(Slurp(storeFile_), before);
+    EXPECT_EQ(Store().Get("k"), "old");
+}
+
+TEST_F(EncryptedFileStoreTest, ALeftoverTemporaryFileFromACrashChangesNothing) {
+    ASSERT_TRUE(Store().Set("k", "committed"));
+    std::ofstream(storeFile_.string() + ".AbC123", std::ios::binary) << "half-written";
+    EXPECT_EQ(Store().Get("k"), "committed");
+}
+
+TEST_F(EncryptedFileStoreTest, ASymbolicLinkInPlaceOfTheFileIsRefused) {
+    fs::create_directories(storeFile_.parent_path());
+    std::ofstream(root_ / "elsewhere") << "x";
+    fs::create_symlink(root_ / "elsewhere", storeFile_);
+    EXPECT_THROW(Store().Get("k"), std::system_error);
+}
+
+TEST_F(EncryptedFileStoreTest, TheKeyMustLiveApartFromTheStore) {
+    EXPECT_THROW(EncryptedFileStore(root_ / "s" / "a.bin", root_ / "s" / "a.key"),
+                 std::invalid_argument);
+}
+
+TEST_F(EncryptedFileStoreTest, StoresCreatedConcurrentlyAgreeOnOneKey) {
+    std::vector<std::thread> writers;
+    for (int i = 0; i < 4; ++i) {
+        writers.emplace_back([this, i] {
+            EncryptedFileStore(root_ / ("store" + std::to_string(i)) / "p.bin", keyFile_)
+                .Set("k", std::to_string(i));
+        });
+    }
+    for (auto& writer : writers) writer.join();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(
+            EncryptedFileStore(root_ / ("store" + std::to_string(i)) / "p.bin", keyFile_).Get("k"),
+            std::to_string(i));
+    }
+}
+
+}  // namespace
+}  // namespace Norvale::Host

@@ -1,0 +1,79 @@
+#include "host/device/LinuxSystemInfo.h"
+
+#include <sys/utsname.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace Norvale::Host {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return {};
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string Trimmed(std::string text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+// PRETTY_NAME of os-release, without its quotes.
+std::string Distribution(const std::filesystem::path& root) {
+    std::istringstream lines(ReadFile(root / "etc/os-release"));
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.starts_with("PRETTY_NAME=")) continue;
+        auto value = Trimmed(line.substr(12));
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+            value.back() == value.front()) {
+            value = value.substr(1, value.size() - 2);
+        }
+        return value;
+    }
+    return {};
+}
+
+}  // namespace
+
+LinuxSystemInfo::LinuxSystemInfo(std::filesystem::path root) : root_(std::move(root)) {}
+
+std::string LinuxSystemInfo::OperatingSystem() const {
+    std::string description;
+    utsname system{};
+    if (::uname(&system) == 0) {
+        description = std::string(system.sysname) + " " + system.release;
+    } else {
+        description = "Linux";
+    }
+    const auto distribution = Distribution(root_);
+    if (!distribution.empty()) description += " " + distribution;
+    return description;
+}
+
+std::string LinuxSystemInfo::DeviceModel() const {
+    auto model = Trimmed(ReadFile(root_ / "sys/devices/virtual/dmi/id/product_name"));
+    if (!model.empty()) return model;
+    utsname system{};
+    if (::uname(&system) == 0) return system.machine;
+    return "Unknown";
+}
+
+std::vector<std::string> LinuxSystemInfo::CommandLineArguments() const {
+    const auto text = ReadFile(root_ / "proc/self/cmdline");
+    std::vector<std::string> arguments;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find('\0', start);
+        if (end == std::string::npos) end = text.size();
+        arguments.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return arguments;
+}
+
+}  // namespace Norvale::Host

@@ -1,0 +1,44 @@
+#include "host/device/LinuxSystemInfo.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+
+namespace Norvale::Host {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(LinuxSystemInfoTest, ReadsTheMachinesFiles) {
+    std::string pattern = (fs::temp_directory_path() / "sysroot-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path root = pattern;
+    fs::create_directories(root / "etc");
+    fs::create_directories(root / "sys/devices/virtual/dmi/id");
+    fs::create_directories(root / "proc/self");
+    std::ofstream(root / "etc/os-release") << "NAME=Debian\nPRETTY_NAME=\"Debian GNU/Linux 12\"\n";
+    std::ofstream(root / "sys/devices/virtual/dmi/id/product_name") << "Test Board\n";
+    std::ofstream(root / "proc/self/cmdline", std::ios::binary) << std::string(
+        "client\0-level\0"
+        "3\0",
+        16);
+
+    const LinuxSystemInfo info(root);
+    EXPECT_EQ(info.Platform(), Engine::RuntimePlatform::Linux);
+    EXPECT_TRUE(info.OperatingSystem().starts_with("Linux "));
+    EXPECT_TRUE(info.OperatingSystem().ends_with(" Debian GNU/Linux 12"));
+    EXPECT_EQ(info.DeviceModel(), "Test Board");
+    EXPECT_EQ(info.CommandLineArguments(), (std::vector<std::string>{"client", "-level", "3"}));
+    fs::remove_all(root);
+}
+
+TEST(LinuxSystemInfoTest, TheRealMachineGivesItsOwnArguments) {
+    const auto arguments = LinuxSystemInfo().CommandLineArguments();
+    ASSERT_FALSE(arguments.empty());
+    EXPECT_NE(arguments.front().find("host_tests"), std::string::npos);
+    EXPECT_FALSE(LinuxSystemInfo().DeviceModel().empty());
+}
+
+}  // namespace
+}  // namespace Norvale::Host

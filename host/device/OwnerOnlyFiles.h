@@ -1,0 +1,27 @@
+#pragma once
+// File-system steps for data only this user may read: owner-only directories, atomic replacement.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Norvale::Host::OwnerOnlyFiles {
+
+// Creates the directory (and missing parents) and makes sure it is a real directory, owned by
+// this user, of mode 0700. Throws std::system_error otherwise.
+void EnsureDirectory(const std::filesystem::path& directory);
+
+// The whole content, or nullopt when the file does not exist. Refuses symbolic links and files
+// of another owner; narrows a file's mode to 0600. Throws std::system_error on failure.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+// Replaces the file's content atomically: a 0600 temporary file beside it, fsync, rename, fsync
+// of the directory. Throws std::system_error on failure, leaving the old content in place.
+void Replace(const std::filesystem::path& file, std::string_view content);
+
+// Writes the file only when none exists yet (several writers: the first one wins). Gives false
+// when one already existed. Throws std::system_error on failure.
+bool CreateExclusive(const std::filesystem::path& file, std::string_view content);
+
+}  // namespace Norvale::Host::OwnerOnlyFiles

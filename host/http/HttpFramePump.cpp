@@ -1,0 +1,11 @@
+#include "host/http/HttpFramePump.h"
+
+#include "platform_if/http/Http.h"
+
+namespace Norvale::Host {
+
+Rx::DisposablePtr PollHttpEveryFrame(Platform::IFrameLoop& loop) {
+    return loop.AddUpdateHook([] { Engine::Http::Poll(); });
+}
+
+}  // namespace Norvale::Host

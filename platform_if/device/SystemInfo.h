@@ -1,0 +1,56 @@
+#pragma once
+// What the engine reports about the device and the running program.
+//
+//   Engine::SystemInfo::Current()->DeviceModel();   // "ThinkPad X1 Carbon"
+//
+// The host installs its own at start-up; tests install theirs with Engine::ScopedSystemInfo.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class RuntimePlatform { Android, IPhone, Linux, Windows, MacOS };
+
+// The value's name: "Android", "IPhone", "Linux", "Windows", "MacOS".
+std::string_view ToString(RuntimePlatform platform);
+
+class ISystemInfo {
+  public:
+    virtual ~ISystemInfo() = default;
+
+    virtual RuntimePlatform Platform() const = 0;
+    // The operating system's name and version in one line ("Linux 6.1.0 Debian GNU/Linux 12").
+    virtual std::string OperatingSystem() const = 0;
+    virtual std::string DeviceModel() const = 0;
+    // The process's command-line arguments, the program itself first.
+    virtual std::vector<std::string> CommandLineArguments() const = 0;
+};
+
+class SystemInfo {
+  public:
+    SystemInfo() = delete;
+
+    // Throws System::InvalidOperationException when none is installed.
+    static std::shared_ptr<ISystemInfo> Current();
+
+    // Replaces the process's system information (null removes it); gives the previous one.
+    static std::shared_ptr<ISystemInfo> Install(std::shared_ptr<ISystemInfo> info);
+};
+
+// Installs system information for the life of this object, then puts the previous one back.
+class ScopedSystemInfo {
+  public:
+    explicit ScopedSystemInfo(std::shared_ptr<ISystemInfo> info)
+        : previous_(SystemInfo::Install(std::move(info))) {}
+    ~ScopedSystemInfo() { SystemInfo::Install(std::move(previous_)); }
+    ScopedSystemInfo(const ScopedSystemInfo&) = delete;
+    ScopedSystemInfo& operator=(const ScopedSystemInfo&) = delete;
+
+  private:
+    std::shared_ptr<ISystemInfo> previous_;
+};
+
+}  // namespace Engine

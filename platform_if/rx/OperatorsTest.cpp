@@ -1,0 +1,242 @@
+#include "platform_if/rx/Rx.h"
+#include "platform_if/rx/TestRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+using Rx::Observable;
+using Rx::Testing::Events;
+using Rx::Testing::Recorder;
+
+Observable<int> Failing(const char* message) {
+    return Rx::Throw<int>(std::runtime_error(message));
+}
+
+struct Case {
+    const char* name;
+    std::function<Observable<int>()> make;
+    Events expected;
+};
+
+class SynchronousOperators : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SynchronousOperators, DeliverTheExpectedNotifications) {
+    const Case& c = GetParam();
+    Recorder<int> r(c.make());
+    EXPECT_EQ(r.events(), c.expected) << c.name;
+}
+
+const Case kCases[] = {
+    {"Return", [] { return Rx::Return(1); }, {"1", "done"}},
+    {"Empty", [] { return Rx::Empty<int>(); }, {"done"}},
+    {"Never", [] { return Rx::Never<int>(); }, {}},
+    {"Throw", [] { return Failing("x"); }, {"error:x"}},
+    {"Defer", [] { return Rx::Defer([] { return Rx::Range(3, 2); }); }, {"3", "4", "done"}},
+    {"DeferFactoryThrows",
+     [] { return Rx::Defer([]() -> Observable<int> { throw std::runtime_error("f"); }); },
+     {"error:f"}},
+    {"SelectThrowsIntoTheCaller",
+     [] { return Rx::Range(1, 2).Select([](int x) { return x * 2; }); },
+     {"2", "4", "done"}},
+    {"ScanWithSeed",
+     [] { return Rx::Range(1, 3).Scan(10, [](int a, int x) { return a + x; }); },
+     {"11", "13", "16", "done"}},
+    {"ScanWithoutSeed",
+     [] { return Rx::Range(1, 3).Scan([](int a, int x) { return a * 10 + x; }); },
+     {"1", "12", "123", "done"}},
+    {"Pairwise",
+     [] {
+         return Rx::Range(1, 3).Pairwise().Select(
+             [](const Rx::Pair<int>& p) { return p.Previous * 10 + p.Current; });
+     },
+     {"12", "23", "done"}},
+    {"StartWith", [] { return Rx::Range(1, 2).StartWith(0); }, {"0", "1", "2", "done"}},
+    {"DefaultIfEmptyOnEmpty", [] { return Rx::Empty<int>().DefaultIfEmpty(5); }, {"5", "done"}},
+    {"DefaultIfEmptyOnValues", [] { return Rx::Return(1).DefaultIfEmpty(5); }, {"1", "done"}},
+    {"Take", [] { return Rx::Range(1, 5).Take(2); }, {"1", "2", "done"}},
+    {"TakeZero", [] { return Rx::Range(1, 5).Take(0); }, {"done"}},
+    {"TakeMoreThanThereIs", [] { return Rx::Range(1, 2).Take(5); }, {"1", "2", "done"}},
+    {"Skip", [] { return Rx::Range(1, 4).Skip(2); }, {"3", "4", "done"}},
+    {"TakeWhile",
+     [] { return Rx::Range(1, 5).TakeWhile([](int x) { return x < 3; }); },
+     {"1", "2", "done"}},
+    {"First", [] { return Rx::Range(7, 3).First(); }, {"7", "done"}},
+    {"FirstOfEmpty",
+     [] { return Rx::Empty<int>().First(); },
+     {"error:Sequence contains no elements."}},
+    {"Concat",
+     [] { return Rx::Range(1, 2).Concat(Rx::Range(5, 2)); },
+     {"1", "2", "5", "6", "done"}},
+    {"ConcatStopsAtError", [] { return Failing("c").Concat(Rx::Return(1)); }, {"error:c"}},
+    {"ConcatOfMany",
+     [] {
+         return Rx::Concat<int>({Rx::Return(1), Rx::Empty<int>(), Rx::Return(2)});
+     },
+     {"1", "2", "done"}},
+    {"Merge", [] { return Rx::Range(1, 2).Merge(Rx::Range(5, 1)); }, {"1", "2", "5", "done"}},
+    {"MergeFails",
+     [] {
+         return Rx::Merge<int>({Rx::Return(1), Failing("m"), Rx::Return(2)});
+     },
+     {"1", "error:m"}},
+    {"SelectManyFails",
+     [] {
+         return Rx::Range(1, 3).SelectMany(
+             [](int x) { return x == 2 ? Failing("inner") : Rx::Return(x); });
+     },
+     {"1", "error:inner"}},
+    {"Zip",
+     [] { return Rx::Range(1, 3).Zip(Rx::Range(10, 5), [](int a, int b) { return a + b; }); },
+     {"11", "13", "15", "done"}},
+    {"CombineLatest",
+     [] {
+         return Rx::Range(1, 2).CombineLatest(Rx::Return(100), [](int a, int b) { return a + b; });
+     },
+     {"102", "done"}},
+    {"RepeatCount",
+     [] { return Rx::Range(1, 2).Repeat(3); },
+     {"1", "2", "1", "2", "1", "2", "done"}},
+    {"RepeatForeverThenTake",
+     [] { return Rx::Return(4).Repeat().Take(100000).Skip(99999); },
+     {"4", "done"}},
+    {"Do", [] { return Rx::Return(1).Do([](int) {}); }, {"1", "done"}},
+    {"CatchAll",
+     [] { return Failing("a").Catch([](std::exception_ptr) { return Rx::Return(9); }); },
+     {"9", "done"}},
+    {"CatchFallbackFails",
+     [] { return Failing("a").Catch([](std::exception_ptr) { return Failing("b"); }); },
+     {"error:b"}},
+    {"AsUnitObservable",
+     [] { return Rx::Range(1, 2).AsUnitObservable().Select([](Rx::Unit) { return 0; }); },
+     {"0", "0", "done"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rx, SynchronousOperators, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Operators, RetrySubscribesAgainUntilTheCountIsSpent) {
+    int subscriptions = 0;
+    auto flaky = Rx::Create<int>([&](const Rx::ObserverPtr<int>& observer) {
+        if (++subscriptions < 3) {
+            observer->OnError(std::make_exception_ptr(std::runtime_error("flaky")));
+        } else {
+            observer->OnNext(subscriptions);
+            observer->OnCompleted();
+        }
+    });
+    Recorder<int> succeeded(flaky.Retry(3));
+    EXPECT_EQ(succeeded.events(), (Events{"3", "done"}));
+
+    subscriptions = 0;
+    Recorder<int> gaveUp(flaky.Retry(2));
+    EXPECT_EQ(gaveUp.events(), (Events{"error:flaky"}));
+    EXPECT_EQ(subscriptions, 2);
+}
+
+TEST(Operators, DoSeesEveryNotificationBeforeTheSubscriber) {
+    Events seen;
+    Recorder<int> r(Rx::Range(1, 2).Do([&](int x) { seen.push_back("do " + std::to_string(x)); },
+                                       [&](std::exception_ptr) { seen.push_back("do error"); },
+                                       [&] { seen.push_back("do done"); }));
+    EXPECT_EQ(seen, (Events{"do 1", "do 2", "do done"}));
+    EXPECT_EQ(r.events(), (Events{"1", "2", "done"}));
+}
+
+TEST(Operators, FinallyRunsOnceOnEndOrOnDispose) {
+    int ran = 0;
+    Recorder<int> ended(Rx::Range(1, 1).Finally([&] { ++ran; }));
+    EXPECT_EQ(ran, 1);
+    ended.Dispose();
+    EXPECT_EQ(ran, 1);
+
+    auto subject = std::make_shared<Rx::Subject<int>>();
+    Recorder<int> disposed(subject->AsObservable().Finally([&] { ++ran; }));
+    EXPECT_EQ(ran, 1);
+    disposed.Dispose();
+    EXPECT_EQ(ran, 2);
+}
+
+TEST(Operators, DisposingMidStreamStopsEveryOperatorChain) {
+    auto subject = std::make_shared<Rx::Subject<int>>();
+    auto other = std::make_shared<Rx::Subject<int>>();
+    Recorder<int> r(subject->AsObservable()
+                        .Select([](int x) { return x + 1; })
+                        .Merge(other->AsObservable())
+                        .Scan([](int a, int x) { return a + x; }));
+    subject->OnNext(1);
+    other->OnNext(10);
+    r.Dispose();
+    subject->OnNext(100);
+    other->OnNext(100);
+    EXPECT_EQ(r.events(), (Events{"2", "12"}));
+    EXPECT_FALSE(subject->HasObservers());
+    EXPECT_FALSE(other->HasObservers());
+}
+
+TEST(Operators, ZipCompletesWhenTheShorterSideIsExhausted) {
+    auto left = std::make_shared<Rx::Subject<int>>();
+    auto right = std::make_shared<Rx::Subject<int>>();
+    Recorder<int> r(
+        left->AsObservable().Zip(right->AsObservable(), [](int a, int b) { return a * 10 + b; }));
+    left->OnNext(1);
+    left->OnNext(2);
+    left->OnCompleted();
+    right->OnNext(5);
+    EXPECT_EQ(r.events(), (Events{"15"}));
+    right->OnNext(6);
+    EXPECT_EQ(r.events(), (Events{"15", "26", "done"}));
+}
+
+TEST(Operators, CombineLatestPairsEachValueWithTheOtherSidesLatest) {
+    auto left = std::make_shared<Rx::Subject<int>>();
+    auto right = std::make_shared<Rx::Subject<int>>();
+    Recorder<int> r(left->AsObservable().CombineLatest(right->AsObservable(),
+                                                       [](int a, int b) { return a * 10 + b; }));
+    left->OnNext(1);
+    right->OnNext(5);
+    left->OnNext(2);
+    right->OnNext(6);
+    left->OnCompleted();
+    EXPECT_EQ(r.events(), (Events{"15", "25", "26"}));
+    right->OnCompleted();
+    EXPECT_EQ(r.events(), (Events{"15", "25", "26", "done"}));
+}
+
+TEST(Operators, SelectManyCompletesAfterOuterAndEveryInner) {
+    auto outer = std::make_shared<Rx::Subject<int>>();
+    auto inner = std::make_shared<Rx::Subject<int>>();
+    Recorder<int> r(outer->AsObservable().SelectMany([&](int) { return inner->AsObservable(); }));
+    outer->OnNext(1);
+    outer->OnNext(2);
+    inner->OnNext(7);  // both inner subscriptions see it
+    outer->OnCompleted();
+    EXPECT_EQ(r.events(), (Events{"7", "7"}));
+    inner->OnCompleted();
+    EXPECT_EQ(r.events(), (Events{"7", "7", "done"}));
+}
+
+TEST(Operators, CreateEndsItsResourceWhenTheStreamEnds) {
+    bool released = false;
+    auto source = Rx::Create<int>([&](const Rx::ObserverPtr<int>& observer) {
+        observer->OnNext(1);
+        observer->OnCompleted();
+        return Rx::Disposable::Create([&] { released = true; });
+    });
+    Recorder<int> r(source);
+    EXPECT_TRUE(released);
+}
+
+TEST(Operators, SubscriberExceptionLeavesTheDeliveringCall) {
+    auto subject = std::make_shared<Rx::Subject<int>>();
+    auto handle = subject->AsObservable()
+                      .Select([](int x) { return x; })
+                      .Subscribe([](int) { throw std::logic_error("subscriber"); },
+                                 [](std::exception_ptr) {});
+    EXPECT_THROW(subject->OnNext(1), std::logic_error);
+}
+
+}  // namespace

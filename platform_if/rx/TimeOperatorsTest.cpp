@@ -1,0 +1,121 @@
+#include "platform_if/runtime/Exceptions.h"
+#include "platform_if/rx/Rx.h"
+#include "platform_if/rx/TestRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Rx::Testing::Events;
+using Rx::Testing::Recorder;
+
+class TimeOperators : public ::testing::Test {
+  protected:
+    std::shared_ptr<Rx::VirtualTimeScheduler> clock = std::make_shared<Rx::VirtualTimeScheduler>();
+    std::shared_ptr<Rx::Subject<int>> subject = std::make_shared<Rx::Subject<int>>();
+
+    void At(Rx::Duration time, int value) {
+        clock->AdvanceTo(Rx::TimePoint{} + time);
+        subject->OnNext(value);
+    }
+};
+
+TEST_F(TimeOperators, TimerFiresOnceAtItsDueTime) {
+    Recorder<int64_t> r(Rx::Timer(300ms, clock), clock);
+    clock->AdvanceBy(299ms);
+    EXPECT_TRUE(r.events().empty());
+    clock->AdvanceBy(1ms);
+    EXPECT_EQ(r.events(), (Events{"300:0", "300:done"}));
+}
+
+TEST_F(TimeOperators, PeriodicTimerKeepsItsCadenceAndStopsOnDispose) {
+    Recorder<int64_t> r(Rx::Timer(50ms, 100ms, clock), clock);
+    clock->AdvanceBy(260ms);
+    EXPECT_EQ(r.events(), (Events{"50:0", "150:1", "250:2"}));
+    r.Dispose();
+    clock->AdvanceBy(1s);
+    EXPECT_EQ(r.events().size(), 3u);
+    EXPECT_EQ(clock->PendingCount(), 0u);
+}
+
+TEST_F(TimeOperators, ThrottleFirstLetsTheFirstOfEachWindowThrough) {
+    Recorder<int> r(subject->AsObservable().ThrottleFirst(1s, clock), clock);
+    At(0ms, 1);
+    At(400ms, 2);
+    At(1200ms, 3);
+    At(2100ms, 4);
+    At(2200ms, 5);
+    EXPECT_EQ(r.events(), (Events{"0:1", "1200:3", "2200:5"}));
+}
+
+TEST_F(TimeOperators, DelayShiftsValuesAndCompletionButNotErrors) {
+    Recorder<int> r(subject->AsObservable().Delay(100ms, clock), clock);
+    At(0ms, 1);
+    At(30ms, 2);
+    subject->OnCompleted();
+    clock->AdvanceBy(200ms);
+    EXPECT_EQ(r.events(), (Events{"100:1", "130:2", "130:done"}));
+
+    auto failing = std::make_shared<Rx::Subject<int>>();
+    Recorder<int> e(failing->AsObservable().Delay(100ms, clock), clock);
+    failing->OnNext(1);
+    failing->OnError(std::make_exception_ptr(std::runtime_error("now")));
+    clock->AdvanceBy(200ms);
+    EXPECT_EQ(e.events(), (Events{"230:error:now"}));
+}
+
+TEST_F(TimeOperators, TimeoutRestartsWithEachValueAndFailsWhenSilent) {
+    Recorder<int> r(subject->AsObservable().Timeout(100ms, clock), clock);
+    At(50ms, 1);
+    At(140ms, 2);
+    clock->AdvanceBy(99ms);
+    EXPECT_EQ(r.events(), (Events{"50:1", "140:2"}));
+    clock->AdvanceBy(1ms);
+    EXPECT_EQ(r.events(), (Events{"50:1", "140:2", "240:error:The operation has timed out."}));
+    EXPECT_FALSE(subject->HasObservers());
+}
+
+TEST_F(TimeOperators, TimeoutDoesNotFireAfterCompletion) {
+    Recorder<int> r(Rx::Return(1).Timeout(100ms, clock), clock);
+    clock->AdvanceBy(1s);
+    EXPECT_EQ(r.events(), (Events{"0:1", "0:done"}));
+}
+
+TEST_F(TimeOperators, ObserveOnDeliversInOrderOnTheScheduler) {
+    Recorder<int> r(Rx::Range(1, 3).ObserveOn(clock), clock);
+    EXPECT_TRUE(r.events().empty());
+    clock->AdvanceBy(0ms);
+    EXPECT_EQ(r.events(), (Events{"0:1", "0:2", "0:3", "0:done"}));
+}
+
+TEST_F(TimeOperators, SubscribeOnSubscribesOnTheSchedulerAndCanBeCancelled) {
+    int subscriptions = 0;
+    auto counted = Rx::Defer([&] {
+        ++subscriptions;
+        return Rx::Return(1);
+    });
+    Recorder<int> r(counted.SubscribeOn(clock), clock);
+    EXPECT_EQ(subscriptions, 0);
+    clock->AdvanceBy(0ms);
+    EXPECT_EQ(subscriptions, 1);
+
+    Recorder<int> cancelled(counted.SubscribeOn(clock), clock);
+    cancelled.Dispose();
+    clock->AdvanceBy(0ms);
+    EXPECT_EQ(subscriptions, 1);
+}
+
+TEST(ThreadedOperators, StartRunsOnTheGivenSchedulerAndReportsErrors) {
+    auto clock = std::make_shared<Rx::VirtualTimeScheduler>();
+    Recorder<int> ok(Rx::Start([] { return 5; }, clock));
+    Recorder<Rx::Unit> failed(
+        Rx::Start([] { throw System::InvalidOperationException("nope"); }, clock));
+    clock->Start();
+    EXPECT_EQ(ok.events(), (Events{"5", "done"}));
+    EXPECT_EQ(failed.events(), (Events{"error:nope"}));
+}
+
+}  // namespace

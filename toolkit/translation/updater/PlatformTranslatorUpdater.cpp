@@ -1,0 +1,92 @@
+#include "toolkit/translation/updater/PlatformTranslatorUpdater.h"
+
+#include "core/json/JsonObject.h"
+#include "platform_if/runtime/Exceptions.h"
+#include "platform_if/rx/Sources.h"
+#include "toolkit/translation/TranslatorFactory.h"
+#include "toolkit/translation/client/TranslatorProvider.h"
+#include "toolkit/translation/updater/TranslatorUpdaterErrors.h"
+#include "toolkit/web/HttpReactiveExtensions.h"
+
+#include <exception>
+#include <utility>
+
+namespace Package::Norvale::VantaTranslationClient::Core::Infrastructure {
+namespace {
+
+namespace Client = ::Norvale::Web::Client;
+namespace Errors = ::Norvale::VantaTranslationClient::Core::Domain::Errors;
+
+std::exception_ptr MapError(const Client::Error::HttpWebResponseError& error) {
+    const auto body = error.Body().HasValue() ? error.Body().Value() : std::string();
+    const auto code = ::Norvale::Json::JsonObject::FromJson(body).GetString("code");
+    if (code == "LOC_200")
+        return std::make_exception_ptr(Errors::NoLocalizationsForGameException());
+    if (code == "LOC_101") {
+        return std::make_exception_ptr(Errors::LocalizationVersionNotFoundException());
+    }
+    return std::make_exception_ptr(System::Exception(body));
+}
+
+Rx::Observable<Client::HttpWebResponse> Observed(Rx::Observable<Client::HttpWebResponse> answer,
+                                                 const Rx::SchedulerPtr& scheduler) {
+    using Client::HttpStatusCode;
+    using Client::ReactiveExtensions::ThrowOn;
+    return ThrowOn(ThrowOn(answer.ObserveOn(scheduler), HttpStatusCode::Any400, MapError),
+                   HttpStatusCode::Any500, MapError);
+}
+
+// The stream `step` makes, or a stream failing with what it threw.
+template <class T, class Step>
+Rx::Observable<T> Attempt(Step step) {
+    try {
+        return step();
+    } catch (...) {
+        return Rx::Throw<T>(std::current_exception());
+    }
+}
+
+}  // namespace
+
+PlatformTranslatorUpdater::PlatformTranslatorUpdater(std::shared_ptr<Client::IWebClient> webClient,
+                                                     std::string gameId, std::string apiUrl,
+                                                     Rx::SchedulerPtr scheduler)
+    : webClient_(std::move(webClient)),
+      gameId_(std::move(gameId)),
+      apiUrl_(std::move(apiUrl)),
+      scheduler_(scheduler ? std::move(scheduler) : Rx::Schedulers::ThreadPool()) {
+    if (!webClient_) throw System::ArgumentNullException("webClient");
+}
+
+Rx::Observable<Rx::Unit> PlatformTranslatorUpdater::Update(const std::string& language) {
+    const auto current = webClient_->Get(apiUrl_ + std::string(LocalizationEndpoint))
+                             ->ReplacePathParam(std::string(GameId), gameId_)
+                             ->Send();
+    return Observed(current, scheduler_)
+        .SelectMany([webClient = webClient_, scheduler = scheduler_,
+                     language](const Client::HttpWebResponse& answer) {
+            return Attempt<Client::HttpWebResponse>([&] {
+                const auto address =
+                    answer.BodyAsJsonObject().Value().GetString(std::string(LocalizationsUrl));
+                return Observed(webClient->Get(address + "/" + language + ".csv")->Send(),
+                                scheduler);
+            });
+        })
+        .ObserveOn(Rx::Schedulers::MainThread())
+        .SelectMany([](const Client::HttpWebResponse& table) {
+            return Attempt<Rx::Unit>([&] {
+                const auto translator =
+                    ::Norvale::VantaTranslationClient::TranslatorProvider::GetTranslator();
+                if (!translator) {
+                    throw System::InvalidOperationException(
+                        "No translator to update: TranslatorProvider::InitTranslator has not run");
+                }
+                ::Norvale::Translation::TranslatorFactory::AddExtraLanguageData(
+                    *translator, table.Body().HasValue() ? table.Body().Value() : std::string(), "",
+                    "");
+                return Rx::Return(Rx::Unit{});
+            });
+        });
+}
+
+}  // namespace Package::Norvale::VantaTranslationClient::Core::Infrastructure

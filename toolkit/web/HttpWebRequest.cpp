@@ -1,0 +1,211 @@
+#include "toolkit/web/HttpWebRequest.h"
+
+#include "core/json/JsonObject.h"
+#include "platform_if/rx/Sources.h"
+#include "toolkit/web/StringExtensions.h"
+#include "toolkit/web/WebErrors.h"
+
+#include <optional>
+
+namespace Norvale::Web::Client {
+namespace {
+
+using Functional::Maybe::ToMaybe;
+using Methods::HttpMethod;
+using Utilities::StringExtensions::PercentEncode;
+using Utilities::StringExtensions::SafeReplace;
+
+// The first value of `source`, or `fallback` when it completes without one.
+template <class T>
+Rx::Observable<T> FirstOr(const Rx::Observable<T>& source, T fallback) {
+    return source.Take(1)
+        .Select([](const T& value) { return std::optional<T>(value); })
+        .DefaultIfEmpty(std::optional<T>())
+        .Select([fallback = std::move(fallback)](const std::optional<T>& value) {
+            return value ? *value : fallback;
+        });
+}
+
+Rx::Observable<HttpWebResponse> CheckStatus(const HttpWebResponse& response) {
+    if (response.StatusCode() < 400) return Rx::Return(response);
+    return Rx::Throw<HttpWebResponse>(Error::HttpWebResponseError(
+        response.StatusCode(), response.Body(), response.RawData(), response.Headers()));
+}
+
+}  // namespace
+
+HttpWebRequest::HttpWebRequest(Token, std::string uri,
+                               std::shared_ptr<IRequestService> requestService)
+    : uri_(std::move(uri)),
+      requestService_(std::move(requestService)),
+      queryParams_(std::make_shared<TextMap>()),
+      headers_(std::make_shared<TextMap>()),
+      pathParams_(std::make_shared<TextMap>()) {}
+
+HttpWebRequestPtr HttpWebRequest::Create(std::string uri,
+                                         std::shared_ptr<IRequestService> requestService,
+                                         HttpMethod method) {
+    return std::make_shared<HttpWebRequest>(Token{}, std::move(uri), std::move(requestService))
+        ->Method(method);
+}
+
+HttpWebRequestPtr HttpWebRequest::Get(std::string uri,
+                                      std::shared_ptr<IRequestService> requestService) {
+    return Create(std::move(uri), std::move(requestService), HttpMethod::Get);
+}
+
+HttpWebRequestPtr HttpWebRequest::Post(std::string uri,
+                                       std::shared_ptr<IRequestService> requestService) {
+    return Create(std::move(uri), std::move(requestService), HttpMethod::Post);
+}
+
+HttpWebRequestPtr HttpWebRequest::Put(std::string uri,
+                                      std::shared_ptr<IRequestService> requestService) {
+    return Create(std::move(uri), std::move(requestService), HttpMethod::Put);
+}
+
+HttpWebRequestPtr HttpWebRequest::Delete(std::string uri,
+                                         std::shared_ptr<IRequestService> requestService) {
+    return Create(std::move(uri), std::move(requestService), HttpMethod::Delete);
+}
+
+std::shared_ptr<HttpWebRequest> HttpWebRequest::Copy() const {
+    return std::make_shared<HttpWebRequest>(Token{}, *this);
+}
+
+std::string HttpWebRequest::GetUrl() const {
+    std::string url = uri_;
+    for (const auto& [key, value] : *pathParams_) {
+        const std::string_view name =
+            !key.empty() && key.front() == ':' ? std::string_view(key).substr(1) : key;
+        url = SafeReplace(url, name, PercentEncode(value), true);
+    }
+    return url;
+}
+
+std::string HttpWebRequest::GetAbsUrl() const {
+    std::string query;
+    for (const auto& [key, value] : *queryParams_) {
+        if (!query.empty()) query += '&';
+        query += PercentEncode(key);
+        query += '=';
+        query += PercentEncode(value);
+    }
+    std::string url = GetUrl();
+    if (query.empty()) return url;
+    // A URL that already holds a query gets the entries joined on, not a second "?".
+    if (url.find('?') == std::string::npos) {
+        url += '?';
+    } else if (url.back() != '?' && url.back() != '&') {
+        url += '&';
+    }
+    return url + query;
+}
+
+HttpWebRequestPtr HttpWebRequest::Url(std::string uri) {
+    uri_ = std::move(uri);
+    return Copy();
+}
+
+HttpWebRequestPtr HttpWebRequest::Method(HttpMethod method) {
+    auto next = Copy();
+    next->method_ = method;
+    return next;
+}
+
+HttpWebRequestPtr HttpWebRequest::AddBearerAuthentication(const std::string& token) {
+    return PutHeaders("Authorization", "Bearer " + token);
+}
+
+HttpWebRequestPtr HttpWebRequest::AddQueryParam(std::string paramName, std::string paramValue) {
+    queryParams_->Set(std::move(paramName), std::move(paramValue));
+    auto next = Copy();
+    next->queryParams_ = std::make_shared<TextMap>(*queryParams_);
+    return next;
+}
+
+HttpWebRequestPtr HttpWebRequest::ReplacePathParam(const std::string& key, std::string value) {
+    if (uri_.find(key) == std::string::npos) throw PathParamInUrlNotFoundException(key);
+    pathParams_->Set(key, std::move(value));
+    auto next = Copy();
+    next->pathParams_ = std::make_shared<TextMap>(*pathParams_);
+    return next;
+}
+
+HttpWebRequestPtr HttpWebRequest::Timeout(int timeoutSeconds) {
+    auto next = Copy();
+    next->timeoutSeconds_ = timeoutSeconds;
+    return next;
+}
+
+HttpWebRequestPtr HttpWebRequest::PutHeaders(std::string name, std::string value) {
+    headers_->Set(std::move(name), std::move(value));
+    auto next = Copy();
+    next->headers_ = std::make_shared<TextMap>(*headers_);
+    return next;
+}
+
+HttpWebRequestPtr HttpWebRequest::PutHeaders(const TextMap& headers) {
+    auto merged = std::make_shared<TextMap>(*headers_);
+    for (const auto& [name, value] : headers) merged->Set(name, value);
+    auto next = Copy();
+    next->headers_ = std::move(merged);
+    return next;
+}
+
+HttpWebRequestPtr HttpWebRequest::UseHttpContinue() {
+    auto next = Copy();
+    next->useHttpContinue_ = true;
+    return next;
+}
+
+Rx::Observable<HttpWebResponse> HttpWebRequest::Send() {
+    return SendJson(std::string());
+}
+
+Rx::Observable<HttpWebResponse> HttpWebRequest::Send(const Json::JsonObject& jsonObject) {
+    return SendJson(jsonObject.ToString());
+}
+
+Rx::Observable<HttpWebResponse> HttpWebRequest::Send(std::string json) {
+    return SendJson(std::move(json));
+}
+
+Rx::Observable<HttpWebResponse> HttpWebRequest::SendJsonObject(const Json::JsonObject& jsonObject) {
+    return Send(jsonObject);
+}
+
+Rx::Observable<HttpWebResponse> HttpWebRequest::SendJson(std::string json) {
+    body_ = ToMaybe(std::move(json));
+    const std::shared_ptr<HttpWebRequest> copy = Copy();
+    return Rx::Defer([copy] {
+        const HttpWebRequestPtr asSent = copy;
+        const auto toSend = copy->requestProxy_
+                                ? FirstOr(copy->requestProxy_->Proxy(asSent), asSent)
+                                : Rx::Return(asSent);
+        return toSend.SelectMany([copy](const HttpWebRequestPtr& request) {
+            return copy->requestService_->Execute(request).SelectMany(
+                [copy, request](const HttpWebResponse& response) {
+                    const auto answer =
+                        copy->responseProxy_
+                            ? FirstOr(copy->responseProxy_->Proxy(request, response), response)
+                            : Rx::Return(response);
+                    return answer.SelectMany(&CheckStatus);
+                });
+        });
+    });
+}
+
+HttpWebRequestPtr HttpWebRequest::SetRequestProxy(std::shared_ptr<IRequestProxy> requestProxy) {
+    auto next = Copy();
+    next->requestProxy_ = std::move(requestProxy);
+    return next;
+}
+
+HttpWebRequestPtr HttpWebRequest::SetResponseProxy(std::shared_ptr<IResponseProxy> responseProxy) {
+    auto next = Copy();
+    next->responseProxy_ = std::move(responseProxy);
+    return next;
+}
+
+}  // namespace Norvale::Web::Client

@@ -1,0 +1,31 @@
+#pragma once
+// Builds a ReactiveWebClient: every setter returns the same builder; values left unset keep the
+// client's defaults.
+
+#include "toolkit/web/ReactiveWebClient.h"
+
+#include <memory>
+
+namespace Norvale::Web::Client {
+
+class ReactiveWebClientBuilder {
+  public:
+    static ReactiveWebClientBuilder New() { return {}; }
+
+    ReactiveWebClientBuilder& WithRequestProxy(std::shared_ptr<IRequestProxy> requestProxy);
+    ReactiveWebClientBuilder& WithResponseProxy(std::shared_ptr<IResponseProxy> responseProxy);
+    ReactiveWebClientBuilder& WithLogger(std::shared_ptr<Loggers::ILogger> logger);
+    ReactiveWebClientBuilder& WithMainThreadScheduler(Rx::SchedulerPtr mainThreadScheduler);
+    ReactiveWebClientBuilder& WithAsyncThreadScheduler(Rx::SchedulerPtr asyncScheduler);
+
+    std::shared_ptr<ReactiveWebClient> Build() const;
+
+  private:
+    std::shared_ptr<Loggers::ILogger> logger_;
+    std::shared_ptr<IRequestProxy> requestProxy_;
+    std::shared_ptr<IResponseProxy> responseProxy_;
+    Rx::SchedulerPtr mainThreadScheduler_;
+    Rx::SchedulerPtr asyncScheduler_;
+};
+
+}  // namespace Norvale::Web::Client

@@ -1,0 +1,274 @@
+#include "testing/NetworkTestHost.h"
+#include "toolkit/web/ReactiveWebClient.h"
+#include "toolkit/web/ReactiveWebClientBuilder.h"
+#include "toolkit/web/WebErrors.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <thread>
+
+namespace Norvale::Web::Client {
+namespace {
+
+using Functional::Maybe::ToMaybe;
+using nlohmann::json;
+
+class RecordingLogger final : public Loggers::ILogger {
+  public:
+    void Write(const std::string& tag, const std::string& message) override {
+        EXPECT_EQ(tag, "Norvale.Web.Client");
+        lines.push_back(message);
+    }
+    std::vector<std::string> lines;
+};
+
+struct Outcome {
+    std::vector<HttpWebResponse> values;
+    std::exception_ptr error;
+    bool completed = false;
+    bool onMainThread = true;
+
+    bool Ended() const { return completed || error; }
+    // The response the server echoed, parsed.
+    json Echo() const { return json::parse(values.at(0).Body().Value()); }
+    template <class E>
+    std::optional<E> ErrorAs() const {
+        if (!error) return std::nullopt;
+        try {
+            std::rethrow_exception(error);
+        } catch (const E& typed) {
+            return typed;
+        } catch (...) {
+            return std::nullopt;
+        }
+    }
+};
+
+class ReactiveWebClientTest : public ::testing::Test {
+  protected:
+    Outcome Await(const Rx::Observable<HttpWebResponse>& stream) {
+        Outcome outcome;
+        const auto mainThread = std::this_thread::get_id();
+        const auto check = [&] {
+            outcome.onMainThread &= std::this_thread::get_id() == mainThread;
+        };
+        handle_ = stream.Subscribe(
+            [&](const HttpWebResponse& response) {
+                check();
+                outcome.values.push_back(response);
+            },
+            [&](std::exception_ptr error) {
+                check();
+                outcome.error = error;
+            },
+            [&] {
+                check();
+                outcome.completed = true;
+            });
+        EXPECT_TRUE(host_.RunUntil([&] { return outcome.Ended(); }));
+        EXPECT_TRUE(outcome.onMainThread);
+        return outcome;
+    }
+
+    long ServerRequests() {
+        const auto outcome = Await(client_->Get(host_.Backend().Url("/stats"))->Send());
+        return outcome.Echo().at("requests");
+    }
+
+    std::string Url(const std::string& path) const { return host_.Backend().Url(path); }
+
+    static std::vector<std::string> SentHeaders(const json& echo, const std::string& prefix) {
+        std::vector<std::string> headers;
+        for (const auto& pair : echo.at("headers")) {
+            const std::string name = pair[0];
+            if (name.starts_with(prefix))
+                headers.push_back(name + "=" + pair[1].get<std::string>());
+        }
+        return headers;
+    }
+
+    Testing::NetworkTestHost host_;
+    std::shared_ptr<RecordingLogger> logger_ = std::make_shared<RecordingLogger>();
+    std::shared_ptr<ReactiveWebClient> client_ =
+        ReactiveWebClientBuilder::New().WithLogger(logger_).Build();
+    Rx::DisposablePtr handle_;
+};
+
+TEST_F(ReactiveWebClientTest, GetSendsQueryAndHeadersInOrderAndLogsBothLines) {
+    const auto request = client_->Get(Url("/echo/users/:userId"))
+                             ->ReplacePathParam("userId", "42")
+                             ->AddQueryParam("season", "a b")
+                             ->PutHeaders("X-Second", "2")
+                             ->PutHeaders("X-First", "1")
+                             ->PutHeaders("Cookie", "session=s3cret");
+    const auto outcome = Await(request->Send());
+    ASSERT_EQ(outcome.values.size(), 1u);
+    EXPECT_TRUE(outcome.completed);
+    const json echo = outcome.Echo();
+    EXPECT_EQ(echo.at("method"), "GET");
+    EXPECT_EQ(echo.at("target"), "/echo/users/42?season=a%20b");
+    EXPECT_EQ(SentHeaders(echo, "X-"), (std::vector<std::string>{"X-Second=2", "X-First=1"}));
+    EXPECT_EQ(SentHeaders(echo, "Cookie"), std::vector<std::string>{"Cookie=session=s3cret"});
+    EXPECT_TRUE(SentHeaders(echo, "Content-Type").empty());
+    ASSERT_EQ(logger_->lines.size(), 2u);
+    EXPECT_EQ(logger_->lines[0], "Get => " + Url("/echo/users/42?season=a%20b") +
+                                     "\nHeaders | X-Second : 2, X-First : 1, Cookie : <redacted>");
+    EXPECT_EQ(logger_->lines[1], "Response: 200\nBody: " + outcome.values[0].Body().Value());
+}
+
+TEST_F(ReactiveWebClientTest, BodiesAndContentTypeFollowTheMethod) {
+    struct Case {
+        std::string name;
+        HttpWebRequestPtr request;
+        std::string body;
+        std::string expectedMethod;
+        std::string expectedBody;
+        std::vector<std::string> expectedContentType;
+    };
+    const std::vector<Case> cases{
+        {"post json",
+         client_->Post(Url("/echo/p")),
+         R"({"name":"Zoë ☃"})",
+         "POST",
+         R"({"name":"Zoë ☃"})",
+         {"Content-Type=application/json;charset=UTF-8"}},
+        {"post empty",
+         client_->Post(Url("/echo/p")),
+         "",
+         "POST",
+         "",
+         {"Content-Type=application/json;charset=UTF-8"}},
+        {"own content type",
+         client_->Put(Url("/echo/p"))->PutHeaders("Content-Type", "text/plain"),
+         "x",
+         "PUT",
+         "x",
+         {"Content-Type=text/plain"}},
+        {"delete", client_->Delete(Url("/echo/p")), "ignored", "DELETE", "", {}},
+        {"get", client_->Get(Url("/echo/p")), "ignored", "GET", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = Await(c.request->SendJson(c.body));
+        ASSERT_EQ(outcome.values.size(), 1u);
+        const json echo = outcome.Echo();
+        EXPECT_EQ(echo.at("method"), c.expectedMethod);
+        EXPECT_EQ(echo.at("body"), c.expectedBody);
+        EXPECT_EQ(SentHeaders(echo, "Content-Type"), c.expectedContentType);
+    }
+}
+
+TEST_F(ReactiveWebClientTest, AGetWithABodyLogsThePayloadButSendsNone) {
+    const auto outcome = Await(client_->Get(Url("/echo/g"))->Send("{\"a\":1}"));
+    EXPECT_EQ(outcome.Echo().at("body"), "");
+    EXPECT_EQ(logger_->lines.at(0), "Get => " + Url("/echo/g") + "\nPayload | {\"a\":1}");
+}
+
+TEST_F(ReactiveWebClientTest, Status399IsDeliveredAnd404FailsWithTheAnswer) {
+    const auto delivered = Await(client_->Get(Url("/status/399?body=almost"))->Send());
+    ASSERT_EQ(delivered.values.size(), 1u);
+    EXPECT_EQ(delivered.values[0].StatusCode(), 399);
+
+    logger_->lines.clear();
+    const auto failed =
+        Await(client_
+                  ->Get(Url("/status/404?body=gone&header=Set-Cookie:a%3D1%3B%20Path%3D/"
+                            "&header=Set-Cookie:b%3D2"))
+                  ->Send());
+    const auto error = failed.ErrorAs<Error::HttpWebResponseError>();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->StatusCode(), 404);
+    EXPECT_EQ(error->Body(), ToMaybe(std::string("gone")));
+    EXPECT_EQ(error->RawBody(), ToMaybe(Bytes{'g', 'o', 'n', 'e'}));
+    EXPECT_EQ(error->ResponseHeaders().Get("Set-Cookie"), ToMaybe(std::string("a=1; Path=/, b=2")));
+    ASSERT_EQ(logger_->lines.size(), 2u);
+    EXPECT_EQ(logger_->lines[1], "Response: 404\nBody: gone");
+}
+
+TEST_F(ReactiveWebClientTest, ElapsedTimeoutFailsWithNetworkExceptionAndTheFailureLine) {
+    const auto outcome = Await(client_->Get(Url("/delay/3000"))->Timeout(1)->Send());
+    const auto error = outcome.ErrorAs<Error::NetworkException>();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->Description().find("timed out"), std::string::npos) << error->Description();
+    ASSERT_EQ(logger_->lines.size(), 2u);
+    EXPECT_EQ(logger_->lines[1], "Could not get response from: " + Url("/delay/3000") +
+                                     " . Verify that is the correct url.");
+}
+
+TEST_F(ReactiveWebClientTest, UnreachableNetworkFailsBeforeAnythingIsLoggedOrSent) {
+    const long before = ServerRequests();
+    logger_->lines.clear();
+    host_.Reachability().Set(Engine::NetworkReachability::NotReachable);
+    const auto outcome = Await(client_->Post(Url("/echo/x"))->Send("{}"));
+    const auto error = outcome.ErrorAs<NetworkNotReachable>();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_STREQ(error->what(), "Network unreachable, check the internet connection.");
+    EXPECT_TRUE(logger_->lines.empty());
+    host_.Reachability().Set(Engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(ServerRequests(), before + 1);
+}
+
+TEST_F(ReactiveWebClientTest, PatchIsRefusedAfterItsRequestLine) {
+    const auto outcome =
+        Await(client_->Get(Url("/echo/x"))->Method(Methods::HttpMethod::Patch)->Send());
+    const auto error = outcome.ErrorAs<Error::HttpMethodNotSupportedException>();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_STREQ(error->what(), "HttpMethod: Patch is not supported by the client.");
+    EXPECT_EQ(logger_->lines, std::vector<std::string>{"Patch => " + Url("/echo/x")});
+}
+
+TEST_F(ReactiveWebClientTest, AHeaderThatCannotBeSentFailsTheStream) {
+    const auto outcome =
+        Await(client_->Get(Url("/echo/x"))->PutHeaders("X-Evil", "a\r\nHost: other")->Send());
+    EXPECT_TRUE(outcome.ErrorAs<System::ArgumentException>().has_value());
+}
+
+TEST_F(ReactiveWebClientTest, DisposingBeforeTheRequestStartsSendsNothing) {
+    const long before = ServerRequests();
+    client_->Get(Url("/echo/never"))
+        ->Send()
+        .Subscribe([](const HttpWebResponse&) { ADD_FAILURE() << "delivered after disposal"; })
+        ->Dispose();
+    host_.RunFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(ServerRequests(), before + 1);
+}
+
+TEST_F(ReactiveWebClientTest, DisposingInFlightDeliversNothingButTheExchangeEnds) {
+    auto handle = client_->Get(Url("/delay/50"))->Send().Subscribe([](const HttpWebResponse&) {
+        ADD_FAILURE() << "delivered after disposal";
+    });
+    ASSERT_TRUE(host_.RunUntil([&] { return host_.Client().InFlight() == 1; }));
+    handle->Dispose();
+    EXPECT_TRUE(host_.RunUntil([&] { return logger_->lines.size() == 2; }));
+    EXPECT_EQ(logger_->lines[1], "Response: 200\nBody: delayed");
+    EXPECT_EQ(host_.Client().InFlight(), 0);
+}
+
+TEST_F(ReactiveWebClientTest, BuilderDefaultsAndAbsentLoggers) {
+    const auto plain = ReactiveWebClientBuilder::New().Build();
+    EXPECT_NE(std::dynamic_pointer_cast<Utilities::EmptyLogger>(plain->Logger()), nullptr);
+    EXPECT_EQ(plain->RequestProxy(), nullptr);
+    EXPECT_EQ(plain->ResponseProxy(), nullptr);
+    EXPECT_EQ(plain->MainThreadScheduler(), nullptr);
+    const auto withNull = ReactiveWebClientBuilder::New().WithLogger(nullptr).Build();
+    EXPECT_NE(std::dynamic_pointer_cast<Utilities::EmptyLogger>(withNull->Logger()), nullptr);
+
+    client_->SetLogger(nullptr);
+    const auto outcome = Await(client_->Get(Url("/echo/quiet"))->Send());
+    EXPECT_EQ(outcome.values.size(), 1u);
+    EXPECT_TRUE(logger_->lines.empty());
+}
+
+TEST_F(ReactiveWebClientTest, SettingsAreReadWhenARequestIsCreated) {
+    const auto early = client_->Get(Url("/echo/early"));
+    const auto quiet = std::make_shared<RecordingLogger>();
+    client_->SetLogger(quiet);
+    Await(early->Send());
+    EXPECT_EQ(logger_->lines.size(), 2u);
+    EXPECT_TRUE(quiet->lines.empty());
+}
+
+}  // namespace
+}  // namespace Norvale::Web::Client

@@ -1,0 +1,36 @@
+#pragma once
+// The lines the web client writes to its logger. Credentials never reach a log: the values of
+// "Cookie", "Set-Cookie", "Authorization" and "Proxy-Authorization" are written as "<redacted>".
+//
+//   Get => https://host/users?id=7
+//   Headers | tag : ENR, Cookie : <redacted>
+//   Payload | {"name":"Racer"}
+
+#include "core/maybe/Maybe.h"
+#include "toolkit/web/HttpMethod.h"
+#include "toolkit/web/TextMap.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Norvale::Web::Client::RequestLog {
+
+// The tag of every line.
+inline constexpr std::string_view Tag = "Norvale.Web.Client";
+
+bool IsCredentialHeader(std::string_view name);
+
+// The method's member name, " => " and the URL; then "Headers | " and each header as
+// "name : value" (entries joined by ", ") when there are headers; then "Payload | " and the body
+// when it is not empty.
+std::string RequestLine(Methods::HttpMethod method, const std::string& absoluteUrl,
+                        const TextMap& headers, const Functional::Maybe::Maybe<std::string>& body);
+
+// "Response: ", the status, a line feed, "Body: " and the body.
+std::string ResponseLine(std::int32_t statusCode,
+                         const Functional::Maybe::Maybe<std::string>& body);
+
+std::string TransportFailureLine(const std::string& url);
+
+}  // namespace Norvale::Web::Client::RequestLog

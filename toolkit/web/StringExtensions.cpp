@@ -1,0 +1,68 @@
+#include "toolkit/web/StringExtensions.h"
+
+namespace Norvale::Web::Utilities::StringExtensions {
+namespace {
+
+// A word character as the regular-expression engine sees one; bytes of multi-byte UTF-8
+// sequences count as letters.
+bool IsWordByte(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c >= 0x80;
+}
+
+bool IsBoundary(std::string_view text, std::size_t position) {
+    const bool before = position > 0 && IsWordByte(static_cast<unsigned char>(text[position - 1]));
+    const bool after =
+        position < text.size() && IsWordByte(static_cast<unsigned char>(text[position]));
+    return before != after;
+}
+
+}  // namespace
+
+std::string SafeReplace(std::string_view input, std::string_view find, std::string_view replace,
+                        bool matchWholeWord) {
+    const std::string pattern = matchWholeWord ? ":" + std::string(find) : std::string(find);
+    if (pattern.empty()) return std::string(input);
+    std::string result;
+    result.reserve(input.size());
+    std::size_t position = 0;
+    while (position <= input.size()) {
+        const std::size_t found = input.find(pattern, position);
+        if (found == std::string_view::npos) break;
+        const std::size_t end = found + pattern.size();
+        const bool matches =
+            !matchWholeWord || (IsBoundary(input, found + 1) && IsBoundary(input, end));
+        if (!matches) {
+            result.append(input.substr(position, found + 1 - position));
+            position = found + 1;
+            continue;
+        }
+        result.append(input.substr(position, found - position));
+        result.append(replace);
+        position = end;
+    }
+    if (position < input.size()) result.append(input.substr(position));
+    return result;
+}
+
+std::string PercentEncode(std::string_view text) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string encoded;
+    encoded.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unreserved = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' ||
+                                byte == '_' || byte == '~';
+        if (unreserved) {
+            encoded.push_back(c);
+        } else {
+            encoded.push_back('%');
+            encoded.push_back(Hex[byte >> 4]);
+            encoded.push_back(Hex[byte & 0x0F]);
+        }
+    }
+    return encoded;
+}
+
+}  // namespace Norvale::Web::Utilities::StringExtensions

@@ -1,0 +1,170 @@
+#include "toolkit/web/VantaWebRequestService.h"
+
+#include "platform_if/http/Http.h"
+#include "platform_if/http/Reachability.h"
+#include "platform_if/rx/FrameSources.h"
+#include "platform_if/rx/Sources.h"
+#include "toolkit/web/RequestLog.h"
+#include "toolkit/web/WebErrors.h"
+
+#include <atomic>
+#include <optional>
+
+namespace Norvale::Web::Client {
+namespace {
+
+using Functional::Maybe::Nothing;
+using Functional::Maybe::ToMaybe;
+using Methods::HttpMethod;
+using PlatformRequest = std::shared_ptr<Engine::IHttpRequest>;
+
+bool IsSilent(const Loggers::ILogger& logger) {
+    return dynamic_cast<const Utilities::EmptyLogger*>(&logger) != nullptr;
+}
+
+constexpr const char* JsonContentType = "application/json;charset=UTF-8";
+
+Rx::SchedulerPtr OrDefault(const Rx::SchedulerPtr& scheduler, Rx::SchedulerPtr (*fallback)()) {
+    return scheduler ? scheduler : fallback();
+}
+
+// Sets `name` in `headers`, replacing an entry of the same name whatever its letter case.
+void SetHeader(Engine::HttpHeaders& headers, const std::string& name, const std::string& value) {
+    for (auto& header : headers) {
+        if (Engine::HeaderNameEquals(header.name, name)) {
+            header.value = value;
+            return;
+        }
+    }
+    headers.push_back({name, value});
+}
+
+PlatformRequest CreatePlatformRequest(const IHttpWebRequest& request) {
+    Engine::HttpRequestOptions options;
+    options.url = request.GetAbsUrl();
+    switch (request.GetMethod()) {
+        case HttpMethod::Get:
+            options.method = "GET";
+            break;
+        case HttpMethod::Delete:
+            options.method = "DELETE";
+            break;
+        case HttpMethod::Post:
+        case HttpMethod::Put: {
+            options.method = request.GetMethod() == HttpMethod::Post ? "POST" : "PUT";
+            const auto& body = request.GetBody();
+            if (body.HasValue() && !body.Value().empty()) options.body = body.Value();
+            options.useHttpContinue = request.GetUseHttpContinue();
+            options.headers.push_back({"Content-Type", JsonContentType});
+            break;
+        }
+        default:
+            throw Error::HttpMethodNotSupportedException(request.GetMethod());
+    }
+    options.timeoutSeconds = request.GetTimeout();
+    for (const auto& [name, value] : *request.GetHeaders()) SetHeader(options.headers, name, value);
+    return Engine::Http::Client().Create(std::move(options));
+}
+
+HttpWebResponse ToResponse(const Engine::IHttpRequest& request) {
+    auto headers = std::make_shared<TextMap>();
+    for (const auto& header : request.ResponseHeaders()) {
+        // A repeated header ("Set-Cookie") keeps every value, joined as HTTP joins list values.
+        const auto earlier = headers->Get(header.name);
+        headers->Set(header.name,
+                     earlier.HasValue() ? earlier.Value() + ", " + header.value : header.value);
+    }
+    return HttpWebResponse(static_cast<std::int32_t>(request.ResponseCode()),
+                           ToMaybe(request.Text()), ToMaybe(request.Data()), std::move(headers));
+}
+
+// How the send routine ended: a response, the exchange's failure, or nothing at all when the
+// subscription was gone before the request could start.
+struct Completion {
+    std::optional<HttpWebResponse> response;
+    std::optional<std::string> networkError;
+};
+
+// The send routine, run by the facility's per-frame bridge on the main thread: starts the platform
+// request and waits one frame at a time until it is done. Once started, the exchange runs to its
+// end even when the subscription goes: the result then reaches an observer that no longer forwards
+// it, and the platform request is released when the routine ends.
+Rx::Observable<HttpWebResponse> SendRoutine(PlatformRequest request,
+                                            std::shared_ptr<Loggers::ILogger> logger) {
+    return Rx::Create<HttpWebResponse>([request = std::move(request), logger = std::move(logger)](
+                                           const Rx::ObserverPtr<HttpWebResponse>& observer) {
+        auto disposed = std::make_shared<std::atomic<bool>>(false);
+        auto routine = Rx::FromFrameRoutine([request, disposed] {
+            return Rx::FrameRoutine<Completion>(
+                [request, disposed, started = false]() mutable -> std::optional<Completion> {
+                    if (!started) {
+                        if (disposed->load()) return Completion{};
+                        request->Start();
+                        started = true;
+                    }
+                    if (!request->IsDone()) return std::nullopt;
+                    if (request->IsNetworkError()) return Completion{{}, request->Error()};
+                    return Completion{ToResponse(*request), {}};
+                });
+        });
+        // Not kept: the routine must run to its end whatever happens to this subscription.
+        routine.Subscribe([observer, logger, url = request->Url()](const Completion& completion) {
+            if (completion.networkError) {
+                observer->OnError(
+                    std::make_exception_ptr(Error::NetworkException(*completion.networkError)));
+                logger->Write(std::string(RequestLog::Tag), RequestLog::TransportFailureLine(url));
+            } else if (completion.response) {
+                const auto& response = *completion.response;
+                if (!IsSilent(*logger)) {
+                    logger->Write(std::string(RequestLog::Tag),
+                                  RequestLog::ResponseLine(response.StatusCode(), response.Body()));
+                }
+                observer->OnNext(response);
+                observer->OnCompleted();
+            }
+        });
+        return Rx::Disposable::Create([disposed] { disposed->store(true); });
+    });
+}
+
+}  // namespace
+
+VantaWebRequestService::VantaWebRequestService(Rx::SchedulerPtr mainThreadScheduler,
+                                               Rx::SchedulerPtr asyncScheduler,
+                                               std::shared_ptr<Loggers::ILogger> logger)
+    : mainThreadScheduler_(std::move(mainThreadScheduler)),
+      asyncScheduler_(std::move(asyncScheduler)),
+      logger_(logger ? std::move(logger) : std::make_shared<Utilities::EmptyLogger>()) {}
+
+Rx::Observable<HttpWebResponse> VantaWebRequestService::Execute(
+    const HttpWebRequestPtr& restRequest) {
+    const auto mainThread = OrDefault(mainThreadScheduler_, &Rx::Schedulers::MainThread);
+    const auto async = OrDefault(asyncScheduler_, &Rx::Schedulers::ThreadPool);
+    const auto logger = logger_;
+    return Rx::ReturnUnit()
+        .ObserveOn(mainThread)
+        .SelectMany([restRequest, logger](Rx::Unit) -> Rx::Observable<PlatformRequest> {
+            if (Engine::Reachability::InternetReachability() ==
+                Engine::NetworkReachability::NotReachable) {
+                return Rx::Throw<PlatformRequest>(NetworkNotReachable());
+            }
+            // The silent logger is the common case: its lines are not even built.
+            if (!IsSilent(*logger)) {
+                logger->Write(
+                    std::string(RequestLog::Tag),
+                    RequestLog::RequestLine(restRequest->GetMethod(), restRequest->GetAbsUrl(),
+                                            *restRequest->GetHeaders(), restRequest->GetBody()));
+            }
+            try {
+                return Rx::Return(CreatePlatformRequest(*restRequest));
+            } catch (...) {
+                return Rx::Throw<PlatformRequest>(std::current_exception());
+            }
+        })
+        .ObserveOn(async)
+        .SelectMany(
+            [logger](const PlatformRequest& request) { return SendRoutine(request, logger); })
+        .ObserveOn(mainThread);
+}
+
+}  // namespace Norvale::Web::Client
