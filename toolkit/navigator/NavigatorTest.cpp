@@ -497,6 +497,7 @@ TEST_F(NavigatorTest, TheGivenTransitionWinsOverTheViewsOwnWhichWinsOverTheDefau
     navigator->PopView();  // B's own transition
     EXPECT_EQ(own->steps.size(), 1u);
     EXPECT_THAT(steps->steps, IsEmpty());
+    own->steps.clear();
 }
 
 TEST_F(NavigatorTest, OverlaysFadeTheBackgroundInWithTheirIdAndParent) {
