@@ -2,6 +2,8 @@
 
 #include "host/http/HttpFramePump.h"
 
+#include <thread>
+
 namespace Norvale::Testing {
 namespace {
 
@@ -29,11 +31,25 @@ bool NetworkTestHost::RunUntil(const std::function<bool()>& done,
         if (std::chrono::steady_clock::now() >= deadline) return false;
         loop_->RunFrames(1, FrameStep);
         if (done()) return true;
-        // Work handed to the thread pool comes back through the main-thread queue; only wait on
-        // the network when nothing is queued.
-        if (loop_->PendingWorkCount() == 0) client_->WaitForActivity(std::chrono::milliseconds(1));
+        StepIdle();
     }
     return true;
+}
+
+void NetworkTestHost::Step() {
+    loop_->RunFrames(1, FrameStep);
+    StepIdle();
+}
+
+void NetworkTestHost::StepIdle() {
+    // Queued work runs next frame; an exchange in flight is waited on until its socket stirs;
+    // otherwise the wait is for work coming back from the thread pool, so only yield.
+    if (loop_->PendingWorkCount() > 0) return;
+    if (client_->InFlight() > 0) {
+        client_->WaitForActivity(std::chrono::milliseconds(1));
+    } else {
+        std::this_thread::yield();
+    }
 }
 
 void NetworkTestHost::RunFor(std::chrono::milliseconds duration) {

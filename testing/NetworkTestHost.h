@@ -39,8 +39,12 @@ class NetworkTestHost {
                   std::chrono::milliseconds timeout = std::chrono::seconds(10));
     // Steps frames for `duration` of wall time, whatever happens.
     void RunFor(std::chrono::milliseconds duration);
+    // One frame, then the wait a frame loop with nothing to do would make.
+    void Step();
 
   private:
+    void StepIdle();
+
     TestBackend& backend_;
     Host::ScopedFrameLoop loop_;
     std::shared_ptr<Host::CurlHttpClient> client_;

@@ -80,7 +80,7 @@ Routes& Routes::Instance() {
     return routes;
 }
 
-void Routes::Add(std::string method, std::string pattern, Handler handler) {
+void Routes::Add(std::string method, const std::string& pattern, Handler handler) {
     routes_.push_back(Route{std::move(method), Segments(pattern), std::move(handler)});
 }
 
@@ -97,12 +97,10 @@ Response Routes::Dispatch(Request request) const {
                 i = segments.size();
                 break;
             }
-            if (i >= segments.size()) {
-                matches = false;
-            } else if (pattern.starts_with(':')) {
+            if (i < segments.size() && pattern.starts_with(':')) {
                 params[pattern.substr(1)] = segments[i];
-            } else if (pattern != segments[i]) {
-                matches = false;
+            } else {
+                matches = i < segments.size() && pattern == segments[i];
             }
         }
         if (!matches || i != segments.size()) continue;

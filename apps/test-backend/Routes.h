@@ -59,7 +59,7 @@ class Routes {
 
     // `pattern` is a path whose segments may be ":name" (one segment) and whose last segment
     // may be "*" (the rest of the path); `method` "*" matches every method.
-    void Add(std::string method, std::string pattern, Handler handler);
+    void Add(std::string method, const std::string& pattern, Handler handler);
 
     // 404 when no route matches.
     Response Dispatch(Request request) const;
@@ -74,8 +74,8 @@ class Routes {
 };
 
 struct RouteRegistration {
-    RouteRegistration(std::string method, std::string pattern, Handler handler) {
-        Routes::Instance().Add(std::move(method), std::move(pattern), std::move(handler));
+    RouteRegistration(std::string method, const std::string& pattern, Handler handler) {
+        Routes::Instance().Add(std::move(method), pattern, std::move(handler));
     }
 };
 

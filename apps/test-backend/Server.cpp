@@ -173,7 +173,7 @@ void HttpsListener::Accept() {
         [self = shared_from_this()](beast::error_code error, tcp::socket socket) {
             if (!error) {
                 ++Stats().connections;
-            socket.set_option(tcp::no_delay(true), error);
+                socket.set_option(tcp::no_delay(true), error);
                 std::make_shared<Session>(std::move(socket), self->tls_)->Run();
             }
             self->Accept();

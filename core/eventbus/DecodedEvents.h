@@ -15,7 +15,7 @@
 namespace Norvale::EventBus::Detail {
 
 template <class T, class Decode>
-class DecodingObserver final : public Rx::IObserver<Event>, public Rx::IDisposable {
+class DecodingObserver final : public Rx::IObserver<Event> {
   public:
     DecodingObserver(Rx::ObserverPtr<T> downstream, const Decode& decode)
         : downstream_(std::move(downstream)), decode_(decode) {}
@@ -44,12 +44,6 @@ class DecodingObserver final : public Rx::IObserver<Event>, public Rx::IDisposab
         downstream_->OnCompleted();
     }
 
-    // Releasing the upstream handle here also breaks the cycle between it and this observer.
-    void Dispose() override {
-        stopped_ = true;
-        upstream_.Dispose();
-    }
-
     void SetUpstream(Rx::DisposablePtr upstream) { upstream_.Set(std::move(upstream)); }
 
   private:
@@ -66,9 +60,12 @@ class DecodingSource final : public Rx::ObservableSource<T> {
         : events_(std::move(events)), decode_(std::move(decode)) {}
 
     Rx::DisposablePtr Subscribe(const Rx::ObserverPtr<T>& observer) const override {
+        // Subscribed on the source itself: its handle does not own the decoder, so nothing here
+        // forms a cycle that would outlive the bus.
         auto decoder = std::make_shared<DecodingObserver<T, Decode>>(observer, decode_);
-        decoder->SetUpstream(events_.Subscribe(Rx::ObserverPtr<Event>(decoder)));
-        return decoder;
+        auto upstream = events_.Source()->Subscribe(decoder);
+        decoder->SetUpstream(upstream);
+        return upstream;
     }
 
   private:

@@ -9,7 +9,6 @@
 //   Deserialize<CoinsDTO>("{\"Amount\":5}").Amount   -> 5
 
 #include "core/json/JsonCodec.h"
-#include "core/json/JsonExceptions.h"
 #include "core/json/JsonText.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Unit.h"
@@ -47,7 +46,9 @@ concept Text = std::is_convertible_v<const T&, std::string_view> &&
 // JSON (a float that is not finite, text that is not UTF-8).
 template <class T>
 std::string Serialize(const T& data) {
-    if constexpr (Detail::Text<T>) {
+    if constexpr (std::is_pointer_v<T> && Detail::Text<T>) {
+        return data == nullptr ? std::string("null") : std::string(data);
+    } else if constexpr (Detail::Text<T>) {
         return std::string(std::string_view(data));
     } else {
         return Json::WriteText(Json::Encode(data, Json::WriteOptions{Json::DateForm::Iso}));
@@ -62,8 +63,7 @@ T GetValue(const std::string& text) {
         return text;
     } else {
         static_assert(std::is_arithmetic_v<T>, "GetValue converts text to text or a number");
-        const auto value = Json::Decode<T>(Json::JsonValue::String(text));
-        return value;
+        return Json::Decode<T>(Json::JsonValue::String(text));
     }
 }
 

@@ -90,6 +90,8 @@ TEST_F(SingleStreamEventBusTest, NullTravelsAsTheTextNull) {
     EXPECT_EQ(received, (std::vector<std::string>{"null", "0", "nothing", "null handle"}));
     EXPECT_EQ(errors_, 3);
     EXPECT_EQ(SingleStreamEventBusSerializer::Serialize(Maybe<int>{}), "null");
+    EXPECT_EQ(SingleStreamEventBusSerializer::Serialize(static_cast<const char*>(nullptr)), "null");
+    EXPECT_EQ(SingleStreamEventBusSerializer::Serialize(std::shared_ptr<CoinsDeposited>{}), "null");
 }
 
 TEST_F(SingleStreamEventBusTest, EverySubscriberDecodesItsOwnValueInSubscriptionOrder) {

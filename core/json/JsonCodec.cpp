@@ -3,6 +3,7 @@
 #include "platform_if/runtime/Object.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace Norvale::Json::Detail {

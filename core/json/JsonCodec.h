@@ -28,8 +28,6 @@
 #include "core/maybe/Maybe.h"
 
 #include <chrono>
-#include <cmath>
-#include <concepts>
 #include <cstdint>
 #include <map>
 #include <memory>

@@ -91,18 +91,35 @@ TEST(JsonTextTest, FloatsThatAreNotFiniteHaveNoJsonForm) {
     EXPECT_EQ(JsonObject::Create().Add("f", 0.1f).ToString(), R"({"f":0.1})");
 }
 
-TEST(JsonTextTest, ALargeObjectIsReadInLinearTime) {
+std::string ObjectOfKeys(int count) {
     std::string text = "{";
-    for (int i = 0; i < 200'000; ++i) {
-        text += (i ? ",\"k" : "\"k") + std::to_string(i % 150'000) + "\":" + std::to_string(i);
+    for (int i = 0; i < count; ++i) {
+        text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
     }
-    text += "}";
+    // One repeated name: its last value wins, in its first place.
+    return text + ",\"k0\":-1}";
+}
+
+std::chrono::steady_clock::duration TimeToReadEveryMember(const std::string& text, int count) {
     const auto started = std::chrono::steady_clock::now();
     const auto json = JsonObject::FromJson(text);
-    EXPECT_EQ(json.GetObjectNode()->Size(), 150'000u);
-    EXPECT_EQ(json.GetLong("k7"), 150'007);
-    EXPECT_EQ(json.GetLong("k149999"), 149'999);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    std::int64_t sum = 0;
+    for (int i = 0; i < count; ++i) sum += json.GetLong("k" + std::to_string(i));
+    EXPECT_EQ(sum, static_cast<std::int64_t>(count) * (count - 1) / 2 - 1);
+    EXPECT_EQ(json.GetObjectNode()->Size(), static_cast<std::size_t>(count));
+    return std::chrono::steady_clock::now() - started;
+}
+
+TEST(JsonTextTest, ALargeObjectIsReadInLinearTime) {
+    // Four times the members may cost about four times as long; quadratic lookups would cost
+    // sixteen times.
+    constexpr int small = 25'000;
+    const auto smallText = ObjectOfKeys(small);
+    const auto largeText = ObjectOfKeys(4 * small);
+    TimeToReadEveryMember(smallText, small);
+    const auto smallTime = TimeToReadEveryMember(smallText, small);
+    const auto largeTime = TimeToReadEveryMember(largeText, 4 * small);
+    EXPECT_LT(largeTime, smallTime * 10);
 }
 
 }  // namespace

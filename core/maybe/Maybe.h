@@ -21,7 +21,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <ranges>
 #include <string>
 #include <type_traits>
@@ -58,6 +57,31 @@ namespace Detail {
 template <class F, class... Args>
 using MaybeOfResult = Maybe<std::remove_cvref_t<std::invoke_result_t<F, Args...>>>;
 
+// A Maybe's element and flag, held inline. An empty slot holds the element's default value, so
+// every empty Maybe of one element type is the same value. The two sit in one member so the
+// compiler copies a Maybe as one block rather than field by field.
+template <class T>
+class Slot {
+  public:
+    constexpr Slot() = default;
+    template <class... Args>
+    constexpr explicit Slot(std::in_place_t, Args&&... args)
+        : value_(std::forward<Args>(args)...), hasValue_(true) {}
+
+    constexpr bool HasValue() const noexcept { return hasValue_; }
+    constexpr const T& operator*() const& noexcept { return value_; }
+    constexpr T& operator*() & noexcept { return value_; }
+    template <class... Args>
+    constexpr void Emplace(Args&&... args) {
+        value_ = T(std::forward<Args>(args)...);
+        hasValue_ = true;
+    }
+
+  private:
+    T value_{};
+    bool hasValue_ = false;
+};
+
 template <class F, class... Args>
 using Result = std::remove_cvref_t<std::invoke_result_t<F, Args...>>;
 
@@ -90,37 +114,37 @@ class Maybe {
     constexpr Maybe(const Maybe<U>& other) requires(!std::is_same_v<U, T> && !IsMaybeV<U> &&
                                                     std::is_convertible_v<const U&, T> &&
                                                     requires(const U& u) { T{u}; }) {
-        if (other.HasValue()) storage_.emplace(other.Value());
+        if (other.HasValue()) storage_.Emplace(other.Value());
     }
 
     static constexpr Maybe NothingValue() { return Maybe(); }
 
-    constexpr bool HasValue() const { return storage_.has_value(); }
-    constexpr bool IsSomething() const { return storage_.has_value(); }
-    constexpr bool IsNothing() const { return !storage_.has_value(); }
+    constexpr bool HasValue() const { return storage_.HasValue(); }
+    constexpr bool IsSomething() const { return storage_.HasValue(); }
+    constexpr bool IsNothing() const { return !storage_.HasValue(); }
 
     // Precondition: HasValue(); otherwise throws InvalidOperationException("value is not present").
     // On a temporary the value is moved out, so binding the result never dangles.
     constexpr const T& Value() const& {
-        if (!storage_.has_value()) ThrowNotPresent();
+        if (!storage_.HasValue()) ThrowNotPresent();
         return *storage_;
     }
     constexpr T Value() && {
-        if (!storage_.has_value()) ThrowNotPresent();
+        if (!storage_.HasValue()) ThrowNotPresent();
         return std::move(*storage_);
     }
 
     std::string ToString() const {
-        return storage_.has_value() ? System::ToString(*storage_) : "<Nothing>";
+        return storage_.HasValue() ? System::ToString(*storage_) : "<Nothing>";
     }
 
     // Values compare by the element's default equality, then the flags; so two empty Maybes are
     // equal and a present default value never equals Nothing.
     bool Equals(const Maybe& other) const {
-        if (storage_.has_value() != other.storage_.has_value()) return false;
-        return !storage_.has_value() || System::Equals(*storage_, *other.storage_);
+        if (storage_.HasValue() != other.storage_.HasValue()) return false;
+        return !storage_.HasValue() || System::Equals(*storage_, *other.storage_);
     }
-    bool Equals(NothingType) const { return !storage_.has_value(); }
+    bool Equals(NothingType) const { return !storage_.HasValue(); }
     // Anything that is not a Maybe of this element type is unequal.
     template <class U>
     constexpr bool Equals(const U&) const
@@ -130,10 +154,9 @@ class Maybe {
     }
 
     std::int32_t GetHashCode() const {
-        // An empty Maybe hashes as if it held the element's default value.
-        const auto elementHash = static_cast<std::uint32_t>(
-            storage_.has_value() ? System::GetHashCode(*storage_) : System::GetHashCode(T{}));
-        return static_cast<std::int32_t>((elementHash * 397u) ^ (storage_.has_value() ? 1u : 0u));
+        // An empty Maybe holds the element's default value, and hashes it.
+        const auto elementHash = static_cast<std::uint32_t>(System::GetHashCode(*storage_));
+        return static_cast<std::int32_t>((elementHash * 397u) ^ (storage_.HasValue() ? 1u : 0u));
     }
 
     friend bool operator==(const Maybe& left, const Maybe& right) { return left.Equals(right); }
@@ -144,7 +167,7 @@ class Maybe {
     // present Maybe<Maybe<U>>. Empty: Nothing, fn not called.
     template <class F>
     constexpr Detail::MaybeOfResult<F, const T&> Select(F&& fn) const {
-        if (!storage_.has_value()) return Nothing;
+        if (!storage_.HasValue()) return Nothing;
         return ToMaybe(std::invoke(std::forward<F>(fn), *storage_));
     }
 
@@ -152,7 +175,7 @@ class Maybe {
     template <class F, class E>
     constexpr std::common_type_t<Detail::Result<F, const T&>, Detail::Result<E>> SelectOrElse(
         F&& fn, E&& orElse) const {
-        if (storage_.has_value()) return std::invoke(std::forward<F>(fn), *storage_);
+        if (storage_.HasValue()) return std::invoke(std::forward<F>(fn), *storage_);
         return std::invoke(std::forward<E>(orElse));
     }
 
@@ -160,12 +183,12 @@ class Maybe {
     // called.
     template <class P>
     constexpr Maybe Where(P&& predicate) const& {
-        return storage_.has_value() && std::invoke(std::forward<P>(predicate), *storage_) ? *this
-                                                                                          : Maybe();
+        return storage_.HasValue() && std::invoke(std::forward<P>(predicate), *storage_) ? *this
+                                                                                         : Maybe();
     }
     template <class P>
     constexpr Maybe Where(P&& predicate) && {
-        return storage_.has_value() && std::invoke(std::forward<P>(predicate), *storage_)
+        return storage_.HasValue() && std::invoke(std::forward<P>(predicate), *storage_)
                    ? std::move(*this)
                    : Maybe();
     }
@@ -174,7 +197,7 @@ class Maybe {
     template <class F>
     requires IsMaybeV<std::invoke_result_t<F, const T&>>
     constexpr Detail::Result<F, const T&> SelectMany(F&& fn) const {
-        if (!storage_.has_value()) return Nothing;
+        if (!storage_.HasValue()) return Nothing;
         return std::invoke(std::forward<F>(fn), *storage_);
     }
 
@@ -185,7 +208,7 @@ class Maybe {
     constexpr auto SelectMany(F&& fn, C&& composer) const
         -> Detail::MaybeOfResult<C, const T&,
                                  const typename Detail::Result<F, const T&>::ValueType&> {
-        if (!storage_.has_value()) return Nothing;
+        if (!storage_.HasValue()) return Nothing;
         const auto inner = std::invoke(std::forward<F>(fn), *storage_);
         if (!inner.HasValue()) return Nothing;
         return ToMaybe(std::invoke(std::forward<C>(composer), *storage_, inner.Value()));
@@ -211,23 +234,23 @@ class Maybe {
 
     template <class F>
     constexpr Maybe Do(F&& action) const& {
-        if (storage_.has_value()) std::invoke(std::forward<F>(action), *storage_);
+        if (storage_.HasValue()) std::invoke(std::forward<F>(action), *storage_);
         return *this;
     }
     template <class F>
     constexpr Maybe Do(F&& action) && {
-        if (storage_.has_value()) std::invoke(std::forward<F>(action), *storage_);
+        if (storage_.HasValue()) std::invoke(std::forward<F>(action), *storage_);
         return std::move(*this);
     }
 
     template <class F>
     constexpr Maybe DoWhenAbsent(F&& action) const& {
-        if (!storage_.has_value()) std::invoke(std::forward<F>(action));
+        if (!storage_.HasValue()) std::invoke(std::forward<F>(action));
         return *this;
     }
     template <class F>
     constexpr Maybe DoWhenAbsent(F&& action) && {
-        if (!storage_.has_value()) std::invoke(std::forward<F>(action));
+        if (!storage_.HasValue()) std::invoke(std::forward<F>(action));
         return std::move(*this);
     }
 
@@ -247,23 +270,23 @@ class Maybe {
 
     // The value, or `fallback`, which the caller works out whether it is used or not.
     constexpr T OrElse(const T& fallback) const& {
-        return storage_.has_value() ? *storage_ : fallback;
+        return storage_.HasValue() ? *storage_ : fallback;
     }
     constexpr T OrElse(T fallback) && {
-        return storage_.has_value() ? std::move(*storage_) : fallback;
+        return storage_.HasValue() ? std::move(*storage_) : fallback;
     }
 
     // The value, or factory() when empty; the factory is not called when present.
     template <class F>
     requires std::is_convertible_v<std::invoke_result_t<F>, T>
     constexpr T OrElseGet(F&& factory) const& {
-        if (storage_.has_value()) return *storage_;
+        if (storage_.HasValue()) return *storage_;
         return std::invoke(std::forward<F>(factory));
     }
     template <class F>
     requires std::is_convertible_v<std::invoke_result_t<F>, T>
     constexpr T OrElseGet(F&& factory) && {
-        if (storage_.has_value()) return std::move(*storage_);
+        if (storage_.HasValue()) return std::move(*storage_);
         return std::invoke(std::forward<F>(factory));
     }
 
@@ -271,21 +294,21 @@ class Maybe {
     // exception object or a std::exception_ptr.
     template <class F>
     constexpr T OrElseThrow(F&& errorFactory) const& {
-        if (!storage_.has_value()) RaiseFrom(std::forward<F>(errorFactory));
+        if (!storage_.HasValue()) RaiseFrom(std::forward<F>(errorFactory));
         return *storage_;
     }
     template <class F>
     constexpr T OrElseThrow(F&& errorFactory) && {
-        if (!storage_.has_value()) RaiseFrom(std::forward<F>(errorFactory));
+        if (!storage_.HasValue()) RaiseFrom(std::forward<F>(errorFactory));
         return std::move(*storage_);
     }
 
     // The value, or T's default (a null handle, zero, false, empty text).
-    constexpr T OrElseDefault() const& { return storage_.has_value() ? *storage_ : T{}; }
-    constexpr T OrElseDefault() && { return storage_.has_value() ? std::move(*storage_) : T{}; }
+    constexpr T OrElseDefault() const& { return storage_.HasValue() ? *storage_ : T{}; }
+    constexpr T OrElseDefault() && { return storage_.HasValue() ? std::move(*storage_) : T{}; }
 
     std::string ReturnToString(const std::string& fallback) const {
-        return storage_.has_value() ? System::ToString(*storage_) : fallback;
+        return storage_.HasValue() ? System::ToString(*storage_) : fallback;
     }
 
     // A lazy sequence of the value when present, of no item when empty; it holds its own copy.
@@ -295,38 +318,38 @@ class Maybe {
     // ---- Alternatives and chains ----
 
     // This Maybe when present, else `other`.
-    constexpr Maybe Or(const Maybe& other) const& { return storage_.has_value() ? *this : other; }
-    constexpr Maybe Or(Maybe other) && { return storage_.has_value() ? std::move(*this) : other; }
+    constexpr Maybe Or(const Maybe& other) const& { return storage_.HasValue() ? *this : other; }
+    constexpr Maybe Or(Maybe other) && { return storage_.HasValue() ? std::move(*this) : other; }
     // This Maybe when present, else ToMaybe(other): a null handle gives Nothing.
     constexpr Maybe Or(const T& other) const& {
-        return storage_.has_value() ? *this : ToMaybe(other);
+        return storage_.HasValue() ? *this : ToMaybe(other);
     }
     constexpr Maybe Or(T other) && {
-        return storage_.has_value() ? std::move(*this) : ToMaybe(std::move(other));
+        return storage_.HasValue() ? std::move(*this) : ToMaybe(std::move(other));
     }
     // This Maybe when present (factory not called), else factory(), a Maybe.
     template <class F>
     requires std::is_convertible_v<std::invoke_result_t<F>, Maybe>
     constexpr Maybe OrGet(F&& factory) const& {
-        if (storage_.has_value()) return *this;
+        if (storage_.HasValue()) return *this;
         return std::invoke(std::forward<F>(factory));
     }
     template <class F>
     requires std::is_convertible_v<std::invoke_result_t<F>, Maybe>
     constexpr Maybe OrGet(F&& factory) && {
-        if (storage_.has_value()) return std::move(*this);
+        if (storage_.HasValue()) return std::move(*this);
         return std::invoke(std::forward<F>(factory));
     }
 
     // `other` (present or empty) when this Maybe is present, else Nothing; this value is not used.
     template <class U>
     constexpr Maybe<U> Compose(const Maybe<U>& other) const {
-        return storage_.has_value() ? other : Maybe<U>();
+        return storage_.HasValue() ? other : Maybe<U>();
     }
 
     // The named form of the flattening conversion.
     constexpr T Collapse() const requires IsMaybeV<T> {
-        return storage_.has_value() ? *storage_ : T();
+        return storage_.HasValue() ? *storage_ : T();
     }
 
     // This value, then parentSelector(value), its parent, and so on while present. The walk ends
@@ -337,7 +360,7 @@ class Maybe {
     const {
         std::vector<T> chain;
         Maybe current = *this;
-        while (current.storage_.has_value()) {
+        while (current.storage_.HasValue()) {
             chain.push_back(*current.storage_);
             current = std::invoke(parentSelector, chain.back());
         }
@@ -358,7 +381,7 @@ class Maybe {
 
     template <class F, class E>
     constexpr void RunMatch(F&& action, E&& orElse) const {
-        if (storage_.has_value()) {
+        if (storage_.HasValue()) {
             std::invoke(std::forward<F>(action), *storage_);
         } else {
             std::invoke(std::forward<E>(orElse));
@@ -375,9 +398,7 @@ class Maybe {
         }
     }
 
-    // std::optional is the storage only: inline, and made, copied and tested as cheaply as the
-    // language allows. What a Maybe means (null handles, equality, hash, text) is defined here.
-    std::optional<T> storage_;
+    Detail::Slot<T> storage_;
 };
 
 // A present Maybe of `value`; a null handle gives Nothing. Value kinds are always present, zero
@@ -435,7 +456,7 @@ template <class T>
 template <class U>
 requires System::IsReferenceKindV<U> Maybe<U> Maybe<T>::Cast()
 const {
-    if (!storage_.has_value()) return Nothing;
+    if (!storage_.HasValue()) return Nothing;
     return ToMaybe(Detail::CastHandle<U>(*storage_));
 }
 

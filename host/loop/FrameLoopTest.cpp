@@ -1,5 +1,6 @@
 #include "host/loop/FrameLoop.h"
 #include "host/loop/ScopedFrameLoop.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Rx.h"
 
 #include <gtest/gtest.h>
@@ -186,16 +187,28 @@ TEST(FrameLoop, FrameRoutineStepsOncePerFrameAndCleansUpOnDispose) {
     EXPECT_EQ(steps, 3);
     EXPECT_EQ(got, (std::vector<std::string>{"done after 3", "completed"}));
 
-    auto released = std::make_shared<int>(0);
-    std::weak_ptr<int> watch = released;
-    auto endless =
-        Rx::FromFrameRoutine([keep = std::move(released)] {
-            return Rx::FrameRoutine<int>([keep]() -> std::optional<int> { return std::nullopt; });
-        }).Subscribe([](int) {});
+    // The routine's captures are its clean-up: they go when the subscription is disposed.
+    struct Guard {
+        explicit Guard(int* destroyed) : destroyed_(destroyed) {}
+        ~Guard() { ++*destroyed_; }
+        int* destroyed_;
+    };
+    int destroyed = 0;
+    int endlessSteps = 0;
+    auto endless = Rx::FromFrameRoutine([&] {
+                       auto guard = std::make_shared<Guard>(&destroyed);
+                       return Rx::FrameRoutine<int>([guard, &endlessSteps]() -> std::optional<int> {
+                           ++endlessSteps;
+                           return std::nullopt;
+                       });
+                   }).Subscribe([](int) {});
     host->RunFrames(2, 10ms);
+    EXPECT_EQ(endlessSteps, 3);
+    EXPECT_EQ(destroyed, 0);
     endless->Dispose();
+    EXPECT_EQ(destroyed, 1);
     host->RunFrames(1, 10ms);
-    EXPECT_TRUE(watch.expired() || watch.use_count() == 1);  // only the factory's copy remains
+    EXPECT_EQ(endlessSteps, 3);
 }
 
 TEST(FrameLoop, FrameRoutineAskedFromAnotherThreadStartsOnTheMainThread) {
@@ -213,6 +226,24 @@ TEST(FrameLoop, FrameRoutineAskedFromAnotherThreadStartsOnTheMainThread) {
     other.join();
     host->RunFrames(1, 10ms);
     EXPECT_EQ(startedOn, std::this_thread::get_id());
+}
+
+TEST(FrameLoop, RealLoopRunsPacedFramesUntilAskedToStop) {
+    auto loop = Norvale::Host::FrameLoop::CreateReal();
+    loop->Time().SetTargetFrameRate(1000);
+    int frames = 0;
+    auto hook = loop->AddUpdateHook([&] {
+        if (++frames == 5) loop->RequestStop();
+    });
+    loop->Run();
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(loop->Time().FrameCount(), 5);
+    EXPECT_GT(loop->Time().RealtimeSinceStartup(), 0.0);
+}
+
+TEST(FrameLoop, SteppingARealLoopIsRefused) {
+    auto loop = Norvale::Host::FrameLoop::CreateReal();
+    EXPECT_THROW(loop->RunFrames(1, 10ms), System::InvalidOperationException);
 }
 
 TEST(FrameLoop, TimersFireInTheFirstFrameThatReachesThem) {

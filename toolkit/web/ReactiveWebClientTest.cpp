@@ -210,6 +210,21 @@ TEST_F(ReactiveWebClientTest, UnreachableNetworkFailsBeforeAnythingIsLoggedOrSen
     EXPECT_EQ(ServerRequests(), before + 1);
 }
 
+TEST_F(ReactiveWebClientTest, UntrustedOrMisnamedServersFailWithNetworkExceptionAndGetNothing) {
+    const long before = ServerRequests();
+    const std::string misnamed =
+        "https://127.0.0.1:" + std::to_string(host_.Backend().WrongNamePort()) + "/echo/name";
+    const auto wrongName = Await(client_->Post(misnamed)->Send("{\"secret\":1}"));
+    EXPECT_TRUE(wrongName.ErrorAs<Error::NetworkException>().has_value());
+    {
+        // The system's own trust store does not hold the test CA.
+        Engine::ScopedHttpClient systemTrust(std::make_shared<Host::CurlHttpClient>());
+        const auto untrusted = Await(client_->Post(Url("/echo/untrusted"))->Send("{}"));
+        EXPECT_TRUE(untrusted.ErrorAs<Error::NetworkException>().has_value());
+    }
+    EXPECT_EQ(ServerRequests(), before + 1);
+}
+
 TEST_F(ReactiveWebClientTest, PatchIsRefusedAfterItsRequestLine) {
     const auto outcome =
         Await(client_->Get(Url("/echo/x"))->Method(Methods::HttpMethod::Patch)->Send());

@@ -45,8 +45,8 @@ class ScanObserver final : public OperatorObserver<T, A> {
     void OnNext(const T& value) override {
         if (state_) {
             state_ = accumulator_(*state_, value);
-        } else {
-            state_ = value;
+        } else if constexpr (std::is_constructible_v<A, const T&>) {
+            state_ = value;  // no seed: the first value starts the accumulation
         }
         this->downstream_->OnNext(*state_);
     }
