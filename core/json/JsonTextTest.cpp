@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -116,9 +117,15 @@ TEST(JsonTextTest, ALargeObjectIsReadInLinearTime) {
     constexpr int small = 25'000;
     const auto smallText = ObjectOfKeys(small);
     const auto largeText = ObjectOfKeys(4 * small);
-    TimeToReadEveryMember(smallText, small);
-    const auto smallTime = TimeToReadEveryMember(smallText, small);
-    const auto largeTime = TimeToReadEveryMember(largeText, 4 * small);
+    // The fastest of a few runs each: the suite runs in parallel, and a single run can be
+    // descheduled for longer than the whole read takes.
+    auto fastest = [](const std::string& text, int count) {
+        auto best = std::chrono::steady_clock::duration::max();
+        for (int run = 0; run < 5; ++run) best = std::min(best, TimeToReadEveryMember(text, count));
+        return best;
+    };
+    const auto smallTime = fastest(smallText, small);
+    const auto largeTime = fastest(largeText, 4 * small);
     EXPECT_LT(largeTime, smallTime * 10);
 }
 
