@@ -78,22 +78,36 @@ case "${1:-}" in
     echo "The headless client has no start-up frame yet: there is nothing to demo."
     ;;
   fuzz)
+    # libFuzzer needs clang, and the code base needs clang 16 or later (std::source_location).
+    PACKAGES+=(clang-16 libclang-rt-16-dev)
     install_missing
     seconds="${2:-60}"
     flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g -O1"
-    CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVALE_FUZZ=ON \
+    # A build made with another compiler is configured afresh; its corpus stays.
+    if ! grep -qs "CMAKE_CXX_COMPILER:.*clang++-16" build/fuzz/CMakeCache.txt; then
+      rm -rf build/fuzz/CMakeCache.txt build/fuzz/CMakeFiles
+    fi
+    cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVALE_FUZZ=ON \
       -DNORVALE_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS=$flags" >/dev/null
-    targets=()
-    for source in fuzz/*Fuzz.cpp; do targets+=("$(basename "$source" .cpp)"); done
-    cmake --build build/fuzz -j"$(nproc)" --target "${targets[@]}"
-    for target in "${targets[@]}"; do
+    # Each target on its own: one that does not build is reported and the others still run.
+    broken=()
+    for source in fuzz/*Fuzz.cpp; do
+      target="$(basename "$source" .cpp)"
+      if ! cmake --build build/fuzz -j"$(nproc)" --target "$target"; then
+        broken+=("$target")
+        continue
+      fi
       mkdir -p "build/fuzz/corpus/$target"
-      echo "Fuzzing $target for ${seconds}s"
       dict=()
       [ -f "fuzz/$target.dict" ] && dict=(-dict="fuzz/$target.dict")
+      echo "Fuzzing $target for ${seconds}s"
       "build/fuzz/fuzz/$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
         "${dict[@]}" -artifact_prefix="build/fuzz/$target-" "build/fuzz/corpus/$target"
     done
+    if [ ${#broken[@]} -ne 0 ]; then
+      echo "Fuzz targets that did not build: ${broken[*]}" >&2
+      exit 1
+    fi
     ;;
   *)
     echo "usage: $0 demo|test|fuzz [seconds]" >&2

@@ -23,9 +23,17 @@ namespace {
 
 using namespace Norvale::Translation;
 
+// Lines skipped by the readers are logged: keep the fuzzer's output for its own findings.
+class QuietLog : public Engine::ILogBackend {
+  public:
+    std::string CaptureStackTrace(int) const override { return {}; }
+    void Write(const Engine::LogMessage&) override {}
+};
+
 class CheckingSink : public TableSink {
   public:
     void Set(std::string key, std::string text) override {
+        keys.push_back(key);
         for (const char c : key) {
             if (c >= 'a' && c <= 'z') std::abort();
         }

@@ -157,5 +157,18 @@ TEST_F(LogTest, SetLoggerReplacesTheProcessLoggerOnTheMainThread) {
     EXPECT_TRUE(host_.UnhandledErrors().empty());  // no settings asset needed
 }
 
+TEST(LogWithoutFrameLoopTest, ACallNeverFailsItsCallerAndSaysWhyTheLineIsLost) {
+    ASSERT_FALSE(Norvale::Platform::HasFrameLoop());
+    std::vector<Engine::LogMessage> heard;
+    auto hook = Engine::ConsoleLog::Subscribe(
+        [&](const Engine::LogMessage& message) { heard.push_back(message); });
+
+    EXPECT_NO_THROW(Log::Info("tag", "nowhere to go"));
+
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].Type, Engine::LogType::Exception);
+    EXPECT_EQ(heard[0].Text.find("nowhere to go"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace Norvale::Logger

@@ -23,14 +23,32 @@ struct Recording {
 template <class V>
 std::shared_ptr<Recording<V>> Record(const ::Rx::Observable<V>& stream) {
     auto recording = std::make_shared<Recording<V>>();
-    recording->subscription =
-        stream.Subscribe([recording](const V& v) { recording->values.push_back(v); },
-                         [](std::exception_ptr) {}, [recording] { recording->completed = true; });
+    // Weak, so that the recording and the subscription it holds do not keep each other alive.
+    std::weak_ptr<Recording<V>> weak = recording;
+    recording->subscription = stream.Subscribe(
+        [weak](const V& v) {
+            if (auto r = weak.lock()) r->values.push_back(v);
+        },
+        [](std::exception_ptr) {},
+        [weak] {
+            if (auto r = weak.lock()) r->completed = true;
+        });
     return recording;
 }
 
 class RxTweenTest : public ::testing::Test {
   protected:
+    // A subscription left running holds its chain; every test ends its own.
+    ~RxTweenTest() override {
+        for (const auto& subscription : subscriptions) subscription->Dispose();
+    }
+    template <class V>
+    std::shared_ptr<Recording<V>> Record(const ::Rx::Observable<V>& stream) {
+        auto recording = Norvale::Utilities::Rx::Record(stream);
+        subscriptions.push_back(recording->subscription);
+        return recording;
+    }
+    std::vector<::Rx::DisposablePtr> subscriptions;
     void Frames(int count, double seconds) {
         host->RunFrames(count, std::chrono::duration_cast<::Rx::Duration>(
                                    std::chrono::duration<double>(seconds)));

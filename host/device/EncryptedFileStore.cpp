@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace Norvale::Host {
@@ -163,9 +164,16 @@ void Save(const std::filesystem::path& storeFile, const std::filesystem::path& k
     OwnerOnlyFiles::Replace(storeFile, Encrypt(key.Get(), plain.Get()));
 }
 
+// Changes read, modify and write the whole file: one at a time within the process.
+std::mutex& UpdateMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 template <class Change>
 bool Update(const std::filesystem::path& storeFile, const std::filesystem::path& keyFile,
             Change&& change) {
+    const std::lock_guard lock(UpdateMutex());
     try {
         auto entries = Load(storeFile, keyFile);
         if (change(entries)) Save(storeFile, keyFile, entries);

@@ -10,7 +10,8 @@
 // the console log, and the store starts empty.
 //
 // Nothing is cached: every call reads the file, so several stores over one file, in this process
-// or another, see each other's changes.
+// or another, see each other's changes. Changes within one process never overlap; the file is
+// meant for one client process at a time.
 
 #include <filesystem>
 #include <optional>

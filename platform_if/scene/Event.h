@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,7 @@ class Event {
 
     Token AddListener(Listener listener) {
         const Token token = ++lastToken_;
-        entries_.push_back({token, std::move(listener)});
+        entries_.push_back({token, std::make_shared<const Listener>(std::move(listener))});
         return token;
     }
 
@@ -51,10 +52,11 @@ class Event {
         ++invoking_;
         const std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            // Copied so that a listener that removes itself keeps its own closure alive.
+            // Held, so that a listener that removes itself keeps its own closure alive; sharing it
+            // costs no allocation, so an event raised every frame does not touch the heap.
             if (entries_[i].token != 0) {
-                const Listener listener = entries_[i].listener;
-                listener(args...);
+                const std::shared_ptr<const Listener> listener = entries_[i].listener;
+                (*listener)(args...);
             }
         }
         --invoking_;
@@ -70,7 +72,7 @@ class Event {
   private:
     struct Entry {
         Token token;
-        Listener listener;
+        std::shared_ptr<const Listener> listener;
     };
 
     void Compact() {

@@ -89,8 +89,9 @@ std::shared_ptr<Navigator> Navigator::Create(
 
     navigator->SetRootView(rootView);
     object->SetActive(false);
-    if (doWhenBackOnEmptyStack)
+    if (doWhenBackOnEmptyStack) {
         navigator->doWhenBackOnEmptyStack_ = std::move(doWhenBackOnEmptyStack);
+    }
     return navigator;
 }
 

@@ -365,6 +365,64 @@ TEST_F(NavigatorTest, EmptyStackErrors) {
     }
 }
 
+// One scripted session, run with instant transitions and with transitions that finish only when
+// the test runs their steps: both give the same trace.
+class NavigatorSessionTest : public NavigatorFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NavigatorSessionTest, AScriptedSessionHearsItsLifecycleInOrder) {
+    const bool animated = GetParam();
+    auto a = MakeView("A");
+    auto navigator = animated ? Held(a) : Instant(a);
+    auto finish = [&] {
+        while (!steps->steps.empty()) steps->RunNext();
+    };
+    auto b = MakeView("B");
+    auto c = MakeView("C");
+    auto o = MakeView("O");
+    auto d = MakeView("D");
+    auto e = MakeView("E");
+
+    navigator->StartNavigation();
+    navigator->PushView(b);
+    finish();
+    navigator->PushOverlayView(o);
+    finish();
+    navigator->DismissView();
+    finish();
+    navigator->PushView(c);
+    finish();
+    navigator->PushView(d);
+    finish();
+    navigator->PopToRootView();
+    finish();
+    navigator->ReplaceView(b);
+    finish();
+    navigator->PushView(c);
+    finish();
+    navigator->RestartNavigation(e);
+    finish();
+    navigator->PopView();
+    finish();
+
+    EXPECT_THAT(Take(),
+                ElementsAre("A.Load", "A.Appear",                                  // start
+                            "A.Disappear", "B.Load", "B.Appear",                   // push
+                            "B.ShownOverlay", "O.Load", "O.Appear",                // overlay
+                            "O.Disappear", "O.Unload", "B.DismissedOverlay",       // dismiss
+                            "B.Disappear", "C.Load", "C.Appear",                   // push
+                            "C.Disappear", "D.Load", "D.Appear",                   // push
+                            "C.Disappear", "C.Unload", "B.Disappear", "B.Unload",  // to root
+                            "D.Disappear", "A.Appear", "D.Unload",                 //
+                            "A.Disappear", "B.Load", "B.Appear", "A.Unload",       // replace
+                            "B.Disappear", "C.Load", "C.Appear",                   // push
+                            "B.Disappear", "B.Unload", "C.Disappear", "E.Load",    // restart
+                            "E.Appear", "C.Unload"));
+    EXPECT_THAT(navigator->Views(), ElementsAre(e));
+    for (const auto& view : {a, b, c, d, o}) EXPECT_FALSE(view->HasNavigator());
+}
+
+INSTANTIATE_TEST_SUITE_P(AnimationsOffAndOn, NavigatorSessionTest, ::testing::Bool());
+
 // --- Transitions: choice, timing and the background ------------------------------------------
 
 TEST_F(NavigatorTest, AnimatedPushRunsItsStepsWhenTheTransitionCallsThem) {
@@ -439,6 +497,7 @@ TEST_F(NavigatorTest, TheGivenTransitionWinsOverTheViewsOwnWhichWinsOverTheDefau
     navigator->PopView();  // B's own transition
     EXPECT_EQ(own->steps.size(), 1u);
     EXPECT_THAT(steps->steps, IsEmpty());
+    own->steps.clear();
 }
 
 TEST_F(NavigatorTest, OverlaysFadeTheBackgroundInWithTheirIdAndParent) {

@@ -156,6 +156,15 @@ class NavigatorFixture : public ::testing::Test {
                      .Create();
     }
 
+    // Ends what the test left running (the navigators' 100 ms re-measuring timers, slides and
+    // fades; held steps, whose actions hold their navigator), so that nothing outlives the test.
+    // Nothing a test drives may reach the host's unhandled-error sink.
+    void TearDown() override {
+        steps->steps.clear();
+        host.RunFrames(1, 1.0f);
+        EXPECT_TRUE(host.UnhandledErrors().empty());
+    }
+
     std::shared_ptr<TracedView> MakeView(const std::string& name) {
         auto object = host.World().CreateUIObject(name);
         return object->AddComponent<TracedView>(journal, name);

@@ -33,6 +33,11 @@ class TransitionsTest : public ::testing::Test {
         for (auto* view : {&a, &b})
             view->get()->Transform().SetParent(&navigator->Transform(), false);
     }
+    // Every tween a test started runs out before its frame loop goes.
+    ~TransitionsTest() override {
+        host.RunFrames(5, 0.1f);
+        for (const auto& subscription : subscriptions) subscription->Dispose();
+    }
 
     std::shared_ptr<GameObject> View(const char* name) {
         auto view = host.World().CreateUIObject(name);

@@ -171,6 +171,10 @@ void VantaView::DisposeSubscriptions() {
     compositeDisposable_->Clear();
 }
 
+void VantaView::OnDestroy() {
+    DisposeSubscriptions();
+}
+
 std::vector<std::shared_ptr<VantaView>> VantaView::GetInnerViews() const {
     auto object = GameObject();
     if (object == nullptr) return {};

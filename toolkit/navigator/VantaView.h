@@ -99,6 +99,10 @@ class VantaView : public ::ViewNavigator::Domain::View {
 
     std::vector<std::shared_ptr<VantaView>> InnerViews;
 
+    // A destroyed view ends the subscriptions it still holds. A screen that overrides this calls
+    // it too.
+    void OnDestroy() override;
+
   private:
     NavigatorPtr RequireNavigator() const;
     void Run(const std::vector<Action>& sideEffects);

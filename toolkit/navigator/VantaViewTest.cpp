@@ -106,6 +106,11 @@ TEST_F(VantaViewTest, SubscriptionsEndAtTheNextDisappearBeforeTheHookAndLaterOne
     EXPECT_THAT(Take(), ElementsAre("fourth.disposed"));
     root->DoDisappear();
     EXPECT_THAT(Take(), ElementsAre("Root.Disappear"));
+
+    root->RegisterLifeCycleSubscriptions(Tracked("fifth"));
+    host.World().Destroy(*root->GameObject());
+    host.RunFrames(1, 0.016f);
+    EXPECT_THAT(Take(), ElementsAre("fifth.disposed"));
 }
 
 TEST_F(VantaViewTest, SideEffectsRunInOrderAtEveryOccurrenceUntilCleared) {

@@ -84,5 +84,18 @@ TEST(LokaliseTableReaderLimits, DeeplyNestedPluralIsSkipped) {
     EXPECT_EQ(sink.skipped.size(), 1u);
 }
 
+TEST(LokaliseTableReaderLimits, TenMegabyteLinesAreReadWhole) {
+    const std::string huge(10 * 1024 * 1024, 'x');
+    const std::string text =
+        "plain,\"" + huge + "\"\nplural,{\"one\":\"" + huge + "\",\"other\":\"y\"}\n";
+    const std::vector<std::string_view> texts{text};
+    RecordingSink sink;
+    ReadLokaliseTables(texts, sink);
+    ASSERT_EQ(sink.entries.size(), 7u);
+    EXPECT_EQ(sink.entries[0].second.size(), huge.size());
+    EXPECT_EQ(sink.entries[2].second.size(), huge.size());
+    EXPECT_EQ(sink.entries[6], (std::pair<std::string, std::string>{"TID_PLURAL_PLURAL", "y"}));
+}
+
 }  // namespace
 }  // namespace Norvale::Translation

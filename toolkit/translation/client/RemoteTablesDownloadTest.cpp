@@ -1,11 +1,9 @@
 // Downloads of remote tables over TLS from the local test back-end, driven frame by frame.
 
-#include "host/http/CurlHttpClient.h"
-#include "host/loop/ScopedFrameLoop.h"
 #include "platform_if/http/Http.h"
 #include "platform_if/log/ConsoleLog.h"
 #include "platform_if/resources/Resources.h"
-#include "testing/TestBackend.h"
+#include "testing/NetworkTestHost.h"
 #include "toolkit/translation/client/MemoryResourceStore.h"
 #include "toolkit/translation/client/TranslatorLoader.h"
 
@@ -35,7 +33,6 @@ class RemoteTablesDownloadTest : public testing::Test {
             const std::lock_guard lock(logMutex);
             log.push_back(message.Text);
         });
-        httpPoll = host->AddUpdateHook([] { Engine::Http::Poll(); });
     }
 
     std::shared_ptr<Translation::Translator> Load(const std::string& remotePrefix) {
@@ -47,18 +44,13 @@ class RemoteTablesDownloadTest : public testing::Test {
     }
 
     std::string Prefix(const std::string& scenario) const {
-        return backend.Url("/translations/" + scenario + "/");
+        return host.Backend().Url("/translations/" + scenario + "/");
     }
 
     // Runs frames until the download has said how it ended, or 10 s have passed.
     std::string RunUntilDone() {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (std::chrono::steady_clock::now() < deadline) {
-            host->RunFrames(1, 16ms);
-            if (const auto outcome = Outcome(); !outcome.empty()) return outcome;
-            http->WaitForActivity(10ms);
-        }
-        return "no outcome in time";
+        return host.RunUntil([this] { return !Outcome().empty(); }) ? Outcome()
+                                                                    : "no outcome in time";
     }
 
     std::string Outcome() {
@@ -78,11 +70,7 @@ class RemoteTablesDownloadTest : public testing::Test {
         return errors;
     }
 
-    Host::ScopedFrameLoop host;
-    Testing::TestBackend& backend = Testing::TestBackend::Shared();
-    std::shared_ptr<Host::CurlHttpClient> http =
-        std::make_shared<Host::CurlHttpClient>(Host::CurlHttpSettings{backend.CaBundlePath()});
-    Engine::ScopedHttpClient installedHttp{http};
+    Testing::NetworkTestHost host;
     Engine::ScopedResourceStore store{std::make_shared<MemoryResourceStore>(
         std::map<std::string, std::string, std::less<>>{{"Tables/es", LocalSpanish},
                                                         {"Tables/en", LocalEnglish},
@@ -90,7 +78,6 @@ class RemoteTablesDownloadTest : public testing::Test {
     std::mutex logMutex;
     std::vector<std::string> log;
     Engine::LogHookSubscription logHook;
-    Rx::DisposablePtr httpPoll;
 };
 
 TEST_F(RemoteTablesDownloadTest, BothTablesReplaceAndAddKeysOnceBothHaveFinished) {
@@ -116,11 +103,7 @@ TEST_F(RemoteTablesDownloadTest, NoMergeBeforeTheSlowerDownloadHasFinished) {
     const auto translator = Load(Prefix("slow-fallback"));
     // The fallback answers after 400 ms: whatever the selected download did meanwhile, nothing
     // may be merged before then.
-    const auto until = std::chrono::steady_clock::now() + 150ms;
-    while (std::chrono::steady_clock::now() < until) {
-        host->RunFrames(1, 16ms);
-        http->WaitForActivity(10ms);
-    }
+    host.RunFor(150ms);
     EXPECT_EQ(translator->Translate("tid_a"), "a local");
     EXPECT_EQ(Outcome(), "");
 
@@ -183,7 +166,7 @@ TEST_F(RemoteTablesDownloadTest, ADownloadThatCannotStartIsLoggedAndCountsAsFini
 TEST_F(RemoteTablesDownloadTest, AnEmptyPrefixDownloadsNothing) {
     const Engine::ScopedHttpClient noClient{nullptr};
     const auto translator = Load("");
-    host->RunFrames(3, 16ms);
+    host.Loop().RunFrames(3, 16ms);
     EXPECT_TRUE(Errors().empty());
     EXPECT_EQ(Outcome(), "");
     EXPECT_EQ(translator->Translate("tid_a"), "a local");

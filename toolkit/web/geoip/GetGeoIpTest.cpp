@@ -34,6 +34,10 @@ class GetGeoIpTest : public testing::Test {
         return host_.Backend().Url(behavior.empty() ? "" : "/behavior/" + behavior);
     }
 
+    void TearDown() override {
+        for (const auto& handle : handles_) handle->Dispose();
+    }
+
     Norvale::Testing::NetworkTestHost host_;
     std::vector<Rx::DisposablePtr> handles_;
 };
@@ -113,6 +117,7 @@ TEST_F(GetGeoIpTest, EachSubscriptionOfAColdStreamSendsItsOwnRequest) {
     std::vector<Rx::DisposablePtr> handles;
     for (int i = 0; i < 2; ++i) handles.push_back(stream.Subscribe([](const GeoIpInformation&) {}));
     EXPECT_TRUE(host_.RunUntil([&] { return host_.Client().InFlight() == 2; }));
+    for (const auto& handle : handles) handle->Dispose();
 }
 
 TEST(FreeGeoIpDTOTest, NullAndNonTextMembersAreAbsent) {
