@@ -18,6 +18,7 @@
 #include "platform_if/rx/Scheduler.h"
 #include "platform_if/rx/Unit.h"
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <exception>
@@ -214,19 +215,34 @@ class OperatorObserver : public IObserver<In> {
     ObserverPtr<Out> downstream_;
 };
 
-// An operator observer that may end its own source subscription (Take, TakeWhile, First...).
+// An operator observer that may end its own source subscription (Take, TakeWhile, First, and
+// every operator that runs the caller's code). Disposing its subscription stops it and releases
+// the source subscription it holds.
 template <class In, class Out>
-class StoppingObserver : public OperatorObserver<In, Out> {
+class StoppingObserver : public OperatorObserver<In, Out>, public IDisposable {
   public:
     using OperatorObserver<In, Out>::OperatorObserver;
     void SetUpstream(DisposablePtr upstream) { upstream_.Set(std::move(upstream)); }
-    bool IsStopped() const noexcept override { return stopped_ || this->downstream_->IsStopped(); }
+    bool IsStopped() const noexcept override { return Stopped() || this->downstream_->IsStopped(); }
+    void Dispose() override { Stop(); }
+    // The source has ended: its subscription is released before the end passes on, so that an
+    // observer and a source subscription that refer to each other do not outlive the stream.
+    void OnError(std::exception_ptr error) override {
+        if (Stopped()) return;
+        Stop();
+        this->downstream_->OnError(std::move(error));
+    }
+    void OnCompleted() override {
+        if (Stopped()) return;
+        Stop();
+        this->downstream_->OnCompleted();
+    }
 
   protected:
-    bool Stopped() const noexcept { return stopped_; }
+    bool Stopped() const noexcept { return stopped_.load(std::memory_order_acquire); }
     // Ends the source subscription; later notifications of the source are ignored.
     void Stop() {
-        stopped_ = true;
+        stopped_.store(true, std::memory_order_release);
         upstream_.Dispose();
     }
     // Runs a function the caller gave the operator (a selector, a predicate, an accumulator).
@@ -245,8 +261,20 @@ class StoppingObserver : public OperatorObserver<In, Out> {
     }
 
   private:
-    bool stopped_ = false;
+    std::atomic<bool> stopped_{false};
     SingleAssignmentDisposable upstream_;
+};
+
+// A handle that disposes its target if the target still exists, without keeping it alive.
+class WeakDisposeHandle final : public IDisposable {
+  public:
+    explicit WeakDisposeHandle(std::weak_ptr<IDisposable> target) : target_(std::move(target)) {}
+    void Dispose() override {
+        if (const auto target = target_.lock()) target->Dispose();
+    }
+
+  private:
+    std::weak_ptr<IDisposable> target_;
 };
 
 // A node that wraps each subscriber in the observer that `make` builds.
@@ -259,9 +287,10 @@ class LiftSource final : public ObservableSource<Out> {
     DisposablePtr Subscribe(const ObserverPtr<Out>& observer) const override {
         auto lifted = make_(observer);
         if constexpr (requires { lifted->SetUpstream(DisposablePtr{}); }) {
-            auto upstream = source_->Subscribe(lifted);
-            lifted->SetUpstream(upstream);
-            return upstream;
+            lifted->SetUpstream(source_->Subscribe(lifted));
+            // Disposing reaches the observer weakly: the source keeps it while it may deliver,
+            // and a handle that held it would tie it to its own subscriber in a cycle.
+            return std::make_shared<WeakDisposeHandle>(std::weak_ptr<IDisposable>(lifted));
         } else {
             return source_->Subscribe(std::move(lifted));
         }

@@ -23,12 +23,6 @@ class TakeObserver final : public StoppingObserver<T, T> {
             this->downstream_->OnNext(value);
         }
     }
-    void OnError(std::exception_ptr error) override {
-        if (!this->Stopped()) this->downstream_->OnError(std::move(error));
-    }
-    void OnCompleted() override {
-        if (!this->Stopped()) this->downstream_->OnCompleted();
-    }
 
   private:
     int64_t remaining_;
@@ -65,12 +59,6 @@ class TakeWhileObserver final : public StoppingObserver<T, T> {
             this->downstream_->OnCompleted();
         }
     }
-    void OnError(std::exception_ptr error) override {
-        if (!this->Stopped()) this->downstream_->OnError(std::move(error));
-    }
-    void OnCompleted() override {
-        if (!this->Stopped()) this->downstream_->OnCompleted();
-    }
 
   private:
     P predicate_;
@@ -86,12 +74,8 @@ class FirstObserver final : public StoppingObserver<T, T> {
         this->downstream_->OnNext(value);
         this->downstream_->OnCompleted();
     }
-    void OnError(std::exception_ptr error) override {
-        if (!this->Stopped()) this->downstream_->OnError(std::move(error));
-    }
     void OnCompleted() override {
-        if (this->Stopped()) return;
-        this->downstream_->OnError(std::make_exception_ptr(
+        StoppingObserver<T, T>::OnError(std::make_exception_ptr(
             System::InvalidOperationException("Sequence contains no elements.")));
     }
 };

@@ -23,12 +23,6 @@ class SelectObserver final : public StoppingObserver<T, U> {
             this->downstream_->OnNext(*mapped);
         }
     }
-    void OnError(std::exception_ptr error) override {
-        if (!this->Stopped()) this->downstream_->OnError(std::move(error));
-    }
-    void OnCompleted() override {
-        if (!this->Stopped()) this->downstream_->OnCompleted();
-    }
 
   private:
     F selector_;
@@ -45,12 +39,6 @@ class WhereObserver final : public StoppingObserver<T, T> {
         if (this->TryUserCode([&] { passes = predicate_(value); }) && passes) {
             this->downstream_->OnNext(value);
         }
-    }
-    void OnError(std::exception_ptr error) override {
-        if (!this->Stopped()) this->downstream_->OnError(std::move(error));
-    }
-    void OnCompleted() override {
-        if (!this->Stopped()) this->downstream_->OnCompleted();
     }
 
   private:
@@ -72,12 +60,6 @@ class ScanObserver final : public StoppingObserver<T, A> {
             state_ = value;  // no seed: the first value starts the accumulation
         }
         this->downstream_->OnNext(*state_);
-    }
-    void OnError(std::exception_ptr error) override {
-        if (!this->Stopped()) this->downstream_->OnError(std::move(error));
-    }
-    void OnCompleted() override {
-        if (!this->Stopped()) this->downstream_->OnCompleted();
     }
 
   private:
@@ -136,13 +118,11 @@ class DoObserver final : public StoppingObserver<T, T> {
     }
     void OnError(std::exception_ptr error) override {
         if (this->Stopped()) return;
-        if (this->TryUserCode([&] { onError_(error); })) {
-            this->downstream_->OnError(std::move(error));
-        }
+        if (this->TryUserCode([&] { onError_(error); })) StoppingObserver<T, T>::OnError(error);
     }
     void OnCompleted() override {
         if (this->Stopped()) return;
-        if (this->TryUserCode([&] { onCompleted_(); })) this->downstream_->OnCompleted();
+        if (this->TryUserCode([&] { onCompleted_(); })) StoppingObserver<T, T>::OnCompleted();
     }
 
   private:
