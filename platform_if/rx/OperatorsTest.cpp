@@ -208,6 +208,32 @@ TEST(Operators, DisposingMidStreamStopsEveryOperatorChain) {
     EXPECT_FALSE(other->HasObservers());
 }
 
+// What a subscriber captures goes with the subscription once it has ended or been disposed,
+// even through operators whose observers and handles refer to each other.
+TEST(Operators, EndedOrDisposedChainsReleaseWhatTheyCapture) {
+    auto captured = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = captured;
+    auto subject = std::make_shared<Rx::Subject<int>>();
+    auto other = std::make_shared<Rx::Subject<int>>();
+    auto disposed = subject->AsObservable()
+                        .Select([](int x) { return x + 1; })
+                        .Merge(other->AsObservable())
+                        .Scan([](int a, int x) { return a + x; })
+                        .Subscribe([captured](int) {});
+    auto ended = Rx::Create<int>([](const Rx::ObserverPtr<int>& observer) {
+                     observer->OnNext(1);
+                     observer->OnCompleted();
+                 })
+                     .Select([](int x) { return x; })
+                     .Take(3)
+                     .Subscribe([captured](int) {});
+    captured.reset();
+    disposed->Dispose();
+    disposed.reset();
+    ended.reset();
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST(Operators, ZipCompletesWhenTheShorterSideIsExhausted) {
     auto left = std::make_shared<Rx::Subject<int>>();
     auto right = std::make_shared<Rx::Subject<int>>();
