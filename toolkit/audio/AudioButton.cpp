@@ -1,6 +1,7 @@
 #include "toolkit/audio/AudioButton.h"
 
 #include "core/rx/ButtonExtensions.h"
+#include "platform_if/scene/GameObject.h"
 #include "toolkit/audio/RuntimeAudioControllers.h"
 
 namespace Norvale::Audio::Components {

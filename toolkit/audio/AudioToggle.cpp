@@ -1,5 +1,6 @@
 #include "toolkit/audio/AudioToggle.h"
 
+#include "platform_if/scene/GameObject.h"
 #include "toolkit/audio/AudioButton.h"
 
 namespace Package::Audio::Components {

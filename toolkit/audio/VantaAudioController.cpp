@@ -63,25 +63,30 @@ Maybe<std::shared_ptr<Sound::AudioSource>> VantaAudioController::Play(
     Reset(*source);
     (*reserved_)[index] = true;
     const auto release = [reserved = reserved_, index] { (*reserved)[index] = false; };
-    try {
-        ResolveSettings(audioClipRequest)
-            .Subscribe(
-                [weakSource = std::weak_ptr(source), release](const AudioSourceSettings& settings) {
-                    ::Rx::Schedulers::MainThread()->Schedule([weakSource, release, settings] {
-                        release();
-                        if (const auto target = weakSource.lock(); Scene::IsAlive(target)) {
-                            Apply(*target, settings);
-                        }
-                    });
-                },
-                [release](std::exception_ptr error) {
+    // The repository and loader answer during the subscription, so their failure is raised to
+    // this caller; one that answered later would reach the host from where it was delivered.
+    struct Outcome {
+        bool returned = false;
+        std::exception_ptr failure;
+    };
+    const auto outcome = std::make_shared<Outcome>();
+    ResolveSettings(audioClipRequest)
+        .Subscribe(
+            [weakSource = std::weak_ptr(source), release](const AudioSourceSettings& settings) {
+                ::Rx::Schedulers::MainThread()->Schedule([weakSource, release, settings] {
                     release();
-                    std::rethrow_exception(error);
+                    if (const auto target = weakSource.lock(); Scene::IsAlive(target)) {
+                        Apply(*target, settings);
+                    }
                 });
-    } catch (...) {
-        release();
-        throw;
-    }
+            },
+            [release, outcome](std::exception_ptr error) {
+                release();
+                if (outcome->returned) std::rethrow_exception(error);
+                outcome->failure = std::move(error);
+            });
+    outcome->returned = true;
+    if (outcome->failure) std::rethrow_exception(outcome->failure);
     return Functional::Maybe::ToMaybe(source);
 }
 
