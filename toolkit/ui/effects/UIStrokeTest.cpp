@@ -18,9 +18,9 @@ using Testing::Near;
 class UIStrokeTest : public Testing::WidgetWorld {
   protected:
     // One character "A", 10 wide and 20 tall, from (-200, 10) to (-190, -10).
-    std::shared_ptr<Norvale::UI::Text> Label() {
+    std::shared_ptr<Norvale::UI::Label> Label() {
         object = Widget({400, 100});
-        auto label = object->AddComponent<Norvale::UI::Text>();
+        auto label = object->AddComponent<Norvale::UI::Label>();
         label->SetFontSize(20);
         label->SetText("A");
         return label;
