@@ -1,5 +1,6 @@
 #pragma once
-// An on/off switch. Setting the value raises the change event when it changes; a tap flips it.
+// An on/off switch. Setting the value raises the change event when it changes; a tap flips it
+// and then raises the pointer-click event, which a value set by code never raises.
 
 #include "platform_if/scene/Event.h"
 #include "platform_if/ui/Selectable.h"
@@ -16,15 +17,18 @@ class Toggle : public Selectable {
     }
     void SetIsOnWithoutNotify(bool value) { isOn_ = value; }
     Scene::Event<bool>& OnValueChanged() { return onValueChanged_; }
+    Scene::Event<>& OnPointerClick() { return onPointerClick_; }
     bool Click() {
         if (!IsInteractable()) return false;
         SetIsOn(!isOn_);
+        onPointerClick_.Invoke();
         return true;
     }
 
   private:
     bool isOn_ = true;
     Scene::Event<bool> onValueChanged_;
+    Scene::Event<> onPointerClick_;
 };
 
 }  // namespace Norvale::UI
