@@ -125,6 +125,29 @@ void JsonObjectParseAndReadRecord(benchmark::State& state) {
 }
 BENCHMARK(JsonObjectParseAndReadRecord);
 
+// Reading every member of an object of N members should grow as N: lookups go through an index.
+void JsonObjectReadEveryMemberOfLargeObject(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) {
+        text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    }
+    text += "}";
+    std::vector<std::string> keys;
+    for (int i = 0; i < count; ++i) keys.push_back("k" + std::to_string(i));
+    const auto json = Norvale::Json::JsonObject::FromJson(text);
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        for (const auto& key : keys) sum += json.GetLong(key);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(JsonObjectReadEveryMemberOfLargeObject)
+    ->RangeMultiplier(4)
+    ->Range(256, 65536)
+    ->Complexity();
+
 void JsonObjectToString(benchmark::State& state) {
     const auto json = JsonObject::FromJson(Text());
     for (auto _ : state) {

@@ -107,9 +107,14 @@ class Map {
     // A new map filled by Put of each entry in order, so of two entries with one key the later
     // wins.
     static std::shared_ptr<Map> Of(std::initializer_list<Entry> entries);
+    // Defined here: clang does not match an out-of-line definition of a constrained member.
     template <std::ranges::input_range R>
     requires std::is_convertible_v < std::ranges::range_reference_t<R>,
-    const Entry& > static std::shared_ptr<Map> Of(R&& entries);
+    const Entry& > static std::shared_ptr<Map> Of(R&& entries) {
+        auto map = Empty();
+        for (const Entry& entry : entries) map->Put(entry.Key(), entry.Value());
+        return map;
+    }
     static std::shared_ptr<Map> Empty();
     // A map over `dictionary` itself, not a copy: changes through either are seen by both.
     static std::shared_ptr<Map> ToMap(std::shared_ptr<OrderedDictionary<K, V>> dictionary);
@@ -156,15 +161,6 @@ class DictionaryMap final : public Map<K, V> {
 
 template <class K, class V>
 std::shared_ptr<Map<K, V>> Map<K, V>::Of(std::initializer_list<Entry> entries) {
-    auto map = std::make_shared<DictionaryMap<K, V>>();
-    for (const Entry& entry : entries) map->Put(entry.Key(), entry.Value());
-    return map;
-}
-
-template <class K, class V>
-template <std::ranges::input_range R>
-requires std::is_convertible_v < std::ranges::range_reference_t<R>,
-const typename Map<K, V>::Entry& > std::shared_ptr<Map<K, V>> Map<K, V>::Of(R&& entries) {
     auto map = std::make_shared<DictionaryMap<K, V>>();
     for (const Entry& entry : entries) map->Put(entry.Key(), entry.Value());
     return map;

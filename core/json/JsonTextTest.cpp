@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 namespace Norvale::Json {
@@ -100,26 +99,15 @@ std::string ObjectOfKeys(int count) {
     return text + ",\"k0\":-1}";
 }
 
-std::chrono::steady_clock::duration TimeToReadEveryMember(const std::string& text, int count) {
-    const auto started = std::chrono::steady_clock::now();
-    const auto json = JsonObject::FromJson(text);
+// How reading grows with the size of an object is measured by the JSON benchmark; here, that a
+// large object reads back whole and right.
+TEST(JsonTextTest, ALargeObjectReadsBackEveryMember) {
+    constexpr int count = 100'000;
+    const auto json = JsonObject::FromJson(ObjectOfKeys(count));
     std::int64_t sum = 0;
     for (int i = 0; i < count; ++i) sum += json.GetLong("k" + std::to_string(i));
     EXPECT_EQ(sum, static_cast<std::int64_t>(count) * (count - 1) / 2 - 1);
     EXPECT_EQ(json.GetObjectNode()->Size(), static_cast<std::size_t>(count));
-    return std::chrono::steady_clock::now() - started;
-}
-
-TEST(JsonTextTest, ALargeObjectIsReadInLinearTime) {
-    // Four times the members may cost about four times as long; quadratic lookups would cost
-    // sixteen times.
-    constexpr int small = 25'000;
-    const auto smallText = ObjectOfKeys(small);
-    const auto largeText = ObjectOfKeys(4 * small);
-    TimeToReadEveryMember(smallText, small);
-    const auto smallTime = TimeToReadEveryMember(smallText, small);
-    const auto largeTime = TimeToReadEveryMember(largeText, 4 * small);
-    EXPECT_LT(largeTime, smallTime * 10);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-namespace Norvale::VantaReactiveX::Observables::VantaRxExtensions {
+namespace Norvale::VantaReactiveX::VantaRxExtensions {
 
 // Nothing plays before the result is subscribed. The clip is the first of `source`'s clips, in
 // its own order, whose name equals `clipName` exactly; when there is none the stream yields one
@@ -19,4 +19,4 @@ namespace Norvale::VantaReactiveX::Observables::VantaRxExtensions {
 Rx::Observable<Rx::Unit> PlayAsObservable(const std::shared_ptr<Animation::Animation>& source,
                                           const std::string& clipName);
 
-}  // namespace Norvale::VantaReactiveX::Observables::VantaRxExtensions
+}  // namespace Norvale::VantaReactiveX::VantaRxExtensions

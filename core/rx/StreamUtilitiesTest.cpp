@@ -64,6 +64,7 @@ TEST(ObservableEx, ToHotSharesOneSubscriptionAndRestartsAfterTheLastLeaves) {
     b->Dispose();
     auto c = hot.Subscribe([](int) {});
     EXPECT_EQ(subscriptions, 2);
+    c->Dispose();
 }
 
 TEST(ObservableEx, ToConnectableHotStartsOnConnect) {

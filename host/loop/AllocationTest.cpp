@@ -1,64 +1,16 @@
-// Counts the heap allocations of the test's own thread, to hold the stream facility and the frame
-// loop to their promises: no allocation per value, none in an idle frame.
+// Holds the stream facility and the frame loop to their promises: no allocation per value, none
+// in an idle frame.
 
 #include "host/loop/ScopedFrameLoop.h"
 #include "platform_if/rx/Rx.h"
+#include "testing/AllocationCounter.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-thread_local long allocations = 0;
-
-}  // namespace
-
-namespace {
-
-// Out of line, so that the compiler does not pair the replaced operators with malloc and free.
-[[gnu::noinline]] void* Allocate(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
 
 namespace {
 
 using namespace std::chrono_literals;
-
-template <class F>
-long AllocationsOf(F&& work) {
-    const long before = allocations;
-    work();
-    return allocations - before;
-}
+using Norvale::Testing::AllocationsOf;
 
 long ChainAllocations(int count) {
     auto source = Rx::Create<int>([count](const Rx::ObserverPtr<int>& observer) {

@@ -26,6 +26,10 @@ class FrameLoop final : public Platform::IFrameLoop {
   public:
     // The calling thread becomes the main thread (Run makes its own caller the main thread).
     FrameLoop(std::shared_ptr<IClock> clock, Rx::SchedulerPtr threadPool);
+    // Drops the main thread's pending work unrun.
+    ~FrameLoop() override;
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
 
     static std::shared_ptr<FrameLoop> CreateReal();
     static std::shared_ptr<FrameLoop> CreateVirtual();

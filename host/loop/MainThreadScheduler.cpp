@@ -3,22 +3,9 @@
 #include "host/loop/UnhandledErrors.h"
 
 #include <algorithm>
-#include <atomic>
 #include <utility>
 
 namespace Norvale::Host {
-
-struct MainThreadScheduler::Timer final : Rx::IDisposable {
-    explicit Timer(std::function<void()> action_) : action(std::move(action_)) {}
-    void Dispose() override { cancelled.store(true, std::memory_order_release); }
-    void Run() {
-        if (!cancelled.exchange(true, std::memory_order_acq_rel)) action();
-        action = nullptr;
-    }
-
-    std::function<void()> action;
-    std::atomic<bool> cancelled{false};
-};
 
 namespace {
 
@@ -49,16 +36,17 @@ Rx::TimePoint MainThreadScheduler::Now() const {
 
 Rx::DisposablePtr MainThreadScheduler::Schedule(std::function<void()> action,
                                                 Rx::Duration dueTime) {
-    auto timer = std::make_shared<Timer>(std::move(action));
+    auto timer = std::make_shared<Rx::ScheduledAction>(std::move(action));
+    auto handle = timer->Handle();
     if (dueTime <= Rx::Duration::zero()) {
         Post([timer] { timer->Run(); });
-        return timer;
+        return handle;
     }
     const Rx::TimePoint due = Now() + dueTime;
     std::lock_guard lock(mutex_);
-    timers_.push_back({due, nextSequence_++, timer});
+    timers_.push_back({due, nextSequence_++, std::move(timer)});
     std::push_heap(timers_.begin(), timers_.end(), Later{});
-    return timer;
+    return handle;
 }
 
 void MainThreadScheduler::Post(std::function<void()> work) {
@@ -83,13 +71,24 @@ void MainThreadScheduler::RunDueTimers() {
     const uint64_t limit = nextSequence_;
     while (!timers_.empty() && timers_.front().due <= now && timers_.front().sequence < limit) {
         std::pop_heap(timers_.begin(), timers_.end(), Later{});
-        std::shared_ptr<Timer> timer = std::move(timers_.back().timer);
+        std::shared_ptr<Rx::ScheduledAction> timer = std::move(timers_.back().timer);
         timers_.pop_back();
         lock.unlock();
         auto run = [&timer] { timer->Run(); };
         Guarded(run);
         lock.lock();
     }
+}
+
+void MainThreadScheduler::Clear() {
+    std::vector<std::function<void()>> queued;
+    std::vector<Entry> timers;
+    {
+        std::lock_guard lock(mutex_);
+        queued.swap(queued_);
+        timers.swap(timers_);
+    }
+    for (auto& entry : timers) entry.timer->Cancel();
 }
 
 std::size_t MainThreadScheduler::QueuedCount() const {
@@ -100,8 +99,7 @@ std::size_t MainThreadScheduler::QueuedCount() const {
 std::size_t MainThreadScheduler::TimerCount() const {
     std::lock_guard lock(mutex_);
     return static_cast<std::size_t>(std::count_if(
-        timers_.begin(), timers_.end(),
-        [](const Entry& e) { return !e.timer->cancelled.load(std::memory_order_acquire); }));
+        timers_.begin(), timers_.end(), [](const Entry& e) { return !e.timer->IsDone(); }));
 }
 
 }  // namespace Norvale::Host

@@ -5,6 +5,7 @@
 // stall a frame.
 
 #include "host/loop/Clock.h"
+#include "platform_if/rx/ScheduledAction.h"
 #include "platform_if/rx/Scheduler.h"
 
 #include <cstdint>
@@ -31,15 +32,18 @@ class MainThreadScheduler final : public Rx::IScheduler {
     void RunQueue();
     void RunDueTimers();
 
+    // Drops every queued item and timer unrun (the frame loop that drives them is going away),
+    // which also frees work that holds this scheduler itself.
+    void Clear();
+
     std::size_t QueuedCount() const;
     std::size_t TimerCount() const;
 
   private:
-    struct Timer;
     struct Entry {
         Rx::TimePoint due;
         uint64_t sequence;
-        std::shared_ptr<Timer> timer;
+        std::shared_ptr<Rx::ScheduledAction> timer;
     };
 
     std::shared_ptr<const IClock> clock_;

@@ -3,18 +3,9 @@
 #include "host/loop/UnhandledErrors.h"
 
 #include <algorithm>
-#include <atomic>
 #include <utility>
 
 namespace Norvale::Host {
-
-struct ThreadPoolScheduler::Work final : Rx::IDisposable {
-    explicit Work(std::function<void()> action_) : action(std::move(action_)) {}
-    void Dispose() override { cancelled.store(true, std::memory_order_release); }
-
-    std::function<void()> action;
-    std::atomic<bool> cancelled{false};
-};
 
 namespace {
 
@@ -53,17 +44,19 @@ Rx::TimePoint ThreadPoolScheduler::Now() const {
 
 Rx::DisposablePtr ThreadPoolScheduler::Schedule(std::function<void()> action,
                                                 Rx::Duration dueTime) {
-    auto work = std::make_shared<Work>(std::move(action));
+    auto work = std::make_shared<Rx::ScheduledAction>(std::move(action));
+    auto handle = work->Handle();
     {
         std::lock_guard lock(mutex_);
         if (threads_.empty()) {
             for (unsigned i = 0; i < workerCount_; ++i) threads_.emplace_back([this] { Worker(); });
         }
-        heap_.push_back({Now() + std::max(dueTime, Rx::Duration::zero()), nextSequence_++, work});
+        heap_.push_back(
+            {Now() + std::max(dueTime, Rx::Duration::zero()), nextSequence_++, std::move(work)});
         std::push_heap(heap_.begin(), heap_.end(), Later{});
     }
     wake_.notify_one();
-    return work;
+    return handle;
 }
 
 void ThreadPoolScheduler::Worker() {
@@ -80,17 +73,15 @@ void ThreadPoolScheduler::Worker() {
             continue;
         }
         std::pop_heap(heap_.begin(), heap_.end(), Later{});
-        std::shared_ptr<Work> work = std::move(heap_.back().work);
+        std::shared_ptr<Rx::ScheduledAction> work = std::move(heap_.back().work);
         heap_.pop_back();
         lock.unlock();
-        if (!work->cancelled.exchange(true, std::memory_order_acq_rel)) {
-            try {
-                work->action();
-            } catch (...) {
-                UnhandledErrors::Report(std::current_exception());
-            }
+        try {
+            work->Run();
+        } catch (...) {
+            UnhandledErrors::Report(std::current_exception());
         }
-        work->action = nullptr;
+        work.reset();
         lock.lock();
     }
 }

@@ -2,6 +2,7 @@
 // A pool of worker threads as a scheduler: the facility's scheduler for asynchronous work. Workers
 // start with the first work item. What escapes a work item goes to the unhandled-error sink.
 
+#include "platform_if/rx/ScheduledAction.h"
 #include "platform_if/rx/Scheduler.h"
 
 #include <condition_variable>
@@ -27,11 +28,10 @@ class ThreadPoolScheduler final : public Rx::IScheduler {
     Rx::DisposablePtr Schedule(std::function<void()> action, Rx::Duration dueTime) override;
 
   private:
-    struct Work;
     struct Entry {
         Rx::TimePoint due;
         uint64_t sequence;
-        std::shared_ptr<Work> work;
+        std::shared_ptr<Rx::ScheduledAction> work;
     };
     void Worker();
 

@@ -35,10 +35,10 @@ class AsyncSubject final : public IObserver<T>,
             last = last_;
         }
         if (!observers) return;
-        for (const auto& observer : *observers) {
-            if (last) observer->OnNext(*last);
-            observer->OnCompleted();
-        }
+        Detail::SubjectCore<T>::DeliverToAll(*observers, [&last](IObserver<T>& observer) {
+            if (last) observer.OnNext(*last);
+            observer.OnCompleted();
+        });
     }
 
     DisposablePtr Subscribe(const ObserverPtr<T>& observer) const override {

@@ -31,7 +31,7 @@ class BehaviorSubject final : public IObserver<T>,
             observers = core_.Snapshot();
         }
         if (observers) {
-            for (const auto& observer : *observers) observer->OnNext(value);
+            Detail::SubjectCore<T>::DeliverNext(*observers, value);
         }
     }
     void OnError(std::exception_ptr error) override { End(std::move(error)); }
@@ -49,7 +49,7 @@ class BehaviorSubject final : public IObserver<T>,
             observer->OnNext(*current);
             return subscription;
         }
-        Detail::SubjectCore<T>::DeliverEnd({observer}, core_.Error());
+        Detail::SubjectCore<T>::DeliverEnd(*observer, core_.Error());
         return Disposable::Empty();
     }
 

@@ -229,6 +229,20 @@ class StoppingObserver : public OperatorObserver<In, Out> {
         stopped_ = true;
         upstream_.Dispose();
     }
+    // Runs a function the caller gave the operator (a selector, a predicate, an accumulator).
+    // What it throws fails the stream and ends the source, as the stream's contract wants; what
+    // the downstream throws is not caught here, so an unhandled error still reaches the host.
+    template <class F>
+    bool TryUserCode(F&& work) {
+        try {
+            std::forward<F>(work)();
+            return true;
+        } catch (...) {
+            Stop();
+            this->downstream_->OnError(std::current_exception());
+            return false;
+        }
+    }
 
   private:
     bool stopped_ = false;

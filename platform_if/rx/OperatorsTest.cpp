@@ -42,6 +42,37 @@ const Case kCases[] = {
     {"SelectThrowsIntoTheCaller",
      [] { return Rx::Range(1, 2).Select([](int x) { return x * 2; }); },
      {"2", "4", "done"}},
+    {"SelectorThatThrowsFailsTheStream",
+     [] {
+         return Rx::Range(1, 3).Select([](int x) {
+             if (x == 2) throw std::runtime_error("no 2");
+             return x;
+         });
+     },
+     {"1", "error:no 2"}},
+    {"PredicateThatThrowsFailsTheStream",
+     [] {
+         return Rx::Range(1, 3).Where([](int x) -> bool {
+             if (x == 2) throw std::runtime_error("no 2");
+             return true;
+         });
+     },
+     {"1", "error:no 2"}},
+    {"AccumulatorThatThrowsFailsTheStream",
+     [] {
+         return Rx::Range(1, 3).Scan(0, [](int a, int x) {
+             if (x == 3) throw std::runtime_error("no 3");
+             return a + x;
+         });
+     },
+     {"1", "3", "error:no 3"}},
+    {"SideEffectThatThrowsFailsTheStream",
+     [] {
+         return Rx::Range(1, 3).Do([](int x) {
+             if (x == 1) throw std::runtime_error("no 1");
+         });
+     },
+     {"error:no 1"}},
     {"ScanWithSeed",
      [] { return Rx::Range(1, 3).Scan(10, [](int a, int x) { return a + x; }); },
      {"11", "13", "16", "done"}},
@@ -237,6 +268,23 @@ TEST(Operators, SubscriberExceptionLeavesTheDeliveringCall) {
                       .Subscribe([](int) { throw std::logic_error("subscriber"); },
                                  [](std::exception_ptr) {});
     EXPECT_THROW(subject->OnNext(1), std::logic_error);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UserCodeFailures, EndTheSourceSubscription) {
+    auto subject = std::make_shared<Rx::Subject<int>>();
+    Recorder<int> r(subject->AsObservable().Select([](int x) -> int {
+        if (x > 1) throw std::runtime_error("too big");
+        return x;
+    }));
+    subject->OnNext(1);
+    subject->OnNext(2);
+    EXPECT_FALSE(subject->HasObservers());
+    subject->OnNext(0);
+    EXPECT_EQ(r.events(), (Events{"1", "error:too big"}));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class ReplaySubject final : public IObserver<T>,
             observers = core_.Snapshot();
         }
         if (observers) {
-            for (const auto& observer : *observers) observer->OnNext(value);
+            Detail::SubjectCore<T>::DeliverNext(*observers, value);
         }
     }
     void OnError(std::exception_ptr error) override { End(std::move(error)); }
@@ -51,7 +51,7 @@ class ReplaySubject final : public IObserver<T>,
             return std::make_shared<Detail::SubjectSubscription<T, ReplaySubject>>(
                 this->weak_from_this(), observer.get());
         }
-        Detail::SubjectCore<T>::DeliverEnd({observer}, core_.Error());
+        Detail::SubjectCore<T>::DeliverEnd(*observer, core_.Error());
         return Disposable::Empty();
     }
 

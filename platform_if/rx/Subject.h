@@ -18,7 +18,7 @@ class Subject final : public IObserver<T>,
   public:
     void OnNext(const T& value) override {
         if (const auto observers = core_.Snapshot()) {
-            for (const auto& observer : *observers) observer->OnNext(value);
+            Detail::SubjectCore<T>::DeliverNext(*observers, value);
         }
     }
     void OnError(std::exception_ptr error) override { End(std::move(error)); }
@@ -29,7 +29,7 @@ class Subject final : public IObserver<T>,
             return std::make_shared<Detail::SubjectSubscription<T, Subject>>(this->weak_from_this(),
                                                                              observer.get());
         }
-        Detail::SubjectCore<T>::DeliverEnd({observer}, core_.Error());
+        Detail::SubjectCore<T>::DeliverEnd(*observer, core_.Error());
         return Disposable::Empty();
     }
 

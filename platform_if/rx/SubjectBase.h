@@ -5,7 +5,6 @@
 
 #include "platform_if/rx/Observable.h"
 
-#include <algorithm>
 #include <mutex>
 
 namespace Rx::Detail {
@@ -45,8 +44,14 @@ class SubjectCore {
         if (!observers_) return;
         auto next = std::make_shared<Observers>();
         next->reserve(observers_->size());
-        std::copy_if(observers_->begin(), observers_->end(), std::back_inserter(*next),
-                     [observer](const ObserverPtr<T>& o) { return o.get() != observer; });
+        bool removed = false;  // one subscription: the same observer may be subscribed twice
+        for (const auto& o : *observers_) {
+            if (!removed && o.get() == observer) {
+                removed = true;
+            } else {
+                next->push_back(o);
+            }
+        }
         if (next->empty()) {
             observers_.reset();
         } else {
@@ -68,14 +73,26 @@ class SubjectCore {
     }
     std::mutex& Mutex() const { return mutex_; }
 
-    static void DeliverEnd(const Observers& observers, const std::exception_ptr& error) {
-        for (const auto& observer : observers) {
-            if (error) {
-                observer->OnError(error);
-            } else {
-                observer->OnCompleted();
-            }
+    // In subscription order; an exception from an observer (a subscription without an error
+    // handler rethrows its error) leaves at once, so the observers after it miss that
+    // notification, and goes back to whoever called OnNext, OnError or OnCompleted.
+    template <class Deliver>
+    static void DeliverToAll(const Observers& observers, Deliver deliver) {
+        for (const auto& observer : observers) deliver(*observer);
+    }
+
+    static void DeliverEnd(IObserver<T>& observer, const std::exception_ptr& error) {
+        if (error) {
+            observer.OnError(error);
+        } else {
+            observer.OnCompleted();
         }
+    }
+    static void DeliverEnd(const Observers& observers, const std::exception_ptr& error) {
+        DeliverToAll(observers, [&error](IObserver<T>& observer) { DeliverEnd(observer, error); });
+    }
+    static void DeliverNext(const Observers& observers, const T& value) {
+        DeliverToAll(observers, [&value](IObserver<T>& observer) { observer.OnNext(value); });
     }
 
   private:

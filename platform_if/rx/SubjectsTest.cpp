@@ -75,6 +75,40 @@ TEST(Subjects, ObserverSubscribingDuringDeliveryStartsWithTheNextValue) {
     EXPECT_EQ(inner, (std::vector<int>{2}));
 }
 
+TEST(Subjects, AThrowingObserverStopsTheDeliveryAndReachesThePublisher) {
+    auto subject = std::make_shared<Rx::Subject<int>>();
+    Recorder<int> before(subject->AsObservable());
+    auto throwing = subject->Subscribe(
+        [](int v) {
+            if (v == 1) throw std::logic_error("subscriber");
+        },
+        [](std::exception_ptr) {});
+    Recorder<int> after(subject->AsObservable());
+    EXPECT_THROW(subject->OnNext(1), std::logic_error);
+    subject->OnNext(2);
+    EXPECT_EQ(before.events(), (Events{"1", "2"}));
+    EXPECT_EQ(after.events(), (Events{"2"}));
+}
+
+TEST(Subjects, TheSameObserverSubscribedTwiceLeavesOneSubscriptionAtATime) {
+    auto subject = std::make_shared<Rx::Subject<int>>();
+    struct Counter : Rx::IObserver<int> {
+        int values = 0;
+        void OnNext(const int&) override { ++values; }
+        void OnError(std::exception_ptr) override {}
+        void OnCompleted() override {}
+    };
+    auto counter = std::make_shared<Counter>();
+    auto first = subject->AsObservable().Source()->Subscribe(counter);
+    auto second = subject->AsObservable().Source()->Subscribe(counter);
+    subject->OnNext(1);
+    first->Dispose();
+    subject->OnNext(2);
+    EXPECT_EQ(counter->values, 3);
+    second->Dispose();
+    EXPECT_FALSE(subject->HasObservers());
+}
+
 TEST(Subjects, ForgottenHandleKeepsNothingAlive) {
     std::weak_ptr<Rx::Subject<int>> watch;
     Rx::DisposablePtr handle;
@@ -125,6 +159,7 @@ TEST(Connectable, RefCountConnectsOnFirstAndDisconnectsOnLast) {
     EXPECT_EQ(a->events(), (Events{"1"}));
     EXPECT_EQ(b->events(), (Events{"1", "2"}));
     EXPECT_EQ(c.events(), (Events{"3"}));
+    c.Dispose();
 }
 
 TEST(Connectable, ReplayGivesLateSubscribersWhatWasRecorded) {

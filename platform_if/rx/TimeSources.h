@@ -18,21 +18,22 @@ class PeriodicTimer final : public std::enable_shared_from_this<PeriodicTimer> {
     PeriodicTimer(ObserverPtr<int64_t> observer, SchedulerPtr scheduler, Duration period)
         : observer_(std::move(observer)), scheduler_(std::move(scheduler)), period_(period) {}
 
+    // The scheduled tick owns the timer; the subscriber's handle refers to it weakly, so a timer
+    // that is never disposed goes with its scheduler.
     DisposablePtr Start(Duration dueTime) {
         next_ = scheduler_->Now() + dueTime;
         Arm();
-        return DisposablePtr(shared_from_this(), &serial_);
+        std::weak_ptr<PeriodicTimer> weak = shared_from_this();
+        return Disposable::Create([weak] {
+            if (const auto self = weak.lock()) self->serial_.Dispose();
+        });
     }
 
   private:
     void Arm() {
         const Duration wait = std::max(Duration::zero(), next_ - scheduler_->Now());
-        std::weak_ptr<PeriodicTimer> weak = shared_from_this();
-        serial_.SetDisposable(scheduler_->Schedule(
-            [weak] {
-                if (auto self = weak.lock()) self->Tick();
-            },
-            wait));
+        serial_.SetDisposable(
+            scheduler_->Schedule([self = shared_from_this()] { self->Tick(); }, wait));
     }
 
     void Tick() {

@@ -4,16 +4,10 @@
 
 namespace Rx {
 
-struct VirtualTimeScheduler::Item final : IDisposable {
+struct VirtualTimeScheduler::Item {
     TimePoint due;
     uint64_t sequence;
-    std::function<void()> action;
-    bool cancelled = false;
-
-    void Dispose() override {
-        cancelled = true;
-        action = nullptr;
-    }
+    std::shared_ptr<ScheduledAction> action;
 };
 
 namespace {
@@ -28,13 +22,12 @@ struct Later {
 }  // namespace
 
 DisposablePtr VirtualTimeScheduler::Schedule(std::function<void()> action, Duration dueTime) {
-    auto item = std::make_shared<Item>();
-    item->due = now_ + std::max(dueTime, Duration::zero());
-    item->sequence = nextSequence_++;
-    item->action = std::move(action);
-    heap_.push_back(item);
+    auto scheduled = std::make_shared<ScheduledAction>(std::move(action));
+    auto handle = scheduled->Handle();
+    heap_.push_back(std::make_shared<Item>(
+        Item{now_ + std::max(dueTime, Duration::zero()), nextSequence_++, std::move(scheduled)}));
     std::push_heap(heap_.begin(), heap_.end(), Later{});
-    return item;
+    return handle;
 }
 
 bool VirtualTimeScheduler::RunNext(TimePoint limit) {
@@ -43,10 +36,9 @@ bool VirtualTimeScheduler::RunNext(TimePoint limit) {
         std::pop_heap(heap_.begin(), heap_.end(), Later{});
         auto item = std::move(heap_.back());
         heap_.pop_back();
-        if (item->cancelled) continue;
+        if (item->action->IsDone()) continue;
         now_ = std::max(now_, item->due);
-        auto action = std::move(item->action);
-        action();
+        item->action->Run();
         return true;
     }
     return false;
@@ -70,7 +62,7 @@ void VirtualTimeScheduler::Start() {
 std::size_t VirtualTimeScheduler::PendingCount() const {
     return static_cast<std::size_t>(
         std::count_if(heap_.begin(), heap_.end(),
-                      [](const std::shared_ptr<Item>& item) { return !item->cancelled; }));
+                      [](const std::shared_ptr<Item>& item) { return !item->action->IsDone(); }));
 }
 
 }  // namespace Rx

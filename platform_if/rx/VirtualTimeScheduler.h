@@ -7,6 +7,7 @@
 //   auto handle = Rx::Timer(std::chrono::seconds(1), scheduler).Subscribe(...);
 //   scheduler->AdvanceBy(std::chrono::seconds(1));  // the timer fires here
 
+#include "platform_if/rx/ScheduledAction.h"
 #include "platform_if/rx/Scheduler.h"
 
 #include <cstdint>

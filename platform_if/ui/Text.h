@@ -33,7 +33,8 @@ class TextGraphic : public Graphic {
     std::string font_;
 };
 
-class Text : public TextGraphic {};
+// A plain text label. (A class named Text could not offer the Text() property of its base.)
+class Label : public TextGraphic {};
 
 class RichText : public TextGraphic {
   public:

@@ -20,7 +20,7 @@ class TabBarButton : public Norvale::Scene::Component {
 
     // Shown or hidden by the holders (ranking and customization put badges on their tabs).
     std::shared_ptr<Norvale::Scene::GameObject> Badge;
-    std::shared_ptr<Norvale::UI::Text> BadgeText;
+    std::shared_ptr<Norvale::UI::Label> BadgeText;
     std::shared_ptr<Norvale::UI::Button> DockNavButton;
     std::shared_ptr<Norvale::Animation::Animator> Animator;
 

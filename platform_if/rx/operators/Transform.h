@@ -12,23 +12,45 @@ namespace Rx {
 namespace Detail {
 
 template <class T, class U, class F>
-class SelectObserver final : public OperatorObserver<T, U> {
+class SelectObserver final : public StoppingObserver<T, U> {
   public:
     SelectObserver(ObserverPtr<U> downstream, const F& selector)
-        : OperatorObserver<T, U>(std::move(downstream)), selector_(selector) {}
-    void OnNext(const T& value) override { this->downstream_->OnNext(selector_(value)); }
+        : StoppingObserver<T, U>(std::move(downstream)), selector_(selector) {}
+    void OnNext(const T& value) override {
+        if (this->Stopped()) return;
+        std::optional<U> mapped;
+        if (this->TryUserCode([&] { mapped.emplace(selector_(value)); })) {
+            this->downstream_->OnNext(*mapped);
+        }
+    }
+    void OnError(std::exception_ptr error) override {
+        if (!this->Stopped()) this->downstream_->OnError(std::move(error));
+    }
+    void OnCompleted() override {
+        if (!this->Stopped()) this->downstream_->OnCompleted();
+    }
 
   private:
     F selector_;
 };
 
 template <class T, class P>
-class WhereObserver final : public OperatorObserver<T, T> {
+class WhereObserver final : public StoppingObserver<T, T> {
   public:
     WhereObserver(ObserverPtr<T> downstream, const P& predicate)
-        : OperatorObserver<T, T>(std::move(downstream)), predicate_(predicate) {}
+        : StoppingObserver<T, T>(std::move(downstream)), predicate_(predicate) {}
     void OnNext(const T& value) override {
-        if (predicate_(value)) this->downstream_->OnNext(value);
+        if (this->Stopped()) return;
+        bool passes = false;
+        if (this->TryUserCode([&] { passes = predicate_(value); }) && passes) {
+            this->downstream_->OnNext(value);
+        }
+    }
+    void OnError(std::exception_ptr error) override {
+        if (!this->Stopped()) this->downstream_->OnError(std::move(error));
+    }
+    void OnCompleted() override {
+        if (!this->Stopped()) this->downstream_->OnCompleted();
     }
 
   private:
@@ -36,19 +58,26 @@ class WhereObserver final : public OperatorObserver<T, T> {
 };
 
 template <class T, class A, class F>
-class ScanObserver final : public OperatorObserver<T, A> {
+class ScanObserver final : public StoppingObserver<T, A> {
   public:
     ScanObserver(ObserverPtr<A> downstream, std::optional<A> seed, const F& accumulator)
-        : OperatorObserver<T, A>(std::move(downstream)),
+        : StoppingObserver<T, A>(std::move(downstream)),
           state_(std::move(seed)),
           accumulator_(accumulator) {}
     void OnNext(const T& value) override {
+        if (this->Stopped()) return;
         if (state_) {
-            state_ = accumulator_(*state_, value);
+            if (!this->TryUserCode([&] { state_ = accumulator_(*state_, value); })) return;
         } else if constexpr (std::is_constructible_v<A, const T&>) {
             state_ = value;  // no seed: the first value starts the accumulation
         }
         this->downstream_->OnNext(*state_);
+    }
+    void OnError(std::exception_ptr error) override {
+        if (!this->Stopped()) this->downstream_->OnError(std::move(error));
+    }
+    void OnCompleted() override {
+        if (!this->Stopped()) this->downstream_->OnCompleted();
     }
 
   private:
@@ -94,24 +123,26 @@ class DefaultIfEmptyObserver final : public OperatorObserver<T, T> {
 };
 
 template <class T, class N, class E, class C>
-class DoObserver final : public OperatorObserver<T, T> {
+class DoObserver final : public StoppingObserver<T, T> {
   public:
     DoObserver(ObserverPtr<T> downstream, const N& onNext, const E& onError, const C& onCompleted)
-        : OperatorObserver<T, T>(std::move(downstream)),
+        : StoppingObserver<T, T>(std::move(downstream)),
           onNext_(onNext),
           onError_(onError),
           onCompleted_(onCompleted) {}
     void OnNext(const T& value) override {
-        onNext_(value);
-        this->downstream_->OnNext(value);
+        if (this->Stopped()) return;
+        if (this->TryUserCode([&] { onNext_(value); })) this->downstream_->OnNext(value);
     }
     void OnError(std::exception_ptr error) override {
-        onError_(error);
-        this->downstream_->OnError(std::move(error));
+        if (this->Stopped()) return;
+        if (this->TryUserCode([&] { onError_(error); })) {
+            this->downstream_->OnError(std::move(error));
+        }
     }
     void OnCompleted() override {
-        onCompleted_();
-        this->downstream_->OnCompleted();
+        if (this->Stopped()) return;
+        if (this->TryUserCode([&] { onCompleted_(); })) this->downstream_->OnCompleted();
     }
 
   private:

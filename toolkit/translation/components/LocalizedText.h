@@ -14,7 +14,7 @@ class LocalizedText : public LocalizedTextBehaviour {
     void OnUpdateText(const std::string& localizedText) override;
 
   private:
-    std::weak_ptr<UI::Text> textComponent_;
+    std::weak_ptr<UI::Label> textComponent_;
 };
 
 // Fills the rich-text label of its object with the translation of its key.

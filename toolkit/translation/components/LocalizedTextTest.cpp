@@ -33,7 +33,7 @@ class LocalizedTextTest : public testing::Test {
     LocalizedTextTest() { TranslatorProvider::InitTranslator("en"); }
 
     // An inactive object with a label and the component, so that the test sets it up first.
-    template <class Component, class Label = UI::Text>
+    template <class Component, class Label = UI::Label>
     std::shared_ptr<Component> Make(const std::string& name, bool withLabel = true) {
         auto object = host.World().CreateUIObject(name);
         object->SetActive(false);
@@ -41,11 +41,9 @@ class LocalizedTextTest : public testing::Test {
         return object->AddComponent<Component>();
     }
 
-    template <class Label = UI::Text>
+    template <class Label = UI::Label>
     static std::string Shown(const Scene::Component& component) {
-        // Through the base: inside UI::Text, the name Text is the class itself.
-        const UI::TextGraphic& label = *component.GetComponent<Label>();
-        return label.Text();
+        return component.GetComponent<Label>()->Text();
     }
 
     Host::ScopedSceneHost host;

@@ -81,9 +81,9 @@ class ParameterizedLocalizedLabel : public LocalizedTextBehaviour {
     std::function<void()> lastAction_;
 };
 
-class ParameterizedLocalizedText : public ParameterizedLocalizedLabel<UI::Text> {
+class ParameterizedLocalizedText : public ParameterizedLocalizedLabel<UI::Label> {
   public:
-    std::shared_ptr<UI::Text> TextComponent() { return FindLabel(); }
+    std::shared_ptr<UI::Label> TextComponent() { return FindLabel(); }
 };
 
 class ParameterizedLocalizedRuneglass : public ParameterizedLocalizedLabel<UI::RichText> {

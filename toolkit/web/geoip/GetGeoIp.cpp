@@ -1,7 +1,6 @@
 #include "toolkit/web/geoip/GetGeoIp.h"
 
 #include "platform_if/http/ObservableWww.h"
-#include "toolkit/util/SelectOrFail.h"
 #include "toolkit/web/geoip/FreeGeoIpDTO.h"
 
 namespace Commons::Infrastucture::GeoIpLocation {
@@ -14,17 +13,16 @@ GetGeoIp::GetGeoIp(std::string url)
 
 Rx::Observable<GeoIpInformation> GetGeoIp::Execute() const {
     if (cachedGeoIpInformation_->HasValue()) return Rx::Return(cachedGeoIpInformation_->Value());
-    return Norvale::Utils::SelectOrFail(Rx::ObservableWww::Get(url_ + "/geoip/json/"),
-                                        [cache = cachedGeoIpInformation_](const std::string& text) {
-                                            const auto dto = FreeGeoIpDTO::FromJson(text);
-                                            GeoIpInformation information{
-                                                dto.ip,          dto.country_code, dto.country_name,
-                                                dto.region_code, dto.region_name,  dto.city,
-                                                dto.zip_code,    dto.time_zone,    dto.latitude,
-                                                dto.longitude,   dto.metro_code};
-                                            *cache = Functional::Maybe::ToMaybe(information);
-                                            return information;
-                                        });
+    return Rx::ObservableWww::Get(url_ + "/geoip/json/")
+        .Select([cache = cachedGeoIpInformation_](const std::string& text) {
+            const auto dto = FreeGeoIpDTO::FromJson(text);
+            GeoIpInformation information{dto.ip,          dto.country_code, dto.country_name,
+                                         dto.region_code, dto.region_name,  dto.city,
+                                         dto.zip_code,    dto.time_zone,    dto.latitude,
+                                         dto.longitude,   dto.metro_code};
+            *cache = Functional::Maybe::ToMaybe(information);
+            return information;
+        });
 }
 
 }  // namespace Commons::Infrastucture::GeoIpLocation

@@ -3,7 +3,6 @@
 #include "core/logger/DefaultLogFormatterService.h"
 #include "platform_if/log/ConsoleLog.h"
 #include "platform_if/runtime/Exceptions.h"
-#include "toolkit/util/SelectOrFail.h"
 
 #include <nlohmann/json.hpp>
 
@@ -88,16 +87,15 @@ Rx::Observable<ValidationResult> PlatformBlacklistWordValidator::Validate(
         client_->Post(ValidationUrl(localeId), request).Catch([](std::exception_ptr) {
             return Rx::Empty<std::string>();
         });
-    return ::Norvale::Utils::SelectOrFail(
-               answered,
-               [](const std::string& text) {
-                   try {
-                       return ReadAnswer(text);
-                   } catch (...) {
-                       Engine::ConsoleLog::Exception(std::current_exception());
-                       throw;
-                   }
-               })
+    return answered
+        .Select([](const std::string& text) {
+            try {
+                return ReadAnswer(text);
+            } catch (...) {
+                Engine::ConsoleLog::Exception(std::current_exception());
+                throw;
+            }
+        })
         .DefaultIfEmpty(ValidationResult(true, {}))
         .Do([](const ValidationResult& result) { Engine::ConsoleLog::Info(result.ToString()); });
 }
