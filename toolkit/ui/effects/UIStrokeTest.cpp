@@ -18,9 +18,9 @@ using Testing::Near;
 class UIStrokeTest : public Testing::WidgetWorld {
   protected:
     // One character "A", 10 wide and 20 tall, from (-200, 10) to (-190, -10).
-    std::shared_ptr<Norvale::UI::Text> Label() {
+    std::shared_ptr<Norvale::UI::Label> MakeLabel() {
         object = Widget({400, 100});
-        auto label = object->AddComponent<Norvale::UI::Text>();
+        auto label = object->AddComponent<Norvale::UI::Label>();
         label->SetFontSize(20);
         label->SetText("A");
         return label;
@@ -103,7 +103,7 @@ TEST(StrokeSteps, DistanceIsKeptWithinZeroAndTheMaximum) {
 }
 
 TEST_F(UIStrokeTest, EightWholeCopiesGoUnderTheCharacter) {
-    auto label = Label();
+    auto label = MakeLabel();
     auto stroke = object->AddComponent<UIStroke>();
     stroke->SetEffectDistance(2);
     stroke->SetEffectColor({1, 0, 0, 0.5f});
@@ -124,7 +124,7 @@ TEST_F(UIStrokeTest, EightWholeCopiesGoUnderTheCharacter) {
 }
 
 TEST_F(UIStrokeTest, SixteenStepsAddHalfCharactersFacingAwayFromTheText) {
-    auto label = Label();
+    auto label = MakeLabel();
     auto stroke = object->AddComponent<UIStroke>();
     stroke->SetEffectDistance(2);
     stroke->SetSmoothness(SmoothnessPrecision::x16);
@@ -147,7 +147,7 @@ TEST_F(UIStrokeTest, SixteenStepsAddHalfCharactersFacingAwayFromTheText) {
 }
 
 TEST_F(UIStrokeTest, TheOutlineAlphaIsScaledByTheVertexAlpha) {
-    auto label = Label();
+    auto label = MakeLabel();
     label->SetColor({1, 1, 1, 0.5f});  // alpha 128
     auto stroke = object->AddComponent<UIStroke>();
     stroke->SetEffectColor({0, 0, 1, 0.5f});  // alpha 128
@@ -183,7 +183,7 @@ TEST_F(UIStrokeTest, OnlyWholeCharactersAreOutlined) {
 }
 
 TEST_F(UIStrokeTest, ChangedSettingsAskForANewMeshAndUnchangedOnesDoNot) {
-    auto label = Label();
+    auto label = MakeLabel();
     auto stroke = object->AddComponent<UIStroke>();
     const int before = label->VertexRebuildRequests();
     stroke->SetEffectDistance(3);
