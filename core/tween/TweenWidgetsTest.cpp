@@ -33,7 +33,7 @@ class TweenWidgetsTest : public ::testing::Test {
         if (withGraphics) {
             image = object->AddComponent<UI::Image>();
             image->SetColor({0.1f, 0.2f, 0.3f, 1});
-            label = object->AddComponent<UI::Text>();
+            label = object->AddComponent<UI::Label>();
         }
         return object->AddComponent<W>();
     }
@@ -52,7 +52,7 @@ class TweenWidgetsTest : public ::testing::Test {
     Host::ScopedSceneHost host;
     std::shared_ptr<Scene::GameObject> object;
     std::shared_ptr<UI::Image> image;
-    std::shared_ptr<UI::Text> label;
+    std::shared_ptr<UI::Label> label;
 };
 
 TEST_F(TweenWidgetsTest, ADefaultAlphaTweenerFadesItsGraphicsInOnceWhenCreated) {
