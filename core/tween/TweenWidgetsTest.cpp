@@ -145,6 +145,32 @@ TEST_F(TweenWidgetsTest, PlayNowRestartsANumberTweenFromItsStart) {
     EXPECT_FALSE(tweener->playNow);
 }
 
+// Counts the values its runs apply in each frame.
+class CountingScaleTweener : public ScaleTweener {
+  public:
+    int applied = 0;
+
+  protected:
+    ::Rx::Observable<::Rx::Unit> PlayTween() override {
+        return ScaleTweener::PlayTween().Do([this](::Rx::Unit) { ++applied; });
+    }
+};
+
+TEST_F(TweenWidgetsTest, PlayNowRunsASecondVectorTweenBesideTheFirst) {
+    auto tweener = Place<CountingScaleTweener>();
+    Wake();
+    host.RunFrames(2, 0.25f);
+    tweener->playNow = true;
+    host.RunFrames(1, 0.25f);
+    tweener->applied = 0;
+    host.RunFrames(1, 0.25f);
+    EXPECT_EQ(tweener->applied, 2);
+    tweener->Stop();
+    tweener->applied = 0;
+    host.RunFrames(2, 0.25f);
+    EXPECT_EQ(tweener->applied, 0);
+}
+
 TEST_F(TweenWidgetsTest, StopEndsEveryRunAndKeepsTheLastValue) {
     auto tweener = Place<UIColorTweener>(true);
     tweener->loop = true;
