@@ -40,6 +40,6 @@ function(norvale_layer dir)
     target_link_libraries(${dir}_tests PRIVATE ${target} ${ARG_TEST_DEPENDS} GTest::gmock
                                                GTest::gtest_main)
     norvale_apply_flags(${dir}_tests)
-    gtest_discover_tests(${dir}_tests PROPERTIES LABELS ${dir} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${dir}_tests NO_PRETTY_VALUES PROPERTIES LABELS ${dir} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()

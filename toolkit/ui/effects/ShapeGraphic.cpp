@@ -3,6 +3,7 @@
 #include "platform_if/scene/RectTransform.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Effects {
 

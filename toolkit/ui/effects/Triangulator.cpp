@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <numeric>
+#include <utility>
 
 namespace Effects {
 namespace {
@@ -51,21 +52,26 @@ std::vector<int> Triangulator::Triangulate() const {
         return true;
     };
 
-    // Every full turn of the ring without an ear means the rest cannot be clipped.
-    int remaining = static_cast<int>(ring.size());
-    int attempts = 2 * remaining;
-    for (int v = remaining - 1; remaining > 2;) {
-        if (attempts-- <= 0) break;
-        const int u = v >= remaining ? 0 : v;
-        v = u + 1 >= remaining ? 0 : u + 1;
-        const int w = v + 1 >= remaining ? 0 : v + 1;
-        if (!isEar(u, v, w)) continue;
+    // Walk round the ring clipping ears; two whole turns without one mean what is left (a
+    // polygon that crosses itself) cannot be clipped.
+    int corner = 0;
+    int sinceLastEar = 0;
+    while (ring.size() > 2 && sinceLastEar < 2 * static_cast<int>(ring.size())) {
+        const int size = static_cast<int>(ring.size());
+        const int u = corner % size;
+        const int v = (u + 1) % size;
+        const int w = (u + 2) % size;
+        if (!isEar(u, v, w)) {
+            corner = u + 1;
+            ++sinceLastEar;
+            continue;
+        }
         int a = ring[u], b = ring[v], c = ring[w];
         if (!counterClockwise) std::swap(a, c);
         indices.insert(indices.end(), {a, b, c});
         ring.erase(ring.begin() + v);
-        --remaining;
-        attempts = 2 * remaining;
+        corner = v < u ? u - 1 : u;
+        sinceLastEar = 0;
     }
     return indices;
 }

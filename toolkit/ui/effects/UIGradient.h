@@ -6,6 +6,7 @@
 #include "platform_if/scene/Component.h"
 #include "platform_if/ui/VertexHelper.h"
 
+#include <utility>
 #include <vector>
 
 namespace Effects {

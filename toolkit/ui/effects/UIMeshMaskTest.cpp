@@ -64,6 +64,15 @@ TEST(TriangulatorTest, SeesThePointsAsTheyAreWhenAsked) {
     EXPECT_EQ(triangulator.Triangulate().size(), 3u);
 }
 
+TEST(TriangulatorTest, APolygonThatCrossesItselfEndsWithWhatCouldBeClipped) {
+    const std::vector<Vector2> bowTie{{0, 0}, {1, 1}, {1, 0}, {0, 1}};
+    const std::vector<int> indices = Triangulator(bowTie).Triangulate();
+    EXPECT_EQ(indices.size() % 3, 0u);
+    EXPECT_LE(indices.size(), 6u);
+    const std::vector<Vector2> line{{0, 0}, {0.5f, 0.5f}, {1, 1}};
+    EXPECT_TRUE(Triangulator(line).Triangulate().empty());
+}
+
 class UIMeshMaskTest : public Testing::WidgetWorld {
   protected:
     UIMeshMaskTest() {
