@@ -63,6 +63,7 @@ TEST(WaveClipStoreTest, RefusesWhatIsNotAPlayableWave) {
         Wave(FormatChunk(1, 1, 1000)),
         Wave(FormatChunk(2, 1, 1000) + "data" + U32(0)),
         Wave(FormatChunk(1, 0, 1000) + "data" + U32(0)),
+        Wave(FormatChunk(1, 1, 0xAF4000EB) + "data" + U32(0)),
         Wave("fmt " + U32(40) + "short"),
         Wave("fmt " + U32(0xFFFFFFFF)),
     };

@@ -78,6 +78,9 @@ Sound::AudioClipPtr WaveClipStore::Parse(std::string_view name, std::string_view
     if (format->channels == 0 || format->sampleRate == 0 || format->byteRate == 0) {
         Fail(name, "an empty format");
     }
+    // Far above any real sound (studio audio stops at 768 kHz), and so always a valid int.
+    constexpr std::uint32_t maxSampleRate = 10'000'000;
+    if (format->sampleRate > maxSampleRate) Fail(name, "an impossible sample rate");
     const float length =
         static_cast<float>(static_cast<double>(*dataSize) / static_cast<double>(format->byteRate));
     return std::make_shared<const Sound::AudioClip>(

@@ -159,6 +159,18 @@ TEST_F(AudioControllerTest, StopThenPlayTakesTheFirstSource) {
               controller->Sources()[0]);
 }
 
+TEST_F(AudioControllerTest, StopCancelsAPlayStillWaitingForItsSettings) {
+    auto controller = Make(2);
+    controller->Play(AudioClipRequest::WithClip(MakeClip("a")));
+    controller->Stop();
+    Frame();
+    EXPECT_FALSE(controller->Sources()[0]->IsPlaying());
+    EXPECT_EQ(controller->Play(AudioClipRequest::WithClip(MakeClip("b"))).Value(),
+              controller->Sources()[0]);
+    Frame();
+    EXPECT_EQ(controller->Sources()[0]->Clip()->Name(), "b");
+}
+
 TEST_F(AudioControllerTest, AClipObjectWinsOverItsName) {
     auto controller = Make(1);
     controller->Play(AudioClipRequest(

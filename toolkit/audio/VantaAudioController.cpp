@@ -50,19 +50,20 @@ void VantaAudioController::Initialize(
         source->SetPlayOnAwake(false);
         pool_.push_back(std::move(source));
     }
-    reserved_->assign(pool_.size(), false);
+    pending_->assign(pool_.size(), PendingPlay{});
 }
 
 Maybe<std::shared_ptr<Sound::AudioSource>> VantaAudioController::Play(
     const AudioClipRequest& audioClipRequest) {
     std::size_t index = 0;
-    while (index < pool_.size() && (pool_[index]->IsPlaying() || (*reserved_)[index])) ++index;
+    while (index < pool_.size() && (pool_[index]->IsPlaying() || (*pending_)[index].reserved))
+        ++index;
     if (index == pool_.size()) return Functional::Maybe::Nothing;
 
     const std::shared_ptr<Sound::AudioSource>& source = pool_[index];
     Reset(*source);
-    (*reserved_)[index] = true;
-    const auto release = [reserved = reserved_, index] { (*reserved)[index] = false; };
+    (*pending_)[index].reserved = true;
+    const auto release = [pending = pending_, index] { (*pending)[index] = PendingPlay{}; };
     // The repository and loader answer during the subscription, so their failure is raised to
     // this caller; one that answered later would reach the host from where it was delivered.
     struct Outcome {
@@ -72,13 +73,15 @@ Maybe<std::shared_ptr<Sound::AudioSource>> VantaAudioController::Play(
     const auto outcome = std::make_shared<Outcome>();
     ResolveSettings(audioClipRequest)
         .Subscribe(
-            [weakSource = std::weak_ptr(source), release](const AudioSourceSettings& settings) {
-                ::Rx::Schedulers::MainThread()->Schedule([weakSource, release, settings] {
-                    release();
-                    if (const auto target = weakSource.lock(); Scene::IsAlive(target)) {
-                        Apply(*target, settings);
-                    }
-                });
+            [weakSource = std::weak_ptr(source), release, pending = pending_,
+             index](const AudioSourceSettings& settings) {
+                (*pending)[index].task =
+                    ::Rx::Schedulers::MainThread()->Schedule([weakSource, release, settings] {
+                        release();
+                        if (const auto target = weakSource.lock(); Scene::IsAlive(target)) {
+                            Apply(*target, settings);
+                        }
+                    });
             },
             [release, outcome](std::exception_ptr error) {
                 release();
@@ -137,6 +140,10 @@ void VantaAudioController::UnMute() {
 }
 
 void VantaAudioController::Stop() {
+    for (auto& play : *pending_) {
+        if (play.task) play.task->Dispose();
+        play = PendingPlay{};
+    }
     for (const auto& source : pool_) source->Stop();
 }
 

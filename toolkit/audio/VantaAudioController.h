@@ -4,6 +4,7 @@
 //
 // A source is free when it is neither playing nor waiting for the settings of a play already
 // taken on it, so two plays in one frame sound on two sources; a paused source counts as free.
+// Stop also cancels the plays still waiting for their settings: nothing starts after it.
 
 #include "platform_if/scene/Component.h"
 #include "toolkit/audio/AudioSourceSettings.h"
@@ -44,9 +45,14 @@ class VantaAudioController : public Scene::Component, public IAudioController {
         const AudioClips::AudioClipRequest& request) const;
 
     std::vector<std::shared_ptr<Sound::AudioSource>> pool_;
-    // Per source of the pool: taken by a play whose settings are not applied yet. Shared with the
-    // queued settings tasks, which may run after the controller has gone.
-    std::shared_ptr<std::vector<bool>> reserved_ = std::make_shared<std::vector<bool>>();
+    // Per source of the pool, a play taken on it whose settings are not applied yet. Shared with
+    // the queued settings tasks, which may run after the controller has gone.
+    struct PendingPlay {
+        bool reserved = false;
+        ::Rx::DisposablePtr task;
+    };
+    std::shared_ptr<std::vector<PendingPlay>> pending_ =
+        std::make_shared<std::vector<PendingPlay>>();
     std::string id_;
     std::shared_ptr<Repositories::IAudioClipsRepository> repository_;
     std::shared_ptr<AudioClipLoaders::IAudioClipLoaderService> loader_;

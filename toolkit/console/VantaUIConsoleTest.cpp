@@ -98,6 +98,30 @@ TEST_F(VantaUIConsoleTest, AMessageFromAnotherThreadArrivesAfterTheNextFrame) {
     EXPECT_EQ(console->Messages()[0]->LogType, Engine::LogType::Warning);
 }
 
+TEST_F(VantaUIConsoleTest, MessagesFromManyThreadsAllArriveInTheOrderEachThreadLoggedThem) {
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 4; ++t) {
+        workers.emplace_back([t] {
+            for (int i = 0; i < 20; ++i) {
+                Engine::ConsoleLog::Info(std::to_string(t) + ":" + std::to_string(i));
+            }
+        });
+    }
+    for (auto& worker : workers) worker.join();
+    Frame();
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 80u);
+    for (int t = 0; t < 4; ++t) {
+        int next = 0;
+        for (const auto& text : texts) {
+            if (text.starts_with(std::to_string(t) + ":")) {
+                EXPECT_EQ(text, std::to_string(t) + ":" + std::to_string(next++));
+            }
+        }
+        EXPECT_EQ(next, 20);
+    }
+}
+
 TEST_F(VantaUIConsoleTest, RowsArriveHiddenUntilShownAndFollowTheirLevelsFilter) {
     Engine::ConsoleLog::Info("info");
     Engine::ConsoleLog::Assert("assert");

@@ -1,0 +1,47 @@
+#include "core/tween/AlphaTweener.h"
+
+#include "platform_if/scene/GameObject.h"
+
+namespace Norvale::Utilities::Rx::VantaDelivery::Widgets {
+
+const std::vector<std::shared_ptr<UI::Graphic>>& AlphaTweener::Elements() {
+    if (!uiElements) uiElements = GameObject()->GetComponents<UI::Graphic>();
+    return *uiElements;
+}
+
+void AlphaTweener::SetAlpha(float a) {
+    for (const auto& graphic : Elements()) {
+        Scene::Color color = graphic->Color();
+        color.a = a;
+        graphic->SetColor(color);
+    }
+}
+
+::Rx::Observable<::Rx::Unit> AlphaTweener::PlayTween() {
+    return Tween().Select([this](float value) {
+        SetAlpha(value);
+        return ::Rx::Unit{};
+    });
+}
+
+void AlphaTweener::PlayReverse() {
+    playDisposable->Clear();
+    auto weak = std::weak_ptr(std::static_pointer_cast<AlphaTweener>(shared_from_this()));
+    auto run = ::Rx::Defer([weak] {
+        const auto self = weak.lock();
+        if (!Scene::IsAlive(self)) return ::Rx::Empty<float>();
+        self->isPlaying = true;
+        return RxTween::BeginWith(self->to, self->startDelay)
+            .Concat(
+                RxTween::Make(self->to, self->from, self->duration, CurveToFunction(self->curve)));
+    });
+    playDisposable->Add(run.TakeWhile([weak](float) {
+                               const auto self = weak.lock();
+                               return Scene::IsAlive(self) && self->isPlaying;
+                           })
+                            .Subscribe([weak](float value) {
+                                if (const auto self = weak.lock()) self->SetAlpha(value);
+                            }));
+}
+
+}  // namespace Norvale::Utilities::Rx::VantaDelivery::Widgets

@@ -1,0 +1,21 @@
+#include "core/tween/CanvasGroupTweener.h"
+
+#include "platform_if/runtime/Exceptions.h"
+#include "platform_if/scene/GameObject.h"
+
+namespace Norvale::Utilities::Rx::VantaDelivery::Widgets {
+
+::Rx::Observable<::Rx::Unit> CanvasGroupTweener::PlayTween() {
+    return Tween().Select([this](float value) {
+        if (!Scene::IsAlive(canvasGroup)) canvasGroup = GetComponent<UI::CanvasGroup>();
+        if (canvasGroup == nullptr) {
+            throw System::InvalidOperationException("CanvasGroupTweener on " +
+                                                    GameObject()->Name() +
+                                                    " needs a CanvasGroup on its object.");
+        }
+        canvasGroup->SetAlpha(value);
+        return ::Rx::Unit{};
+    });
+}
+
+}  // namespace Norvale::Utilities::Rx::VantaDelivery::Widgets

@@ -1,0 +1,14 @@
+#pragma once
+// Turns its object about z: the value is the z Euler angle, in world space, the local x and y
+// angles kept.
+
+#include "core/tween/FloatTweener.h"
+
+namespace Norvale::Utilities::Rx::VantaDelivery::Widgets {
+
+class RotationTweener : public FloatTweener {
+  protected:
+    ::Rx::Observable<::Rx::Unit> PlayTween() override;
+};
+
+}  // namespace Norvale::Utilities::Rx::VantaDelivery::Widgets
