@@ -58,8 +58,8 @@ template <class F, class... Args>
 using MaybeOfResult = Maybe<std::remove_cvref_t<std::invoke_result_t<F, Args...>>>;
 
 // A Maybe's element and flag, held inline. An empty slot holds the element's default value, so
-// every empty Maybe of one element type is the same value. The two sit in one member so the
-// compiler copies a Maybe as one block rather than field by field.
+// every empty Maybe of one element type is the same value (plain data: see below). The two sit in
+// one member so the compiler copies a Maybe as one block rather than field by field.
 template <class T>
 class Slot {
   public:
@@ -79,6 +79,35 @@ class Slot {
 
   private:
     T value_{};
+    bool hasValue_ = false;
+};
+
+// For plain data the empty slot leaves the element unmade, as std::optional does: making an empty
+// Maybe then costs one store of the flag. Nothing reads the element of an empty Maybe; where the
+// default value matters (the hash of an empty Maybe) it is made on the spot.
+template <class T>
+requires(std::is_trivially_copyable_v<T>&& std::is_trivially_destructible_v<T>&&
+             std::is_default_constructible_v<T>) class Slot<T> {
+  public:
+    constexpr Slot() noexcept : empty_() {}
+    template <class... Args>
+    constexpr explicit Slot(std::in_place_t, Args&&... args)
+        : value_(std::forward<Args>(args)...), hasValue_(true) {}
+
+    constexpr bool HasValue() const noexcept { return hasValue_; }
+    constexpr const T& operator*() const& noexcept { return value_; }
+    constexpr T& operator*() & noexcept { return value_; }
+    template <class... Args>
+    constexpr void Emplace(Args&&... args) {
+        std::construct_at(&value_, std::forward<Args>(args)...);
+        hasValue_ = true;
+    }
+
+  private:
+    union {
+        char empty_;
+        T value_;
+    };
     bool hasValue_ = false;
 };
 
@@ -154,8 +183,9 @@ class Maybe {
     }
 
     std::int32_t GetHashCode() const {
-        // An empty Maybe holds the element's default value, and hashes it.
-        const auto elementHash = static_cast<std::uint32_t>(System::GetHashCode(*storage_));
+        // An empty Maybe hashes as the element's default value would.
+        const auto elementHash = static_cast<std::uint32_t>(
+            storage_.HasValue() ? System::GetHashCode(*storage_) : System::GetHashCode(T{}));
         return static_cast<std::int32_t>((elementHash * 397u) ^ (storage_.HasValue() ? 1u : 0u));
     }
 
