@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -17,6 +20,7 @@ using Scheduler = std::shared_ptr<Rx::VirtualTimeScheduler>;
 struct Case {
     const char* name;
     std::function<Observable<int>(const Token&, const Scheduler&)> inner;
+    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 };
 
 class EndedSubscriptions : public ::testing::TestWithParam<Case> {};
@@ -41,20 +45,45 @@ TEST_P(EndedSubscriptions, LetGoOfWhatTheirStreamsCaptured) {
     EXPECT_TRUE(watch.expired()) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NestedStreams, EndedSubscriptions,
-    ::testing::Values(Case{"SelectManyOverAHop",
-                           [](const Token& token, const Scheduler& scheduler) {
-                               return Rx::Return(2).ObserveOn(scheduler).SelectMany(
-                                   [token](int value) { return Rx::Return(value + *token); });
-                           }},
-                      Case{"RepeatOverAHop",
-                           [](const Token& token, const Scheduler& scheduler) {
-                               return Rx::Return(2)
-                                   .Select([token](int value) { return value + *token; })
-                                   .ObserveOn(scheduler)
-                                   .Repeat(2);
-                           }}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+Observable<int> SelectManyOverAHop(const Token& token, const Scheduler& scheduler) {
+    return Rx::Return(2).ObserveOn(scheduler).SelectMany(
+        [token](int value) { return Rx::Return(value + *token); });
+}
+
+Observable<int> RepeatOverAHop(const Token& token, const Scheduler& scheduler) {
+    return Rx::Return(2)
+        .Select([token](int value) { return value + *token; })
+        .ObserveOn(scheduler)
+        .Repeat(2);
+}
+
+Observable<int> CatchOverAHop(const Token& token, const Scheduler& scheduler) {
+    return Rx::Return(2).ObserveOn(scheduler).Catch(
+        [token](std::exception_ptr) { return Rx::Return(*token); });
+}
+
+Observable<int> RecoveredCatchOverAHop(const Token& token, const Scheduler& scheduler) {
+    return Rx::Throw<int>(std::runtime_error("down"))
+        .ObserveOn(scheduler)
+        .Catch([token](std::exception_ptr) { return Rx::Return(2 + *token); })
+        .ObserveOn(scheduler);
+}
+
+Observable<int> RetryOverAHop(const Token& token, const Scheduler& scheduler) {
+    return Rx::Return(2)
+        .Select([token](int value) { return value + *token; })
+        .ObserveOn(scheduler)
+        .Retry(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(NestedStreams, EndedSubscriptions,
+                         ::testing::Values(Case{"SelectManyOverAHop", SelectManyOverAHop},
+                                           Case{"RepeatOverAHop", RepeatOverAHop},
+                                           Case{"CatchOverAHop", CatchOverAHop},
+                                           Case{"RecoveredCatchOverAHop", RecoveredCatchOverAHop},
+                                           Case{"RetryOverAHop", RetryOverAHop}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -31,9 +31,16 @@ class CatchState final : public std::enable_shared_from_this<CatchState<T, Recov
             std::optional<Observable<T>> next = state_->recover_(error);
             if (!next) {
                 this->downstream_->OnError(std::move(error));
+                state_->serial_.Dispose();
                 return;
             }
             state_->serial_.SetDisposable(next->Source()->Subscribe(this->downstream_));
+        }
+        // The source subscription holds this observer, which holds the state that holds the
+        // subscription: once the stream has ended, the state lets go of it.
+        void OnCompleted() override {
+            this->downstream_->OnCompleted();
+            state_->serial_.Dispose();
         }
 
       private:
@@ -82,11 +89,15 @@ class RetryState final : public std::enable_shared_from_this<RetryState<T>> {
         void OnError(std::exception_ptr error) override {
             if (state_->remaining_ == 0) {
                 state_->downstream_->OnError(std::move(error));
+                state_->serial_.Dispose();
             } else {
                 state_->SubscribeAgain();
             }
         }
-        void OnCompleted() override { state_->downstream_->OnCompleted(); }
+        void OnCompleted() override {
+            state_->downstream_->OnCompleted();
+            state_->serial_.Dispose();
+        }
         bool IsStopped() const noexcept override { return state_->downstream_->IsStopped(); }
 
       private:
