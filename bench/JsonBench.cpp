@@ -1,6 +1,7 @@
 // Parsing a race-sized message (a GAME_STATUS of 8 players, about 1 KB) into a JsonObject and
 // reading every member, against nlohmann-json's own parse of the same text.
 
+#include "bench/RaceStatus.h"
 #include "core/json/JsonArray.h"
 #include "core/json/JsonObject.h"
 #include "core/json/JsonRecord.h"
@@ -12,53 +13,13 @@
 #include <string>
 #include <vector>
 
-namespace JsonBenchRecords {
-
-struct PlayerStatus {
-    std::int64_t UserId = 0;
-    std::string Name;
-    int CarId = 0;
-    float Position = 0;
-    int Score = 0;
-    bool Eliminated = false;
-    std::vector<int> Answers;
-};
-NORVALE_JSON_RECORD(PlayerStatus, (UserId, "user_id"), Name, (CarId, "car_id"), Position, Score,
-                    Eliminated, Answers)
-
-struct GameStatus {
-    int Round = 0;
-    std::int64_t QuestionId = 0;
-    std::string StartedAt;
-    std::vector<PlayerStatus> Players;
-};
-NORVALE_JSON_RECORD(GameStatus, Round, (QuestionId, "question_id"), (StartedAt, "started_at"),
-                    Players)
-
-}  // namespace JsonBenchRecords
-
 namespace {
 
 using namespace Norvale::Json;
-using JsonBenchRecords::GameStatus;
-
-std::string GameStatusText() {
-    std::string players;
-    for (int i = 0; i < 8; ++i) {
-        if (i) players += ',';
-        players += R"({"user_id":)" + std::to_string(100200300 + i) + R"(,"name":"Racer)" +
-                   std::to_string(10000 + i * 977) + R"(","car_id":)" + std::to_string(i + 3) +
-                   R"(,"position":0.)" + std::to_string(125 + i * 3) + R"(,"score":)" +
-                   std::to_string(i % 4) + R"(,"eliminated":)" + (i == 5 ? "true" : "false") +
-                   R"(,"answers":[1,0,1])" + "}";
-    }
-    return R"({"connection_id":"c0a8012e-5f1b","type":"GAME_STATUS","data":{"round":3,)"
-           R"("question_id":4711,"started_at":"2024-03-01T10:00:00Z","players":[)" +
-           players + "]}}";
-}
+using BenchRecords::GameStatus;
 
 const std::string& Text() {
-    static const std::string text = GameStatusText();
+    static const std::string text = BenchRecords::RaceMessageText();
     return text;
 }
 

@@ -2,6 +2,7 @@
 // The budget is 1% of a 60 Hz frame (167 us) for 500 active components and 200 running tweens.
 #include "core/tween/RxTween.h"
 #include "host/scene/SceneHost.h"
+#include "testing/Spinners.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,22 +13,6 @@ namespace {
 using Norvale::Host::ScopedSceneHost;
 using Norvale::Scene::Vector3;
 using Norvale::Utilities::Rx::RxTween;
-
-class Spinner : public Norvale::Scene::Component {
-  public:
-    float angle = 0;
-
-  protected:
-    void Update() override {
-        angle += World().DeltaTime() * 90;
-        Transform().SetLocalEulerAngles({0, 0, angle});
-    }
-};
-
-void Populate(ScopedSceneHost& host, int components) {
-    for (int i = 0; i < components; ++i)
-        host.World().CreateObject("Spinner")->AddComponent<Spinner>();
-}
 
 std::vector<Rx::DisposablePtr> StartTweens(ScopedSceneHost& host, int count) {
     std::vector<Rx::DisposablePtr> tweens;
@@ -43,7 +28,7 @@ std::vector<Rx::DisposablePtr> StartTweens(ScopedSceneHost& host, int count) {
 
 void BM_IdleFrame(benchmark::State& state) {
     ScopedSceneHost host;
-    Populate(host, static_cast<int>(state.range(0)));
+    Norvale::Testing::AddSpinners(host.World(), static_cast<int>(state.range(0)));
     host.RunFrames(2, 1.0f / 60);
     for (auto _ : state) host.RunFrames(1, 1.0f / 60);
     state.SetLabel("components: " + std::to_string(state.range(0)));
@@ -52,7 +37,7 @@ BENCHMARK(BM_IdleFrame)->Arg(0)->Arg(500);
 
 void BM_FrameWithComponentsAndTweens(benchmark::State& state) {
     ScopedSceneHost host;
-    Populate(host, 500);
+    Norvale::Testing::AddSpinners(host.World(), 500);
     auto tweens = StartTweens(host, 200);
     host.RunFrames(2, 1.0f / 60);
     for (auto _ : state) host.RunFrames(1, 1.0f / 60);

@@ -42,11 +42,7 @@ void HookList::Run() {
         // A copy of the handle (no allocation): a hook may add hooks and move the vector.
         const std::shared_ptr<Entry> entry = entries_[i];
         if (entry->removed.load(std::memory_order_acquire)) continue;
-        try {
-            entry->hook();
-        } catch (...) {
-            UnhandledErrors::Report(std::current_exception());
-        }
+        UnhandledErrors::RunReporting(entry->hook);
     }
     --running_;
     if (running_ == 0 && dirty_.exchange(false, std::memory_order_acq_rel)) Compact();

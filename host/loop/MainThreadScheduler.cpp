@@ -2,30 +2,9 @@
 
 #include "host/loop/UnhandledErrors.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Norvale::Host {
-
-namespace {
-
-struct Later {
-    template <class E>
-    bool operator()(const E& a, const E& b) const {
-        return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
-    }
-};
-
-template <class F>
-void Guarded(F& work) {
-    try {
-        work();
-    } catch (...) {
-        UnhandledErrors::Report(std::current_exception());
-    }
-}
-
-}  // namespace
 
 MainThreadScheduler::MainThreadScheduler(std::shared_ptr<const IClock> clock)
     : clock_(std::move(clock)) {}
@@ -44,8 +23,7 @@ Rx::DisposablePtr MainThreadScheduler::Schedule(std::function<void()> action,
     }
     const Rx::TimePoint due = Now() + dueTime;
     std::lock_guard lock(mutex_);
-    timers_.push_back({due, nextSequence_++, std::move(timer)});
-    std::push_heap(timers_.begin(), timers_.end(), Later{});
+    timers_.Push(due, std::move(timer));
     return handle;
 }
 
@@ -60,7 +38,7 @@ void MainThreadScheduler::RunQueue() {
         if (queued_.empty()) return;
         running_.swap(queued_);
     }
-    for (auto& work : running_) Guarded(work);
+    for (auto& work : running_) UnhandledErrors::RunReporting(work);
     running_.clear();
 }
 
@@ -68,27 +46,23 @@ void MainThreadScheduler::RunDueTimers() {
     const Rx::TimePoint now = Now();
     std::unique_lock lock(mutex_);
     // Timers scheduled by these timers wait for the next frame even when already due.
-    const uint64_t limit = nextSequence_;
-    while (!timers_.empty() && timers_.front().due <= now && timers_.front().sequence < limit) {
-        std::pop_heap(timers_.begin(), timers_.end(), Later{});
-        std::shared_ptr<Rx::ScheduledAction> timer = std::move(timers_.back().timer);
-        timers_.pop_back();
+    const std::uint64_t mark = timers_.Mark();
+    while (const TimerQueue::Timer timer = timers_.PopDue(now, mark)) {
         lock.unlock();
-        auto run = [&timer] { timer->Run(); };
-        Guarded(run);
+        UnhandledErrors::RunReporting([&timer] { timer->Run(); });
         lock.lock();
     }
 }
 
 void MainThreadScheduler::Clear() {
     std::vector<std::function<void()>> queued;
-    std::vector<Entry> timers;
+    std::vector<TimerQueue::Timer> timers;
     {
         std::lock_guard lock(mutex_);
         queued.swap(queued_);
-        timers.swap(timers_);
+        timers = timers_.TakeAll();
     }
-    for (auto& entry : timers) entry.timer->Cancel();
+    for (const auto& timer : timers) timer->Cancel();
 }
 
 std::size_t MainThreadScheduler::QueuedCount() const {
@@ -98,8 +72,7 @@ std::size_t MainThreadScheduler::QueuedCount() const {
 
 std::size_t MainThreadScheduler::TimerCount() const {
     std::lock_guard lock(mutex_);
-    return static_cast<std::size_t>(std::count_if(
-        timers_.begin(), timers_.end(), [](const Entry& e) { return !e.timer->IsDone(); }));
+    return timers_.PendingCount();
 }
 
 }  // namespace Norvale::Host

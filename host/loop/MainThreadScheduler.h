@@ -5,10 +5,10 @@
 // stall a frame.
 
 #include "host/loop/Clock.h"
+#include "host/loop/TimerQueue.h"
 #include "platform_if/rx/ScheduledAction.h"
 #include "platform_if/rx/Scheduler.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -40,18 +40,11 @@ class MainThreadScheduler final : public Rx::IScheduler {
     std::size_t TimerCount() const;
 
   private:
-    struct Entry {
-        Rx::TimePoint due;
-        uint64_t sequence;
-        std::shared_ptr<Rx::ScheduledAction> timer;
-    };
-
     std::shared_ptr<const IClock> clock_;
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> queued_;
     std::vector<std::function<void()>> running_;
-    std::vector<Entry> timers_;
-    uint64_t nextSequence_ = 0;
+    TimerQueue timers_;
 };
 
 }  // namespace Norvale::Host

@@ -7,17 +7,6 @@
 
 namespace Norvale::Host {
 
-namespace {
-
-struct Later {
-    template <class E>
-    bool operator()(const E& a, const E& b) const {
-        return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
-    }
-};
-
-}  // namespace
-
 ThreadPoolScheduler::ThreadPoolScheduler(unsigned workers) : workerCount_(std::max(1u, workers)) {}
 
 ThreadPoolScheduler::~ThreadPoolScheduler() {
@@ -51,9 +40,7 @@ Rx::DisposablePtr ThreadPoolScheduler::Schedule(std::function<void()> action,
         if (threads_.empty()) {
             for (unsigned i = 0; i < workerCount_; ++i) threads_.emplace_back([this] { Worker(); });
         }
-        heap_.push_back(
-            {Now() + std::max(dueTime, Rx::Duration::zero()), nextSequence_++, std::move(work)});
-        std::push_heap(heap_.begin(), heap_.end(), Later{});
+        timers_.Push(Now() + std::max(dueTime, Rx::Duration::zero()), std::move(work));
     }
     wake_.notify_one();
     return handle;
@@ -63,24 +50,18 @@ void ThreadPoolScheduler::Worker() {
     std::unique_lock lock(mutex_);
     for (;;) {
         if (stopping_) return;
-        if (heap_.empty()) {
+        if (timers_.Empty()) {
             wake_.wait(lock);
             continue;
         }
-        const Rx::TimePoint due = heap_.front().due;
+        const Rx::TimePoint due = timers_.NextDue();
         if (due > Now()) {
             wake_.wait_until(lock, std::chrono::steady_clock::time_point(due));
             continue;
         }
-        std::pop_heap(heap_.begin(), heap_.end(), Later{});
-        std::shared_ptr<Rx::ScheduledAction> work = std::move(heap_.back().work);
-        heap_.pop_back();
+        TimerQueue::Timer work = timers_.Pop();
         lock.unlock();
-        try {
-            work->Run();
-        } catch (...) {
-            UnhandledErrors::Report(std::current_exception());
-        }
+        UnhandledErrors::RunReporting([&work] { work->Run(); });
         work.reset();
         lock.lock();
     }

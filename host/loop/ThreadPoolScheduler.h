@@ -2,11 +2,10 @@
 // A pool of worker threads as a scheduler: the facility's scheduler for asynchronous work. Workers
 // start with the first work item. What escapes a work item goes to the unhandled-error sink.
 
-#include "platform_if/rx/ScheduledAction.h"
+#include "host/loop/TimerQueue.h"
 #include "platform_if/rx/Scheduler.h"
 
 #include <condition_variable>
-#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -28,19 +27,13 @@ class ThreadPoolScheduler final : public Rx::IScheduler {
     Rx::DisposablePtr Schedule(std::function<void()> action, Rx::Duration dueTime) override;
 
   private:
-    struct Entry {
-        Rx::TimePoint due;
-        uint64_t sequence;
-        std::shared_ptr<Rx::ScheduledAction> work;
-    };
     void Worker();
 
     const unsigned workerCount_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::vector<Entry> heap_;
+    TimerQueue timers_;
     std::vector<std::thread> threads_;
-    uint64_t nextSequence_ = 0;
     bool stopping_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace Norvale::Host::UnhandledErrors {
 
@@ -19,5 +20,15 @@ void Report(std::exception_ptr error) noexcept;
 Handler SetHandler(Handler handler);
 // The text the default handler writes for `error`, without the line break.
 std::string Describe(const std::exception_ptr& error);
+
+// Runs `work` and reports whatever it throws, as the host does for every callback it runs.
+template <class Work>
+void RunReporting(Work&& work) noexcept {
+    try {
+        std::forward<Work>(work)();
+    } catch (...) {
+        Report(std::current_exception());
+    }
+}
 
 }  // namespace Norvale::Host::UnhandledErrors

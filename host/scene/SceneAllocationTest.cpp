@@ -4,6 +4,7 @@
 #include "platform_if/animation/Animator.h"
 #include "platform_if/ui/Canvas.h"
 #include "testing/AllocationCounter.h"
+#include "testing/Spinners.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +13,10 @@
 namespace Norvale::Host {
 namespace {
 
-class Spinner : public Scene::Component {
-  public:
-    float angle = 0;
-
-  protected:
-    void Update() override {
-        angle += World().DeltaTime() * 90;
-        Transform().SetLocalEulerAngles({0, 0, angle});
-    }
-};
-
 class SceneAllocationTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (int i = 0; i < 500; ++i) {
-            host.World().CreateObject("Spinner")->AddComponent<Spinner>();
-        }
+        Testing::AddSpinners(host.World(), 500);
         host.RunFrames(3, 1.0f / 60);  // starts run and the lists settle
     }
     ScopedSceneHost host;

@@ -10,69 +10,28 @@
 namespace Rx {
 
 template <class T>
-class AsyncSubject final : public IObserver<T>,
-                           public ObservableSource<T>,
-                           public std::enable_shared_from_this<AsyncSubject<T>> {
+class AsyncSubject final : public Detail::SubjectBase<T, AsyncSubject<T>> {
   public:
+    // The value waits for the end.
     void OnNext(const T& value) override {
-        std::lock_guard lock(mutex_);
-        if (!core_.IsStopped()) last_ = value;
+        std::lock_guard lock(this->StateMutex());
+        if (!this->HasEnded()) last_ = value;
     }
-    void OnError(std::exception_ptr error) override {
-        std::shared_ptr<const typename Detail::SubjectCore<T>::Observers> observers;
-        {
-            std::lock_guard lock(mutex_);
-            observers = core_.End(error);
-        }
-        if (observers) Detail::SubjectCore<T>::DeliverEnd(*observers, error);
-    }
-    void OnCompleted() override {
-        std::shared_ptr<const typename Detail::SubjectCore<T>::Observers> observers;
-        std::optional<T> last;
-        {
-            std::lock_guard lock(mutex_);
-            observers = core_.End(nullptr);
-            last = last_;
-        }
-        if (!observers) return;
-        Detail::SubjectCore<T>::DeliverToAll(*observers, [&last](IObserver<T>& observer) {
-            if (last) observer.OnNext(*last);
-            observer.OnCompleted();
-        });
-    }
-
-    DisposablePtr Subscribe(const ObserverPtr<T>& observer) const override {
-        std::optional<T> last;
-        {
-            std::lock_guard lock(mutex_);
-            if (core_.Add(observer)) {
-                return std::make_shared<Detail::SubjectSubscription<T, AsyncSubject>>(
-                    this->weak_from_this(), observer.get());
-            }
-            last = last_;
-        }
-        if (const auto error = core_.Error()) {
-            observer->OnError(error);
-        } else {
-            if (last) observer->OnNext(*last);
-            observer->OnCompleted();
-        }
-        return Disposable::Empty();
-    }
-
-    template <class... Handlers>
-    DisposablePtr Subscribe(Handlers&&... handlers) const {
-        return AsObservable().Subscribe(std::forward<Handlers>(handlers)...);
-    }
-
-    Observable<T> AsObservable() const { return Observable<T>(this->shared_from_this()); }
-    bool HasObservers() const { return core_.HasObservers(); }
-    void Unsubscribe(const IObserver<T>* observer) const { core_.Remove(observer); }
 
   private:
-    mutable std::mutex mutex_;
+    friend class Detail::SubjectBase<T, AsyncSubject>;
+
+    // Called only after the end, when the last value can no longer change.
+    void DeliverEndTo(IObserver<T>& observer, const std::exception_ptr& error) const {
+        if (error) {
+            observer.OnError(error);
+            return;
+        }
+        if (last_) observer.OnNext(*last_);
+        observer.OnCompleted();
+    }
+
     std::optional<T> last_;
-    mutable Detail::SubjectCore<T> core_;
 };
 
 }  // namespace Rx
