@@ -76,14 +76,25 @@ Observable<int> RetryOverAHop(const Token& token, const Scheduler& scheduler) {
         .Retry(2);
 }
 
-INSTANTIATE_TEST_SUITE_P(NestedStreams, EndedSubscriptions,
-                         ::testing::Values(Case{"SelectManyOverAHop", SelectManyOverAHop},
-                                           Case{"RepeatOverAHop", RepeatOverAHop},
-                                           Case{"CatchOverAHop", CatchOverAHop},
-                                           Case{"RecoveredCatchOverAHop", RecoveredCatchOverAHop},
-                                           Case{"RetryOverAHop", RetryOverAHop}),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+Observable<int> ZipOverAHop(const Token& token, const Scheduler& scheduler) {
+    return Rx::Return(2).ObserveOn(scheduler).Zip(
+        Rx::Return(3).ObserveOn(scheduler),
+        [token](int left, int right) { return left + right + *token; });
+}
+
+Observable<int> CombineLatestOverAHop(const Token& token, const Scheduler& scheduler) {
+    return Rx::Return(2).ObserveOn(scheduler).CombineLatest(
+        Rx::Return(3).ObserveOn(scheduler),
+        [token](int left, int right) { return left + right + *token; });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NestedStreams, EndedSubscriptions,
+    ::testing::Values(Case{"SelectManyOverAHop", SelectManyOverAHop},
+                      Case{"RepeatOverAHop", RepeatOverAHop}, Case{"CatchOverAHop", CatchOverAHop},
+                      Case{"RecoveredCatchOverAHop", RecoveredCatchOverAHop},
+                      Case{"RetryOverAHop", RetryOverAHop}, Case{"ZipOverAHop", ZipOverAHop},
+                      Case{"CombineLatestOverAHop", CombineLatestOverAHop}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -264,9 +264,11 @@ class PairState final : public std::enable_shared_from_this<PairState<T, U, R, F
         }
     }
 
+    // Both sides' subscriptions hold observers that hold this state: ended, it lets go of them.
     void Complete() {
         stopped_ = true;
         downstream_->OnCompleted();
+        group_.Dispose();
     }
 
     std::recursive_mutex mutex_;
