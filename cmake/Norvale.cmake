@@ -40,6 +40,8 @@ function(norvale_layer dir)
     target_link_libraries(${dir}_tests PRIVATE ${target} ${ARG_TEST_DEPENDS} GTest::gmock
                                                GTest::gtest_main)
     norvale_apply_flags(${dir}_tests)
+    # Exported symbols let the console log's stack traces name the program's own frames.
+    set_target_properties(${dir}_tests PROPERTIES ENABLE_EXPORTS ON)
     gtest_discover_tests(${dir}_tests NO_PRETTY_VALUES PROPERTIES LABELS ${dir} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()

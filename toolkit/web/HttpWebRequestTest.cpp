@@ -14,11 +14,14 @@ using Functional::Maybe::Nothing;
 using Functional::Maybe::ToMaybe;
 using Methods::HttpMethod;
 
-// Answers every request at once with a scripted response and keeps what it was asked to send.
+// Answers every request at once with a scripted response and writes what it was asked to send to
+// a record the fixture owns: a sent request holds its service, so a service that held the record
+// would keep itself alive.
 class ScriptedService final : public IRequestService {
   public:
-    explicit ScriptedService(int status = 200, std::string body = "ok")
-        : status_(status), body_(std::move(body)) {}
+    explicit ScriptedService(std::vector<HttpWebRequestPtr>& record, int status = 200,
+                             std::string body = "ok")
+        : sent(record), status_(status), body_(std::move(body)) {}
 
     Rx::Observable<HttpWebResponse> Execute(const HttpWebRequestPtr& request) override {
         sent.push_back(request);
@@ -27,7 +30,7 @@ class ScriptedService final : public IRequestService {
                                           ToMaybe(Bytes(body_.begin(), body_.end())), headers));
     }
 
-    std::vector<HttpWebRequestPtr> sent;
+    std::vector<HttpWebRequestPtr>& sent;
 
   private:
     int status_;
@@ -54,7 +57,12 @@ std::vector<TextMap::Entry> Entries(const TextMap& map) {
 
 class HttpWebRequestTest : public ::testing::Test {
   protected:
-    std::shared_ptr<ScriptedService> service_ = std::make_shared<ScriptedService>();
+    std::shared_ptr<ScriptedService> Service(int status, std::string body) {
+        return std::make_shared<ScriptedService>(sent_, status, std::move(body));
+    }
+
+    std::vector<HttpWebRequestPtr> sent_;
+    std::shared_ptr<ScriptedService> service_ = std::make_shared<ScriptedService>(sent_);
     HttpWebRequestPtr Get(const std::string& url = "https://h/users/:userId/inventory") {
         return HttpWebRequest::Get(url, service_);
     }
@@ -166,13 +174,13 @@ TEST_F(HttpWebRequestTest, QueryIsAppendedEncodedInOrder) {
 }
 
 TEST_F(HttpWebRequestTest, StatusBelow400IsDeliveredAndAbove399Fails) {
-    service_ = std::make_shared<ScriptedService>(399, "fine");
+    service_ = Service(399, "fine");
     const auto delivered = Collect(Get()->Send());
     ASSERT_EQ(delivered.values.size(), 1u);
     EXPECT_EQ(delivered.values[0].StatusCode(), 399);
     EXPECT_TRUE(delivered.completed);
 
-    service_ = std::make_shared<ScriptedService>(400, "bad");
+    service_ = Service(400, "bad");
     const auto failed = Collect(Get()->Send());
     EXPECT_TRUE(failed.values.empty());
     ASSERT_TRUE(failed.error);
@@ -250,13 +258,13 @@ TEST_F(HttpWebRequestTest, RequestProxyChoosesWhatIsSent) {
 }
 
 TEST_F(HttpWebRequestTest, ResponseProxyRunsBeforeTheStatusCheck) {
-    service_ = std::make_shared<ScriptedService>(500, "down");
+    service_ = Service(500, "down");
     const auto rescued =
         Collect(Get()->SetResponseProxy(std::make_shared<RewriteStatus>(200))->Send());
     ASSERT_EQ(rescued.values.size(), 1u);
     EXPECT_EQ(rescued.values[0].StatusCode(), 200);
 
-    service_ = std::make_shared<ScriptedService>(200, "fine");
+    service_ = Service(200, "fine");
     EXPECT_TRUE(
         Collect(Get()->SetResponseProxy(std::make_shared<RewriteStatus>(404))->Send()).error);
     EXPECT_EQ(Collect(Get()->SetResponseProxy(std::make_shared<RewriteStatus>(0))->Send())

@@ -43,6 +43,8 @@ class SequenceState final : public std::enable_shared_from_this<SequenceState<T,
             std::optional<Observable<T>> source = next_();
             if (!source) {
                 downstream_->OnCompleted();
+                // The last subscription may hold an observer that holds this state.
+                serial_.Dispose();
                 return;
             }
             auto observer = std::make_shared<Observer>(this->shared_from_this());
@@ -115,11 +117,17 @@ class MergeState final : public std::enable_shared_from_this<MergeState<T>> {
         group_.Dispose();
     }
 
+    // Once the last stream has completed, the group lets go of every subscription it holds: an
+    // inner subscription may hold an observer that holds this state, and a downstream that does
+    // not dispose its handle on completion (another merge) would leave that cycle alive.
     void OnCompleted() {
-        std::lock_guard lock(mutex_);
-        if (stopped_ || --active_ > 0) return;
-        stopped_ = true;
-        downstream_->OnCompleted();
+        {
+            std::lock_guard lock(mutex_);
+            if (stopped_ || --active_ > 0) return;
+            stopped_ = true;
+            downstream_->OnCompleted();
+        }
+        group_.Dispose();
     }
 
     void Remove(const DisposablePtr& holder) { group_.Remove(holder); }
