@@ -11,7 +11,9 @@
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -24,6 +26,8 @@ size_t Collect(char* data, size_t size, size_t count, void* out) {
     return size * count;
 }
 
+using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
 // One GET on `easy`, which keeps its connection between calls.
 std::string EasyGet(CURL* easy, const std::string& url) {
     std::string body;
@@ -33,37 +37,60 @@ std::string EasyGet(CURL* easy, const std::string& url) {
     return body;
 }
 
-CURL* NewEasy(const std::string& caBundle) {
-    CURL* easy = curl_easy_init();
-    curl_easy_setopt(easy, CURLOPT_CAINFO, caBundle.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
+EasyHandle NewEasy(const std::string& caBundle) {
+    EasyHandle easy(curl_easy_init(), &curl_easy_cleanup);
+    curl_easy_setopt(easy.get(), CURLOPT_CAINFO, caBundle.c_str());
+    curl_easy_setopt(easy.get(), CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+    curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &Collect);
     return easy;
 }
 
-long Handshakes(CURL* easy, const TestBackend& backend) {
-    return nlohmann::json::parse(EasyGet(easy, backend.Url("/stats"))).at("handshakes");
-}
+// The TLS handshakes the server saw during the timed part of each run, asked over a connection
+// of its own while the timer is paused.
+class HandshakeCount {
+  public:
+    explicit HandshakeCount(const TestBackend& backend)
+        : backend_(backend), probe_(NewEasy(backend.CaBundlePath())) {}
+
+    template <class F>
+    void During(benchmark::State& state, F&& run) {
+        state.PauseTiming();
+        const long before = Ask();
+        state.ResumeTiming();
+        std::forward<F>(run)();
+        state.PauseTiming();
+        total_ += Ask() - before;
+        state.ResumeTiming();
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["handshakes"] = static_cast<double>(total_);
+    }
+
+  private:
+    long Ask() const {
+        return nlohmann::json::parse(EasyGet(probe_.get(), backend_.Url("/stats")))
+            .at("handshakes");
+    }
+
+    const TestBackend& backend_;
+    EasyHandle probe_;
+    long total_ = 0;
+};
 
 void BM_BareCurlEasyLoop(benchmark::State& state) {
     auto& backend = TestBackend::Shared();
-    CURL* easy = NewEasy(backend.CaBundlePath());
-    CURL* probe = NewEasy(backend.CaBundlePath());
+    const EasyHandle easy = NewEasy(backend.CaBundlePath());
+    HandshakeCount handshakes(backend);
     const std::string url = backend.Url("/echo/bench");
-    long handshakes = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const long before = Handshakes(probe, backend);
-        state.ResumeTiming();
-        for (int i = 0; i < RequestsPerRun; ++i) benchmark::DoNotOptimize(EasyGet(easy, url));
-        state.PauseTiming();
-        handshakes += Handshakes(probe, backend) - before;
-        state.ResumeTiming();
+        handshakes.During(state, [&] {
+            for (int i = 0; i < RequestsPerRun; ++i) {
+                benchmark::DoNotOptimize(EasyGet(easy.get(), url));
+            }
+        });
     }
-    state.counters["handshakes"] = static_cast<double>(handshakes);
-    curl_easy_cleanup(probe);
-    curl_easy_cleanup(easy);
+    handshakes.Report(state);
 }
 BENCHMARK(BM_BareCurlEasyLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -75,31 +102,25 @@ BENCHMARK(BM_BareCurlEasyLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 void WebClientSequentialGets(benchmark::State& state, bool withoutPoolHop) {
     Norvale::Testing::NetworkTestHost host;
     auto& backend = host.Backend();
-    CURL* probe = NewEasy(backend.CaBundlePath());
+    HandshakeCount handshakes(backend);
     const auto client = Norvale::Web::Client::ReactiveWebClient::Create();
     if (withoutPoolHop) client->SetAsyncThreadScheduler(Rx::Schedulers::Immediate());
     const std::string url = backend.Url("/echo/bench");
-    long handshakes = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const long before = Handshakes(probe, backend);
-        state.ResumeTiming();
-        for (int i = 0; i < RequestsPerRun; ++i) {
-            bool done = false;
-            const auto handle = client->Get(url)->Send().Subscribe(
-                [&](const Norvale::Web::Client::HttpWebResponse& response) {
-                    benchmark::DoNotOptimize(response.Body());
-                },
-                [&](std::exception_ptr error) { std::rethrow_exception(error); },
-                [&] { done = true; });
-            while (!done) host.Step();
-        }
-        state.PauseTiming();
-        handshakes += Handshakes(probe, backend) - before;
-        state.ResumeTiming();
+        handshakes.During(state, [&] {
+            for (int i = 0; i < RequestsPerRun; ++i) {
+                bool done = false;
+                const auto handle = client->Get(url)->Send().Subscribe(
+                    [&](const Norvale::Web::Client::HttpWebResponse& response) {
+                        benchmark::DoNotOptimize(response.Body());
+                    },
+                    [&](std::exception_ptr error) { std::rethrow_exception(error); },
+                    [&] { done = true; });
+                while (!done) host.Step();
+            }
+        });
     }
-    state.counters["handshakes"] = static_cast<double>(handshakes);
-    curl_easy_cleanup(probe);
+    handshakes.Report(state);
 }
 void BM_WebClientSequentialGets(benchmark::State& state) {
     WebClientSequentialGets(state, false);

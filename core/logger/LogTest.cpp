@@ -3,9 +3,9 @@
 #include "host/resources/FileResourceStore.h"
 #include "platform_if/log/ConsoleLog.h"
 #include "platform_if/resources/Resources.h"
+#include "testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <condition_variable>
 #include <fstream>
@@ -26,9 +26,6 @@ constexpr const char* kSettings = R"({
 class LogTest : public testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "logger-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
         store_ = std::make_unique<Engine::ScopedResourceStore>(
             std::make_shared<Host::FileResourceStore>(root_));
         Log::SetLogger(nullptr);
@@ -36,7 +33,6 @@ class LogTest : public testing::Test {
     void TearDown() override {
         Log::SetLogger(nullptr);
         store_.reset();
-        fs::remove_all(root_);
     }
 
     void WriteSettings() {
@@ -53,7 +49,8 @@ class LogTest : public testing::Test {
         return lines_;
     }
 
-    fs::path root_;
+    const Testing::TemporaryDirectory directory_{"logger"};
+    const fs::path root_ = directory_.Path();
     std::unique_ptr<Engine::ScopedResourceStore> store_;
     Host::ScopedFrameLoop host_;
     std::mutex mutex_;

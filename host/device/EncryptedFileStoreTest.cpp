@@ -1,8 +1,9 @@
 #include "host/device/EncryptedFileStore.h"
 #include "platform_if/log/ConsoleLog.h"
+#include "testing/LoggedErrors.h"
+#include "testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -28,31 +29,12 @@ mode_t ModeOf(const fs::path& path) {
 
 class EncryptedFileStoreTest : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "securestore-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        storeFile_ = root_ / "data" / "secure" / "preferences.bin";
-        keyFile_ = root_ / "config" / "keys" / "preferences.key";
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
     EncryptedFileStore Store() const { return EncryptedFileStore(storeFile_, keyFile_); }
 
-    // Error lines the store writes to the console log while `work` runs.
-    template <class F>
-    std::vector<std::string> ErrorsDuring(F&& work) {
-        std::vector<std::string> errors;
-        auto hook = Engine::ConsoleLog::Subscribe([&](const Engine::LogMessage& message) {
-            if (message.Type == Engine::LogType::Error) errors.push_back(message.Text);
-        });
-        work();
-        return errors;
-    }
-
-    fs::path root_;
-    fs::path storeFile_;
-    fs::path keyFile_;
+    const Testing::TemporaryDirectory directory_{"securestore"};
+    const fs::path root_ = directory_.Path();
+    const fs::path storeFile_ = root_ / "data" / "secure" / "preferences.bin";
+    const fs::path keyFile_ = root_ / "config" / "keys" / "preferences.key";
 };
 
 TEST_F(EncryptedFileStoreTest, ValuesOutliveTheStoreObjectAndDeleteRemovesThem) {
@@ -108,7 +90,7 @@ TEST_F(EncryptedFileStoreTest, ADamagedFileIsSetAsideReportedAndTheStoreStartsEm
     std::ofstream(storeFile_, std::ios::binary | std::ios::trunc) << content;
 
     std::optional<std::string> value = "unset";
-    const auto errors = ErrorsDuring([&] { value = Store().Get("k"); });
+    const auto errors = Testing::ErrorsLoggedDuring([&] { value = Store().Get("k"); });
 
     EXPECT_EQ(value, std::nullopt);
     ASSERT_EQ(errors.size(), 1u);
@@ -123,7 +105,8 @@ TEST_F(EncryptedFileStoreTest, AStoreMadeUnderALostKeyIsSetAside) {
     ASSERT_TRUE(Store().Set("k", "v"));
     fs::remove(keyFile_);
 
-    const auto errors = ErrorsDuring([&] { EXPECT_EQ(Store().Get("k"), std::nullopt); });
+    const auto errors =
+        Testing::ErrorsLoggedDuring([&] { EXPECT_EQ(Store().Get("k"), std::nullopt); });
 
     EXPECT_EQ(errors.size(), 1u);
     ASSERT_TRUE(Store().Set("k", "again"));
@@ -137,7 +120,7 @@ TEST_F(EncryptedFileStoreTest, AFailedWriteIsReportedAndKeepsTheOldContent) {
     fs::create_directories(storeFile_.parent_path() / "blocked" / "inner");
 
     bool stored = true;
-    const auto errors = ErrorsDuring([&] {
+    const auto errors = Testing::ErrorsLoggedDuring([&] {
         stored = EncryptedFileStore(storeFile_.parent_path() / "blocked", keyFile_).Set("k", "new");
     });
 

@@ -1,7 +1,7 @@
 #include "host/device/LinuxSystemInfo.h"
+#include "testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 
@@ -11,9 +11,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(LinuxSystemInfoTest, ReadsTheMachinesFiles) {
-    std::string pattern = (fs::temp_directory_path() / "sysroot-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path root = pattern;
+    const Testing::TemporaryDirectory directory("sysroot");
+    const fs::path& root = directory.Path();
     fs::create_directories(root / "etc");
     fs::create_directories(root / "sys/devices/virtual/dmi/id");
     fs::create_directories(root / "proc/self");
@@ -30,7 +29,6 @@ TEST(LinuxSystemInfoTest, ReadsTheMachinesFiles) {
     EXPECT_TRUE(info.OperatingSystem().ends_with(" Debian GNU/Linux 12"));
     EXPECT_EQ(info.DeviceModel(), "Test Board");
     EXPECT_EQ(info.CommandLineArguments(), (std::vector<std::string>{"client", "-level", "3"}));
-    fs::remove_all(root);
 }
 
 TEST(LinuxSystemInfoTest, TheRealMachineGivesItsOwnArguments) {

@@ -1,8 +1,8 @@
 #include "host/device/UniqueIdClass.h"
 #include "platform_if/bridge/NativeBridge.h"
+#include "testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 
@@ -13,20 +13,14 @@ namespace fs = std::filesystem;
 
 class UniqueIdClassTest : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "machineid-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
     fs::path MachineId(const std::string& content) {
         const auto path = root_ / "machine-id";
         std::ofstream(path) << content;
         return path;
     }
 
-    fs::path root_;
+    const Testing::TemporaryDirectory directory_{"machineid"};
+    const fs::path root_ = directory_.Path();
 };
 
 TEST_F(UniqueIdClassTest, IsSixteenHexDigitsPerApplicationAndStable) {

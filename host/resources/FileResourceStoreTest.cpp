@@ -2,10 +2,10 @@
 #include "platform_if/resources/JsonAsset.h"
 #include "platform_if/resources/Resources.h"
 #include "platform_if/runtime/Exceptions.h"
+#include "testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <stdlib.h>
 
 #include <fstream>
 
@@ -24,20 +24,14 @@ void from_json(const nlohmann::json& json, Volume& volume) {
 
 class FileResourceStoreTest : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "assets-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(root_); }
-
     void Put(const std::string& relativePath, const std::string& text) {
         const auto path = root_ / relativePath;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
     }
 
-    std::filesystem::path root_;
+    const Testing::TemporaryDirectory directory_{"assets"};
+    const std::filesystem::path root_ = directory_.Path();
 };
 
 TEST_F(FileResourceStoreTest, LoadsATextAssetByNameUnderItsFolder) {

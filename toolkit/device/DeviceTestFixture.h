@@ -7,10 +7,9 @@
 #include "host/http/ReachabilitySwitch.h"
 #include "platform_if/bridge/NativeBridge.h"
 #include "platform_if/device/SystemInfo.h"
-#include "platform_if/log/ConsoleLog.h"
+#include "testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -30,16 +29,10 @@ class FixedSystemInfo final : public Engine::ISystemInfo {
 class DeviceTestFixture : public testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "device-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
         registry_ = Host::MakeNativeRuntime(Settings());
         runtime_ = std::make_unique<Engine::ScopedNativeRuntime>(registry_);
     }
-    void TearDown() override {
-        runtime_.reset();
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { runtime_.reset(); }
 
     // A fresh runtime over the same files: the client started again.
     void Restart() {
@@ -57,18 +50,8 @@ class DeviceTestFixture : public testing::Test {
         return settings;
     }
 
-    // Error texts written to the console log while `work` runs.
-    template <class F>
-    std::vector<std::string> ErrorsDuring(F&& work) {
-        std::vector<std::string> errors;
-        auto hook = Engine::ConsoleLog::Subscribe([&](const Engine::LogMessage& message) {
-            if (message.Type == Engine::LogType::Error) errors.push_back(message.Text);
-        });
-        work();
-        return errors;
-    }
-
-    std::filesystem::path root_;
+    const TemporaryDirectory directory_{"device"};
+    const std::filesystem::path root_ = directory_.Path();
     std::shared_ptr<Host::NativeClassRegistry> registry_;
     std::unique_ptr<Engine::ScopedNativeRuntime> runtime_;
     Engine::ScopedSystemInfo system_{std::make_shared<FixedSystemInfo>()};

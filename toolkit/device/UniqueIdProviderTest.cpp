@@ -1,3 +1,4 @@
+#include "testing/LoggedErrors.h"
 #include "toolkit/device/DeviceTestFixture.h"
 #include "toolkit/device/SecureStorageFactory.h"
 #include "toolkit/device/UniqueIdProvider.h"
@@ -102,7 +103,7 @@ TEST_F(UniqueIdProviderTest, AnIdTheStoreCouldNotKeepIsReportedAndKeptForTheSess
 
     std::string first;
     std::string second;
-    const auto errors = ErrorsDuring([&] {
+    const auto errors = Testing::ErrorsLoggedDuring([&] {
         first = provider.Get();
         second = provider.Get();
     });

@@ -89,10 +89,11 @@ struct StepQueue {
     }
 };
 
-// A screen transition whose actions run only when the test says so.
-class HeldTransition : public Package::ViewNavigator::Domain::ITransition {
+// A transition of either kind whose actions run only when the test says so.
+template <class Transition>
+class HeldSteps : public Transition {
   public:
-    explicit HeldTransition(std::shared_ptr<StepQueue> queue) : queue_(std::move(queue)) {}
+    explicit HeldSteps(std::shared_ptr<StepQueue> queue) : queue_(std::move(queue)) {}
     void In(Package::ViewNavigator::Domain::SceneObject from,
             Package::ViewNavigator::Domain::SceneObject to, std::function<void()> onStart,
             std::function<void()> onComplete) override {
@@ -104,26 +105,19 @@ class HeldTransition : public Package::ViewNavigator::Domain::ITransition {
         queue_->steps.push_back({"Out", from, to, std::move(onStart), std::move(onComplete)});
     }
 
-  private:
+  protected:
     std::shared_ptr<StepQueue> queue_;
 };
 
+// A screen transition whose actions run only when the test says so.
+using HeldTransition = HeldSteps<Package::ViewNavigator::Domain::ITransition>;
+
 // An overlay transition whose actions run only when the test says so; it records its background
 // requests under its own name.
-class HeldOverlayTransition : public ::ViewNavigator::Domain::IOverlayTransition {
+class HeldOverlayTransition : public HeldSteps<::ViewNavigator::Domain::IOverlayTransition> {
   public:
     HeldOverlayTransition(std::shared_ptr<StepQueue> queue, std::string name)
-        : queue_(std::move(queue)), name_(std::move(name)) {}
-    void In(Package::ViewNavigator::Domain::SceneObject from,
-            Package::ViewNavigator::Domain::SceneObject to, std::function<void()> onStart,
-            std::function<void()> onComplete) override {
-        queue_->steps.push_back({"In", from, to, std::move(onStart), std::move(onComplete)});
-    }
-    void Out(Package::ViewNavigator::Domain::SceneObject from,
-             Package::ViewNavigator::Domain::SceneObject to, std::function<void()> onStart,
-             std::function<void()> onComplete) override {
-        queue_->steps.push_back({"Out", from, to, std::move(onStart), std::move(onComplete)});
-    }
+        : HeldSteps(std::move(queue)), name_(std::move(name)) {}
     Rx::Observable<Rx::Unit> FadeInBackground(
         const std::string& viewGuid,
         Package::ViewNavigator::Domain::SceneObject parentTransform) override {
@@ -141,7 +135,6 @@ class HeldOverlayTransition : public ::ViewNavigator::Domain::IOverlayTransition
     }
 
   private:
-    std::shared_ptr<StepQueue> queue_;
     std::string name_;
 };
 

@@ -1,9 +1,9 @@
 #include "host/resources/FileResourceStore.h"
 #include "platform_if/resources/Resources.h"
+#include "testing/TemporaryDirectory.h"
 #include "toolkit/util/VersionName.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 namespace Norvale {
 namespace {
@@ -13,18 +13,13 @@ namespace fs = std::filesystem;
 class VersionNameTest : public testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "version-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
         previous_ = fs::current_path();
         fs::current_path(root_);
     }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(root_);
-    }
+    void TearDown() override { fs::current_path(previous_); }
 
-    fs::path root_;
+    const Testing::TemporaryDirectory directory_{"version"};
+    const fs::path root_ = directory_.Path();
     fs::path previous_;
 };
 
