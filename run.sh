@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds the client and then runs the demo or the test suite.
-#   ./run.sh demo   build, start the local test back-end and run the headless client
-#   ./run.sh test   build and run the whole test suite through CTest
+#   ./run.sh demo   build and run the headless client
+#   ./run.sh test   build and run the whole test suite through CTest, plainly and under sanitizers
 #   ./run.sh fuzz [seconds]   build the libFuzzer targets with clang and run each (default 60 s)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -58,23 +58,28 @@ make_test_certificates() {
   chmod 600 "$CERT_DIR"/*.key
 }
 
+# build PRESET: configures and builds one preset of CMakePresets.json.
 build() {
   export CXX="${CXX:-g++-12}"
-  cmake --preset ci >/dev/null
-  cmake --build --preset ci -j"$(nproc)"
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j"$(nproc)"
 }
 
 case "${1:-}" in
   test)
     install_missing
     make_test_certificates
-    build
+    build ci
     ctest --preset ci -j"$(nproc)"
+    # The same suite once more under AddressSanitizer and UndefinedBehaviorSanitizer: leaks,
+    # use after free and undefined behaviour fail the run as a wrong result does.
+    build dev
+    ctest --preset dev -j"$(nproc)"
     ;;
   demo)
     install_missing
     make_test_certificates
-    build
+    build ci
     echo "The headless client has no start-up frame yet: there is nothing to demo."
     ;;
   fuzz)
