@@ -338,32 +338,34 @@ Observable<T> Observable<T>::Merge(Observable<T> other) const {
     return Rx::Merge<T>({*this, std::move(other)});
 }
 
+namespace Detail {
+
+// Zip pairs values by position, CombineLatest each value with the other side's latest.
+template <bool Latest, class T, class U, class F>
+Observable<ResultOf<F&, const T&, const U&>> Pairing(Observable<T> self, Observable<U> other,
+                                                     F selector) {
+    using R = ResultOf<F&, const T&, const U&>;
+    return MakeObservable<R>([self = std::move(self), other = std::move(other),
+                              selector = std::move(selector)](const ObserverPtr<R>& observer) {
+        auto state = std::make_shared<PairState<T, U, R, F, Latest>>(observer, selector);
+        return state->Start(self, other);
+    });
+}
+
+}  // namespace Detail
+
 template <class T>
 template <class U, class F>
 Observable<ResultOf<F&, const T&, const U&>> Observable<T>::Zip(Observable<U> other,
                                                                 F selector) const {
-    using R = ResultOf<F&, const T&, const U&>;
-    Observable<T> self = *this;
-    return Detail::MakeObservable<R>(
-        [self, other = std::move(other),
-         selector = std::move(selector)](const ObserverPtr<R>& observer) {
-            auto state = std::make_shared<Detail::PairState<T, U, R, F, false>>(observer, selector);
-            return state->Start(self, other);
-        });
+    return Detail::Pairing<false>(*this, std::move(other), std::move(selector));
 }
 
 template <class T>
 template <class U, class F>
 Observable<ResultOf<F&, const T&, const U&>> Observable<T>::CombineLatest(Observable<U> other,
                                                                           F selector) const {
-    using R = ResultOf<F&, const T&, const U&>;
-    Observable<T> self = *this;
-    return Detail::MakeObservable<R>(
-        [self, other = std::move(other),
-         selector = std::move(selector)](const ObserverPtr<R>& observer) {
-            auto state = std::make_shared<Detail::PairState<T, U, R, F, true>>(observer, selector);
-            return state->Start(self, other);
-        });
+    return Detail::Pairing<true>(*this, std::move(other), std::move(selector));
 }
 
 template <class T>
