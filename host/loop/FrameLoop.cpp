@@ -16,7 +16,9 @@ FrameLoop::FrameLoop(std::shared_ptr<IClock> clock, Rx::SchedulerPtr threadPool)
       time_(clock_),
       mainThreadId_(std::this_thread::get_id()) {}
 
-FrameLoop::~FrameLoop() { mainThread_->Clear(); }
+FrameLoop::~FrameLoop() {
+    mainThread_->Clear();
+}
 
 std::shared_ptr<FrameLoop> FrameLoop::CreateReal() {
     return std::make_shared<FrameLoop>(std::make_shared<RealClock>(),

@@ -8,66 +8,66 @@
 namespace System {
 
 class Exception : public std::runtime_error {
-public:
+  public:
     explicit Exception(const std::string& message) : std::runtime_error(message) {}
     std::string Message() const { return what(); }
 };
 
 class InvalidOperationException : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 class NotSupportedException : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 class NotImplementedException : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 class FormatException : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 class TimeoutException : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 class KeyNotFoundException : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 class IndexOutOfRangeException : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 // An argument the callee refuses; ParamName names the argument ("" when the caller gave none).
 class ArgumentException : public Exception {
-public:
+  public:
     explicit ArgumentException(const std::string& message, std::string paramName = {})
         : Exception(message), paramName_(std::move(paramName)) {}
     const std::string& ParamName() const { return paramName_; }
 
-private:
+  private:
     std::string paramName_;
 };
 
 class ArgumentNullException : public ArgumentException {
-public:
+  public:
     explicit ArgumentNullException(const std::string& paramName,
                                    const std::string& message = "Value cannot be null.")
         : ArgumentException(message, paramName) {}
 };
 
 class ArgumentOutOfRangeException : public ArgumentException {
-public:
+  public:
     explicit ArgumentOutOfRangeException(
         const std::string& paramName,
         const std::string& message = "Specified argument was out of the range of valid values.")
@@ -76,7 +76,7 @@ public:
 
 // A key added twice to a collection that keeps one entry per key.
 class DuplicateKeyException : public ArgumentException {
-public:
+  public:
     explicit DuplicateKeyException(const std::string& message, std::string paramName = "key")
         : ArgumentException(message, std::move(paramName)) {}
 };
