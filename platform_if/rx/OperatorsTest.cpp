@@ -39,7 +39,7 @@ const Case kCases[] = {
     {"DeferFactoryThrows",
      [] { return Rx::Defer([]() -> Observable<int> { throw std::runtime_error("f"); }); },
      {"error:f"}},
-    {"SelectThrowsIntoTheCaller",
+    {"Select",
      [] { return Rx::Range(1, 2).Select([](int x) { return x * 2; }); },
      {"2", "4", "done"}},
     {"SelectorThatThrowsFailsTheStream",
