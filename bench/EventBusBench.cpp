@@ -37,7 +37,7 @@ void PublishToFiveDecodingSubscribers(benchmark::State& state) {
     const auto status = RaceStatus();
     SingleStreamEventBus bus;
     std::int64_t players = 0;
-    std::vector<Rx::DisposablePtr> subscriptions;
+    std::vector<Reactive::DisposablePtr> subscriptions;
     for (int i = 0; i < Subscribers; ++i) {
         subscriptions.push_back(
             bus.Get<GameStatus>("GameStatusEvent").Subscribe([&](const GameStatus& event) {
@@ -54,9 +54,9 @@ BENCHMARK(PublishToFiveDecodingSubscribers);
 void PublishTextToFiveUnitSubscribers(benchmark::State& state) {
     SingleStreamEventBus bus;
     int count = 0;
-    std::vector<Rx::DisposablePtr> subscriptions;
+    std::vector<Reactive::DisposablePtr> subscriptions;
     for (int i = 0; i < Subscribers; ++i) {
-        subscriptions.push_back(bus.Get("ReturnToHome").Subscribe([&](Rx::Unit) { ++count; }));
+        subscriptions.push_back(bus.Get("ReturnToHome").Subscribe([&](Reactive::Unit) { ++count; }));
     }
     for (auto _ : state) {
         bus.Publish("ReturnToHome", nullptr);

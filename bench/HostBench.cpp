@@ -20,7 +20,7 @@ BENCHMARK(IdleFrame);
 void FrameWithUpdateHooks(benchmark::State& state) {
     auto loop = Norvale::Host::FrameLoop::CreateVirtual();
     long updates = 0;
-    std::vector<Rx::DisposablePtr> hooks;
+    std::vector<Reactive::DisposablePtr> hooks;
     for (int i = 0; i < state.range(0); ++i)
         hooks.push_back(loop->AddUpdateHook([&] { ++updates; }));
     for (auto _ : state) loop->RunFrames(1, 16ms);

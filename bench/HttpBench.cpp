@@ -104,7 +104,7 @@ void WebClientSequentialGets(benchmark::State& state, bool withoutPoolHop) {
     auto& backend = host.Backend();
     HandshakeCount handshakes(backend);
     const auto client = Norvale::Web::Client::ReactiveWebClient::Create();
-    if (withoutPoolHop) client->SetAsyncThreadScheduler(Rx::Schedulers::Immediate());
+    if (withoutPoolHop) client->SetAsyncThreadScheduler(Reactive::Schedulers::Immediate());
     const std::string url = backend.Url("/echo/bench");
     for (auto _ : state) {
         handshakes.During(state, [&] {

@@ -26,7 +26,7 @@ void HandWrittenChain(benchmark::State& state) {
 BENCHMARK(HandWrittenChain);
 
 void SelectWhereSubscribe(benchmark::State& state) {
-    auto source = Rx::Create<int>([](const Rx::ObserverPtr<int>& observer) {
+    auto source = Reactive::Create<int>([](const Reactive::ObserverPtr<int>& observer) {
         for (int i = 0; i < kValues; ++i) observer->OnNext(i);
         observer->OnCompleted();
     });
@@ -41,7 +41,7 @@ void SelectWhereSubscribe(benchmark::State& state) {
 BENCHMARK(SelectWhereSubscribe);
 
 void RangeSelectWhereSubscribe(benchmark::State& state) {
-    auto chain = Rx::Range(0, kValues).Select([](int x) { return x * 3; }).Where([](int x) {
+    auto chain = Reactive::Range(0, kValues).Select([](int x) { return x * 3; }).Where([](int x) {
         return x % 2 == 0;
     });
     for (auto _ : state) {
@@ -54,7 +54,7 @@ void RangeSelectWhereSubscribe(benchmark::State& state) {
 BENCHMARK(RangeSelectWhereSubscribe);
 
 void SubscribeAndDisposeReturnSelect(benchmark::State& state) {
-    auto stream = Rx::Return(1).Select([](int x) { return x + 1; });
+    auto stream = Reactive::Return(1).Select([](int x) { return x + 1; });
     int last = 0;
     for (auto _ : state) {
         auto handle = stream.Subscribe([&last](int x) { last = x; });
@@ -67,7 +67,7 @@ BENCHMARK(SubscribeAndDisposeReturnSelect);
 void BuildSubscribeAndDisposeReturnSelect(benchmark::State& state) {
     int last = 0;
     for (auto _ : state) {
-        auto handle = Rx::Return(1).Select([](int x) { return x + 1; }).Subscribe([&last](int x) {
+        auto handle = Reactive::Return(1).Select([](int x) { return x + 1; }).Subscribe([&last](int x) {
             last = x;
         });
         handle->Dispose();
@@ -77,9 +77,9 @@ void BuildSubscribeAndDisposeReturnSelect(benchmark::State& state) {
 BENCHMARK(BuildSubscribeAndDisposeReturnSelect);
 
 void SubjectOnNextToThreeObservers(benchmark::State& state) {
-    auto subject = std::make_shared<Rx::Subject<int>>();
+    auto subject = std::make_shared<Reactive::Subject<int>>();
     long sum = 0;
-    Rx::CompositeDisposable subscriptions;
+    Reactive::CompositeDisposable subscriptions;
     for (int i = 0; i < 3; ++i) subscriptions.Add(subject->Subscribe([&sum](int x) { sum += x; }));
     int i = 0;
     for (auto _ : state) subject->OnNext(++i);

@@ -14,8 +14,8 @@ using Norvale::Host::ScopedSceneHost;
 using Norvale::Scene::Vector3;
 using Norvale::Utilities::Rx::RxTween;
 
-std::vector<Rx::DisposablePtr> StartTweens(ScopedSceneHost& host, int count) {
-    std::vector<Rx::DisposablePtr> tweens;
+std::vector<Reactive::DisposablePtr> StartTweens(ScopedSceneHost& host, int count) {
+    std::vector<Reactive::DisposablePtr> tweens;
     for (int i = 0; i < count; ++i) {
         auto target = host.World().CreateObject("Moving");
         tweens.push_back(RxTween::Make(Vector3{}, Vector3{100, 50, 0}, 1e9f, RxTween::Linear)

@@ -51,7 +51,7 @@ class NetworkTestHost {
     std::shared_ptr<Host::ReachabilitySwitch> reachability_;
     Engine::ScopedHttpClient installedClient_;
     Engine::ScopedReachability installedReachability_;
-    Rx::DisposablePtr pump_;
+    Reactive::DisposablePtr pump_;
 };
 
 }  // namespace Norvale::Testing

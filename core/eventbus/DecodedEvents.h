@@ -15,9 +15,9 @@
 namespace Norvale::EventBus::Detail {
 
 template <class T, class Decode>
-class DecodingObserver final : public Rx::IObserver<Event> {
+class DecodingObserver final : public Reactive::IObserver<Event> {
   public:
-    DecodingObserver(Rx::ObserverPtr<T> downstream, const Decode& decode)
+    DecodingObserver(Reactive::ObserverPtr<T> downstream, const Decode& decode)
         : downstream_(std::move(downstream)), decode_(decode) {}
 
     void OnNext(const Event& event) override {
@@ -44,22 +44,22 @@ class DecodingObserver final : public Rx::IObserver<Event> {
         downstream_->OnCompleted();
     }
 
-    void SetUpstream(Rx::DisposablePtr upstream) { upstream_.Set(std::move(upstream)); }
+    void SetUpstream(Reactive::DisposablePtr upstream) { upstream_.Set(std::move(upstream)); }
 
   private:
-    Rx::ObserverPtr<T> downstream_;
+    Reactive::ObserverPtr<T> downstream_;
     Decode decode_;
     bool stopped_ = false;
-    Rx::SingleAssignmentDisposable upstream_;
+    Reactive::SingleAssignmentDisposable upstream_;
 };
 
 template <class T, class Decode>
-class DecodingSource final : public Rx::ObservableSource<T> {
+class DecodingSource final : public Reactive::ObservableSource<T> {
   public:
-    DecodingSource(Rx::Observable<Event> events, Decode decode)
+    DecodingSource(Reactive::Observable<Event> events, Decode decode)
         : events_(std::move(events)), decode_(std::move(decode)) {}
 
-    Rx::DisposablePtr Subscribe(const Rx::ObserverPtr<T>& observer) const override {
+    Reactive::DisposablePtr Subscribe(const Reactive::ObserverPtr<T>& observer) const override {
         // Subscribed on the source itself: its handle does not own the decoder, so nothing here
         // forms a cycle that would outlive the bus.
         auto decoder = std::make_shared<DecodingObserver<T, Decode>>(observer, decode_);
@@ -69,13 +69,13 @@ class DecodingSource final : public Rx::ObservableSource<T> {
     }
 
   private:
-    Rx::Observable<Event> events_;
+    Reactive::Observable<Event> events_;
     Decode decode_;
 };
 
 template <class T, class Decode>
-Rx::Observable<T> Decoded(Rx::Observable<Event> events, Decode decode) {
-    return Rx::Observable<T>(
+Reactive::Observable<T> Decoded(Reactive::Observable<Event> events, Decode decode) {
+    return Reactive::Observable<T>(
         std::make_shared<const DecodingSource<T, Decode>>(std::move(events), std::move(decode)));
 }
 

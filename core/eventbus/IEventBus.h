@@ -30,7 +30,7 @@ class IEventBus {
     // Delivers an event whose payload is already text.
     virtual void PublishEvent(const Event& event) = 0;
     // The events of exactly that topic (letter case counts).
-    virtual Rx::Observable<Event> Events(const std::string& topic) const = 0;
+    virtual Reactive::Observable<Event> Events(const std::string& topic) const = 0;
 
     // Text travels unchanged, null (nullptr, Nothing, a null handle) as the text null, anything
     // else as compact camelCase JSON. Throws the JSON writer's error before delivering anything
@@ -42,19 +42,19 @@ class IEventBus {
 
     // One decoded payload per event of the topic.
     template <class T>
-    Rx::Observable<T> Get(const std::string& topic) const {
+    Reactive::Observable<T> Get(const std::string& topic) const {
         return Detail::Decoded<T>(Events(topic), [](const Event& event) {
             return SingleStreamEventBusSerializer::Deserialize<T>(event.Data());
         });
     }
 
     // One unit value per event of the topic; the payload is not looked at.
-    Rx::Observable<Rx::Unit> Get(const std::string& topic) const {
+    Reactive::Observable<Reactive::Unit> Get(const std::string& topic) const {
         return Events(topic).AsUnitObservable();
     }
 
     // One object parsed by JsonObject::FromJson per event of the topic.
-    Rx::Observable<Json::JsonObject> GetJsonObject(const std::string& topic) const {
+    Reactive::Observable<Json::JsonObject> GetJsonObject(const std::string& topic) const {
         return Detail::Decoded<Json::JsonObject>(Events(topic), [](const Event& event) {
             return Json::JsonObject::FromJson(event.Data());
         });

@@ -3,13 +3,13 @@
 namespace Norvale::EventBus {
 
 SingleStreamEventBus::SingleStreamEventBus()
-    : eventSubject_(std::make_shared<Rx::Subject<Event>>()) {}
+    : eventSubject_(std::make_shared<Reactive::Subject<Event>>()) {}
 
 void SingleStreamEventBus::PublishEvent(const Event& event) {
     eventSubject_->OnNext(event);
 }
 
-Rx::Observable<Event> SingleStreamEventBus::Events(const std::string& topic) const {
+Reactive::Observable<Event> SingleStreamEventBus::Events(const std::string& topic) const {
     return eventSubject_->AsObservable().Where(
         [topic](const Event& event) { return event.Topic() == topic; });
 }

@@ -15,10 +15,10 @@ class SingleStreamEventBus final : public IEventBus {
     SingleStreamEventBus();
 
     void PublishEvent(const Event& event) override;
-    Rx::Observable<Event> Events(const std::string& topic) const override;
+    Reactive::Observable<Event> Events(const std::string& topic) const override;
 
   private:
-    std::shared_ptr<Rx::Subject<Event>> eventSubject_;
+    std::shared_ptr<Reactive::Subject<Event>> eventSubject_;
 };
 
 }  // namespace Norvale::EventBus

@@ -22,11 +22,11 @@ namespace Norvale::Json {
 // The unit value decodes from an object (it has no members) and from nothing else, null
 // included; it is written as {}.
 template <>
-struct Codec<Rx::Unit> {
-    static void Write(JsonTree& tree, Rx::Unit, const WriteOptions&) { tree = JsonTree::object(); }
-    static void Read(const JsonValue& json, Rx::Unit& value, const ReadOptions&) {
+struct Codec<Reactive::Unit> {
+    static void Write(JsonTree& tree, Reactive::Unit, const WriteOptions&) { tree = JsonTree::object(); }
+    static void Read(const JsonValue& json, Reactive::Unit& value, const ReadOptions&) {
         if (json.Kind() != JsonKind::Object) Detail::ThrowCannotConvert(json, "Unit");
-        value = Rx::Unit{};
+        value = Reactive::Unit{};
     }
 };
 

@@ -31,13 +31,13 @@ class SingleStreamEventBusTest : public testing::Test {
   protected:
     // Subscribes with an error handler that records the failure.
     template <class T, class F>
-    void Listen(Rx::Observable<T> stream, F onNext) {
+    void Listen(Reactive::Observable<T> stream, F onNext) {
         subscriptions_.push_back(
             stream.Subscribe(onNext, [this](std::exception_ptr) { ++errors_; }));
     }
 
     SingleStreamEventBus bus_;
-    std::vector<Rx::DisposablePtr> subscriptions_;
+    std::vector<Reactive::DisposablePtr> subscriptions_;
     int errors_ = 0;
 };
 
@@ -61,7 +61,7 @@ TEST_F(SingleStreamEventBusTest, ARecordSubscriberFailsOnTextThatIsNotJsonWhileG
     int units = 0;
     Listen(bus_.Get<CoinsDeposited>("coins"),
            [&](const CoinsDeposited& coins) { amounts.push_back(coins.Amount); });
-    Listen(bus_.Get("coins"), [&](Rx::Unit) { ++units; });
+    Listen(bus_.Get("coins"), [&](Reactive::Unit) { ++units; });
     bus_.Publish("coins", CoinsDeposited{1, 10});
     bus_.Publish("coins", "not json");
     bus_.Publish("coins", CoinsDeposited{1, 20});
@@ -85,7 +85,7 @@ TEST_F(SingleStreamEventBusTest, NullTravelsAsTheTextNull) {
            });
     Listen(bus_.Get<int>("n"), [&](int) { received.push_back("int"); });
     Listen(bus_.Get<bool>("n"), [&](bool) { received.push_back("bool"); });
-    Listen(bus_.Get<Rx::Unit>("n"), [&](Rx::Unit) { received.push_back("unit"); });
+    Listen(bus_.Get<Reactive::Unit>("n"), [&](Reactive::Unit) { received.push_back("unit"); });
     bus_.Publish("n", nullptr);
     EXPECT_EQ(received, (std::vector<std::string>{"null", "0", "nothing", "null handle"}));
     EXPECT_EQ(errors_, 3);
@@ -115,7 +115,7 @@ TEST_F(SingleStreamEventBusTest, EverySubscriberDecodesItsOwnValueInSubscription
 TEST_F(SingleStreamEventBusTest, TopicsAreExactAndNothingIsReplayed) {
     int received = 0;
     bus_.Publish("Authenticated", nullptr);
-    Listen(bus_.Get("Authenticated"), [&](Rx::Unit) { ++received; });
+    Listen(bus_.Get("Authenticated"), [&](Reactive::Unit) { ++received; });
     bus_.Publish("authenticated", nullptr);
     bus_.Publish("Authenticated ", nullptr);
     EXPECT_EQ(received, 0);
@@ -156,7 +156,7 @@ TEST_F(SingleStreamEventBusTest, AnExceptionFromAHandlerReachesThePublisher) {
 
 TEST_F(SingleStreamEventBusTest, PublishFailsBeforeDeliveringWhatCannotBeWritten) {
     int received = 0;
-    Listen(bus_.Get("t"), [&](Rx::Unit) { ++received; });
+    Listen(bus_.Get("t"), [&](Reactive::Unit) { ++received; });
     EXPECT_THROW(bus_.Publish("t", std::numeric_limits<double>::quiet_NaN()),
                  Json::JsonSerializationException);
     EXPECT_THROW(bus_.Publish("t", std::vector<std::string>{"\xff"}), Json::JsonWriterException);
@@ -185,7 +185,7 @@ TEST(SingleStreamEventBusSerializerTest, DecodesWithTheReadersDefaultSettings) {
     EXPECT_EQ(Deserialize<int>("42"), 42);
     EXPECT_EQ(GetValue<int>("17"), 17);
     EXPECT_THROW(GetValue<int>("seventeen"), System::FormatException);
-    EXPECT_EQ(Serialize(Rx::Unit{}), "{}");
+    EXPECT_EQ(Serialize(Reactive::Unit{}), "{}");
 }
 
 }  // namespace

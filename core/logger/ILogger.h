@@ -12,14 +12,14 @@ class ILogger {
   public:
     virtual ~ILogger() = default;
 
-    virtual Rx::Observable<Rx::Unit> Debug(std::string message, LogCaller caller) = 0;
-    virtual Rx::Observable<Rx::Unit> Debug(std::string tag, std::string message,
+    virtual Reactive::Observable<Reactive::Unit> Debug(std::string message, LogCaller caller) = 0;
+    virtual Reactive::Observable<Reactive::Unit> Debug(std::string tag, std::string message,
                                            LogCaller caller) = 0;
-    virtual Rx::Observable<Rx::Unit> Info(std::string message, LogCaller caller) = 0;
-    virtual Rx::Observable<Rx::Unit> Info(std::string tag, std::string message,
+    virtual Reactive::Observable<Reactive::Unit> Info(std::string message, LogCaller caller) = 0;
+    virtual Reactive::Observable<Reactive::Unit> Info(std::string tag, std::string message,
                                           LogCaller caller) = 0;
-    virtual Rx::Observable<Rx::Unit> Error(std::string message, LogCaller caller) = 0;
-    virtual Rx::Observable<Rx::Unit> Error(std::string tag, std::string message,
+    virtual Reactive::Observable<Reactive::Unit> Error(std::string message, LogCaller caller) = 0;
+    virtual Reactive::Observable<Reactive::Unit> Error(std::string tag, std::string message,
                                            LogCaller caller) = 0;
 };
 

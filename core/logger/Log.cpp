@@ -47,7 +47,7 @@ void Log::Send(Severity severity, std::optional<std::string> tag, std::string me
             [severity, tag = std::move(tag), message = std::move(message),
              caller = LogCaller::FromSourceLocation(location)]() mutable {
                 const auto logger = ObtainLogger();
-                auto line = [&]() -> Rx::Observable<Rx::Unit> {
+                auto line = [&]() -> Reactive::Observable<Reactive::Unit> {
                     switch (severity) {
                         case Severity::Debug:
                             return tag ? logger->Debug(std::move(*tag), std::move(message), caller)
@@ -61,7 +61,7 @@ void Log::Send(Severity severity, std::optional<std::string> tag, std::string me
                     return tag ? logger->Error(std::move(*tag), std::move(message), caller)
                                : logger->Error(std::move(message), caller);
                 }();
-                line.Subscribe([](const Rx::Unit&) {});
+                line.Subscribe([](const Reactive::Unit&) {});
             });
     } catch (...) {
         // No frame loop to hand the line to: say so rather than fail the caller.

@@ -112,32 +112,32 @@ TEST_F(LogTest, AMissingAssetDropsTheLineUntilTheAssetExists) {
 
 class RecordingLogger final : public ILogger {
   public:
-    Rx::Observable<Rx::Unit> Debug(std::string m, LogCaller c) override {
+    Reactive::Observable<Reactive::Unit> Debug(std::string m, LogCaller c) override {
         return Note("D", "", m, c);
     }
-    Rx::Observable<Rx::Unit> Debug(std::string t, std::string m, LogCaller c) override {
+    Reactive::Observable<Reactive::Unit> Debug(std::string t, std::string m, LogCaller c) override {
         return Note("D", t, m, c);
     }
-    Rx::Observable<Rx::Unit> Info(std::string m, LogCaller c) override {
+    Reactive::Observable<Reactive::Unit> Info(std::string m, LogCaller c) override {
         return Note("I", "", m, c);
     }
-    Rx::Observable<Rx::Unit> Info(std::string t, std::string m, LogCaller c) override {
+    Reactive::Observable<Reactive::Unit> Info(std::string t, std::string m, LogCaller c) override {
         return Note("I", t, m, c);
     }
-    Rx::Observable<Rx::Unit> Error(std::string m, LogCaller c) override {
+    Reactive::Observable<Reactive::Unit> Error(std::string m, LogCaller c) override {
         return Note("E", "", m, c);
     }
-    Rx::Observable<Rx::Unit> Error(std::string t, std::string m, LogCaller c) override {
+    Reactive::Observable<Reactive::Unit> Error(std::string t, std::string m, LogCaller c) override {
         return Note("E", t, m, c);
     }
     std::vector<std::string> calls;
 
   private:
-    Rx::Observable<Rx::Unit> Note(const char* kind, const std::string& tag, const std::string& m,
+    Reactive::Observable<Reactive::Unit> Note(const char* kind, const std::string& tag, const std::string& m,
                                   const LogCaller& c) {
         calls.push_back(std::string(kind) + "|" + tag + "|" + m + "|" +
                         std::to_string(c.FileLineNumber() > 0));
-        return Rx::ReturnUnit();
+        return Reactive::ReturnUnit();
     }
 };
 

@@ -157,12 +157,12 @@ class VantaLoggerTest : public testing::Test {
                                std::move(debug), std::move(info), std::move(error)),
                            std::make_shared<DefaultLogFormatterService>(
                                LogFormatSettings(false, "[{SEVERITY}] [{LOG_TAG}]: {MESSAGE}")),
-                           Rx::Schedulers::Immediate());
+                           Reactive::Schedulers::Immediate());
     }
 
-    static void Run(Rx::Observable<Rx::Unit> line) {
+    static void Run(Reactive::Observable<Reactive::Unit> line) {
         bool completed = false;
-        line.Subscribe([](const Rx::Unit&) {},
+        line.Subscribe([](const Reactive::Unit&) {},
                        [](std::exception_ptr e) { std::rethrow_exception(e); },
                        [&] { completed = true; });
         EXPECT_TRUE(completed);
@@ -209,7 +209,7 @@ TEST_F(VantaLoggerTest, NothingRunsBeforeSubscriptionAndASeverityOutsideTheEnume
 
     std::exception_ptr failure;
     logger.Write(static_cast<Severity>(7), std::nullopt, "x", LogCaller::Of<Shop::Cart>(1))
-        .Subscribe([](const Rx::Unit&) {}, [&](std::exception_ptr e) { failure = e; });
+        .Subscribe([](const Reactive::Unit&) {}, [&](std::exception_ptr e) { failure = e; });
     EXPECT_THROW(std::rethrow_exception(failure), System::ArgumentOutOfRangeException);
 }
 

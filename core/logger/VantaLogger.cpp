@@ -9,14 +9,14 @@ using Severities::Severity;
 
 VantaLogger::VantaLogger(std::shared_ptr<const ILogValidatorService> logValidatorService,
                          std::shared_ptr<const ILogFormatterService> logFormatterService,
-                         Rx::SchedulerPtr scheduler)
+                         Reactive::SchedulerPtr scheduler)
     : logValidatorService_(std::move(logValidatorService)),
       logFormatterService_(std::move(logFormatterService)),
       scheduler_(std::move(scheduler)) {}
 
-Rx::Observable<Rx::Unit> VantaLogger::Write(Severity severity, std::optional<std::string> tag,
+Reactive::Observable<Reactive::Unit> VantaLogger::Write(Severity severity, std::optional<std::string> tag,
                                             std::string message, LogCaller caller) const {
-    return Rx::Start(
+    return Reactive::Start(
         [validator = logValidatorService_, formatter = logFormatterService_, severity,
          tag = std::move(tag), message = std::move(message), caller = std::move(caller)]() mutable {
             if (!validator->IsSeverityEnabled(severity)) return;
@@ -37,23 +37,23 @@ Rx::Observable<Rx::Unit> VantaLogger::Write(Severity severity, std::optional<std
         scheduler_);
 }
 
-Rx::Observable<Rx::Unit> VantaLogger::Debug(std::string message, LogCaller caller) {
+Reactive::Observable<Reactive::Unit> VantaLogger::Debug(std::string message, LogCaller caller) {
     return Write(Severity::Debug, std::nullopt, std::move(message), std::move(caller));
 }
-Rx::Observable<Rx::Unit> VantaLogger::Debug(std::string tag, std::string message,
+Reactive::Observable<Reactive::Unit> VantaLogger::Debug(std::string tag, std::string message,
                                             LogCaller caller) {
     return Write(Severity::Debug, std::move(tag), std::move(message), std::move(caller));
 }
-Rx::Observable<Rx::Unit> VantaLogger::Info(std::string message, LogCaller caller) {
+Reactive::Observable<Reactive::Unit> VantaLogger::Info(std::string message, LogCaller caller) {
     return Write(Severity::Info, std::nullopt, std::move(message), std::move(caller));
 }
-Rx::Observable<Rx::Unit> VantaLogger::Info(std::string tag, std::string message, LogCaller caller) {
+Reactive::Observable<Reactive::Unit> VantaLogger::Info(std::string tag, std::string message, LogCaller caller) {
     return Write(Severity::Info, std::move(tag), std::move(message), std::move(caller));
 }
-Rx::Observable<Rx::Unit> VantaLogger::Error(std::string message, LogCaller caller) {
+Reactive::Observable<Reactive::Unit> VantaLogger::Error(std::string message, LogCaller caller) {
     return Write(Severity::Error, std::nullopt, std::move(message), std::move(caller));
 }
-Rx::Observable<Rx::Unit> VantaLogger::Error(std::string tag, std::string message,
+Reactive::Observable<Reactive::Unit> VantaLogger::Error(std::string tag, std::string message,
                                             LogCaller caller) {
     return Write(Severity::Error, std::move(tag), std::move(message), std::move(caller));
 }

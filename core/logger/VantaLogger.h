@@ -17,24 +17,24 @@ class VantaLogger final : public ILogger {
   public:
     VantaLogger(std::shared_ptr<const ILogValidatorService> logValidatorService,
                 std::shared_ptr<const ILogFormatterService> logFormatterService,
-                Rx::SchedulerPtr scheduler = nullptr);
+                Reactive::SchedulerPtr scheduler = nullptr);
 
-    Rx::Observable<Rx::Unit> Debug(std::string message, LogCaller caller) override;
-    Rx::Observable<Rx::Unit> Debug(std::string tag, std::string message, LogCaller caller) override;
-    Rx::Observable<Rx::Unit> Info(std::string message, LogCaller caller) override;
-    Rx::Observable<Rx::Unit> Info(std::string tag, std::string message, LogCaller caller) override;
-    Rx::Observable<Rx::Unit> Error(std::string message, LogCaller caller) override;
-    Rx::Observable<Rx::Unit> Error(std::string tag, std::string message, LogCaller caller) override;
+    Reactive::Observable<Reactive::Unit> Debug(std::string message, LogCaller caller) override;
+    Reactive::Observable<Reactive::Unit> Debug(std::string tag, std::string message, LogCaller caller) override;
+    Reactive::Observable<Reactive::Unit> Info(std::string message, LogCaller caller) override;
+    Reactive::Observable<Reactive::Unit> Info(std::string tag, std::string message, LogCaller caller) override;
+    Reactive::Observable<Reactive::Unit> Error(std::string message, LogCaller caller) override;
+    Reactive::Observable<Reactive::Unit> Error(std::string tag, std::string message, LogCaller caller) override;
 
     // The stream of any severity: untagged calls (no tag) are tagged with the caller's full name.
     // A severity outside the enumeration fails the stream with System::ArgumentOutOfRangeException.
-    Rx::Observable<Rx::Unit> Write(Severities::Severity severity, std::optional<std::string> tag,
+    Reactive::Observable<Reactive::Unit> Write(Severities::Severity severity, std::optional<std::string> tag,
                                    std::string message, LogCaller caller) const;
 
   private:
     std::shared_ptr<const ILogValidatorService> logValidatorService_;
     std::shared_ptr<const ILogFormatterService> logFormatterService_;
-    Rx::SchedulerPtr scheduler_;
+    Reactive::SchedulerPtr scheduler_;
 };
 
 }  // namespace Norvale::Logger

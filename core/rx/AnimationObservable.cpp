@@ -36,7 +36,7 @@ AnimationObservable::AnimationObservable(std::shared_ptr<Animation::AnimationCli
     AddEndEvent(*animationClip_);
 }
 
-Rx::DisposablePtr AnimationObservable::Subscribe(const Rx::ObserverPtr<Rx::Unit>& observer) const {
+Reactive::DisposablePtr AnimationObservable::Subscribe(const Reactive::ObserverPtr<Reactive::Unit>& observer) const {
     animation_->Stop();
     animation_->Play(animationClip_->Name());
     return animationTrigger_->OnAnimationEnd().Subscribe(observer);

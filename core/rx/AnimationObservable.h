@@ -17,12 +17,12 @@
 
 namespace Norvale::VantaReactiveX::Observables {
 
-class AnimationObservable : public Rx::ObservableSource<Rx::Unit> {
+class AnimationObservable : public Reactive::ObservableSource<Reactive::Unit> {
   public:
     AnimationObservable(std::shared_ptr<Animation::AnimationClip> animationClip,
                         std::shared_ptr<Animation::Animation> sourceAnimation);
 
-    Rx::DisposablePtr Subscribe(const Rx::ObserverPtr<Rx::Unit>& observer) const override;
+    Reactive::DisposablePtr Subscribe(const Reactive::ObserverPtr<Reactive::Unit>& observer) const override;
 
   private:
     const std::shared_ptr<Animation::Animation> animation_;

@@ -4,30 +4,30 @@
 
 namespace Norvale::VantaReactiveX::ButtonExtensions {
 
-Rx::Observable<Rx::Unit> OnClickAsObservable(const std::shared_ptr<UI::Button>& button) {
-    return Rx::Create<Rx::Unit>(
-        [weak = std::weak_ptr<UI::Button>(button)](const Rx::ObserverPtr<Rx::Unit>& observer) {
+Reactive::Observable<Reactive::Unit> OnClickAsObservable(const std::shared_ptr<UI::Button>& button) {
+    return Reactive::Create<Reactive::Unit>(
+        [weak = std::weak_ptr<UI::Button>(button)](const Reactive::ObserverPtr<Reactive::Unit>& observer) {
             const auto target = weak.lock();
-            if (!Scene::IsAlive(target)) return Rx::Disposable::Empty();
+            if (!Scene::IsAlive(target)) return Reactive::Disposable::Empty();
             const auto token =
-                target->OnClick().AddListener([observer] { observer->OnNext(Rx::Unit{}); });
-            return Rx::Disposable::Create([weak, token] {
+                target->OnClick().AddListener([observer] { observer->OnNext(Reactive::Unit{}); });
+            return Reactive::Disposable::Create([weak, token] {
                 if (const auto alive = weak.lock()) alive->OnClick().RemoveListener(token);
             });
         });
 }
 
-Rx::Observable<Rx::Unit> OnClickThrottleFirst(const std::shared_ptr<UI::Button>& button) {
-    return OnClickThrottleFirst(button, Rx::Seconds(1));
+Reactive::Observable<Reactive::Unit> OnClickThrottleFirst(const std::shared_ptr<UI::Button>& button) {
+    return OnClickThrottleFirst(button, Reactive::Seconds(1));
 }
 
-Rx::Observable<Rx::Unit> OnClickThrottleFirst(const std::shared_ptr<UI::Button>& button,
+Reactive::Observable<Reactive::Unit> OnClickThrottleFirst(const std::shared_ptr<UI::Button>& button,
                                               float seconds) {
-    return OnClickThrottleFirst(button, Rx::Seconds(seconds));
+    return OnClickThrottleFirst(button, Reactive::Seconds(seconds));
 }
 
-Rx::Observable<Rx::Unit> OnClickThrottleFirst(const std::shared_ptr<UI::Button>& button,
-                                              Rx::Duration timeSpan) {
+Reactive::Observable<Reactive::Unit> OnClickThrottleFirst(const std::shared_ptr<UI::Button>& button,
+                                              Reactive::Duration timeSpan) {
     return OnClickAsObservable(button).ThrottleFirst(timeSpan);
 }
 

@@ -2,7 +2,7 @@
 // A button's clicks as a stream, and the same stream thinned to the first click of each burst so
 // that a quick double tap starts one action.
 //
-//   auto handle = ButtonExtensions::OnClickThrottleFirst(playButton).Subscribe([](Rx::Unit) {
+//   auto handle = ButtonExtensions::OnClickThrottleFirst(playButton).Subscribe([](Reactive::Unit) {
 //   Play(); });
 //
 // The interval is measured on the default scheduler of time-based operators (the main thread's,
@@ -20,13 +20,13 @@ namespace Norvale::VantaReactiveX::ButtonExtensions {
 
 // One unit per click of the button, for as long as the subscription lives. The stream does not
 // keep the button alive; a button already destroyed when subscribed delivers nothing.
-Rx::Observable<Rx::Unit> OnClickAsObservable(const std::shared_ptr<UI::Button>& button);
+Reactive::Observable<Reactive::Unit> OnClickAsObservable(const std::shared_ptr<UI::Button>& button);
 
 // The first click, then no click until one second has passed since it.
-Rx::Observable<Rx::Unit> OnClickThrottleFirst(const std::shared_ptr<UI::Button>& button);
-Rx::Observable<Rx::Unit> OnClickThrottleFirst(const std::shared_ptr<UI::Button>& button,
+Reactive::Observable<Reactive::Unit> OnClickThrottleFirst(const std::shared_ptr<UI::Button>& button);
+Reactive::Observable<Reactive::Unit> OnClickThrottleFirst(const std::shared_ptr<UI::Button>& button,
                                               float seconds);
-Rx::Observable<Rx::Unit> OnClickThrottleFirst(const std::shared_ptr<UI::Button>& button,
-                                              Rx::Duration timeSpan);
+Reactive::Observable<Reactive::Unit> OnClickThrottleFirst(const std::shared_ptr<UI::Button>& button,
+                                              Reactive::Duration timeSpan);
 
 }  // namespace Norvale::VantaReactiveX::ButtonExtensions

@@ -18,10 +18,10 @@ class ButtonExtensionsTest : public ::testing::Test {
     }
 
     // Clicks at the given times (seconds from now) in 0.1 s frames; returns the times delivered.
-    std::vector<int> ClickAt(const Rx::Observable<Rx::Unit>& clicks, std::vector<int> tenths) {
+    std::vector<int> ClickAt(const Reactive::Observable<Reactive::Unit>& clicks, std::vector<int> tenths) {
         std::vector<int> delivered;
         int now = 0;
-        auto handle = clicks.Subscribe([&](Rx::Unit) { delivered.push_back(now); });
+        auto handle = clicks.Subscribe([&](Reactive::Unit) { delivered.push_back(now); });
         for (const int at : tenths) {
             if (at > now) host.RunFrames(at - now, 0.1f);
             now = at;
@@ -53,7 +53,7 @@ TEST_F(ButtonExtensionsTest, TheIntervalCanBeGivenInSecondsOrAsATimeSpan) {
 TEST_F(ButtonExtensionsTest, ClicksStreamWhileSubscribedAndDisposalRemovesTheListener) {
     int clicks = 0;
     auto handle =
-        ButtonExtensions::OnClickAsObservable(button).Subscribe([&](Rx::Unit) { ++clicks; });
+        ButtonExtensions::OnClickAsObservable(button).Subscribe([&](Reactive::Unit) { ++clicks; });
     button->Click();
     button->Click();
     EXPECT_EQ(clicks, 2);

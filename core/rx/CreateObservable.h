@@ -14,11 +14,11 @@
 namespace Norvale::VantaReactiveX::CreateObservable {
 
 template <class F>
-::Rx::Observable<std::decay_t<std::invoke_result_t<F&>>> FromFunction(F function) {
+::Reactive::Observable<std::decay_t<std::invoke_result_t<F&>>> FromFunction(F function) {
     using T = std::decay_t<std::invoke_result_t<F&>>;
     // Shared and called through the pointer, so a function with state of its own keeps it.
-    return ::Rx::Create<T>([function = std::make_shared<F>(std::move(function))](
-                               const ::Rx::ObserverPtr<T>& observer) {
+    return ::Reactive::Create<T>([function = std::make_shared<F>(std::move(function))](
+                               const ::Reactive::ObserverPtr<T>& observer) {
         try {
             const T value = (*function)();
             observer->OnNext(value);
@@ -26,15 +26,15 @@ template <class F>
         } catch (...) {
             observer->OnError(std::current_exception());
         }
-        return ::Rx::Disposable::Empty();
+        return ::Reactive::Disposable::Empty();
     });
 }
 
 template <class F>
-::Rx::Observable<::Rx::Unit> FromAction(F action) {
+::Reactive::Observable<::Reactive::Unit> FromAction(F action) {
     return FromFunction([action = std::move(action)]() mutable {
         action();
-        return ::Rx::Unit{};
+        return ::Reactive::Unit{};
     });
 }
 

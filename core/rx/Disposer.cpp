@@ -8,7 +8,7 @@ std::shared_ptr<Disposer> Disposer::Create() {
     return std::make_shared<Disposer>();
 }
 
-Disposer& Disposer::Add(::Rx::DisposablePtr disposable) {
+Disposer& Disposer::Add(::Reactive::DisposablePtr disposable) {
     disposables.push_back(std::move(disposable));
     return *this;
 }
@@ -16,7 +16,7 @@ Disposer& Disposer::Add(::Rx::DisposablePtr disposable) {
 void Disposer::Dispose() {
     // By index and by copy: an item's disposal may add to this list.
     for (std::size_t i = 0; i < disposables.size(); ++i) {
-        const ::Rx::DisposablePtr disposable = disposables[i];
+        const ::Reactive::DisposablePtr disposable = disposables[i];
         if (disposable) disposable->Dispose();
     }
     disposables.clear();

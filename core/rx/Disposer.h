@@ -13,11 +13,11 @@
 
 namespace Norvale::Utilities::Rx {
 
-class Disposer final : public ::Rx::IDisposable {
+class Disposer final : public ::Reactive::IDisposable {
   public:
     static std::shared_ptr<Disposer> Create();
 
-    Disposer& Add(::Rx::DisposablePtr disposable);
+    Disposer& Add(::Reactive::DisposablePtr disposable);
     // Disposes every item in order, skipping nulls, then empties the list. When an item's disposal
     // throws, the exception leaves at once and the list stays as it was, so a later Dispose starts
     // again from the first item.
@@ -25,7 +25,7 @@ class Disposer final : public ::Rx::IDisposable {
     std::size_t Count() const { return disposables.size(); }
 
   private:
-    std::vector<::Rx::DisposablePtr> disposables;
+    std::vector<::Reactive::DisposablePtr> disposables;
 };
 
 }  // namespace Norvale::Utilities::Rx

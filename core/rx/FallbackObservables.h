@@ -14,7 +14,7 @@
 namespace Norvale::VantaReactiveX::Observables {
 
 template <class T>
-using Fallback = std::function<::Rx::Observable<T>()>;
+using Fallback = std::function<::Reactive::Observable<T>()>;
 using ErrorPredicate = std::function<bool(std::exception_ptr)>;
 using ErrorTransform = std::function<std::exception_ptr(std::exception_ptr)>;
 
@@ -23,9 +23,9 @@ namespace Detail {
 // The shared shape: a value ends the subscriber's stream; completion and errors are decided by
 // `OnEnd`, which may switch to the fallback.
 template <class T, class Decide>
-class SingleValueObserver final : public ::Rx::IObserver<T> {
+class SingleValueObserver final : public ::Reactive::IObserver<T> {
   public:
-    SingleValueObserver(::Rx::ObserverPtr<T> downstream, Fallback<T> other, Decide decide)
+    SingleValueObserver(::Reactive::ObserverPtr<T> downstream, Fallback<T> other, Decide decide)
         : downstream_(std::move(downstream)),
           other_(std::move(other)),
           decide_(std::move(decide)) {}
@@ -54,15 +54,15 @@ class SingleValueObserver final : public ::Rx::IObserver<T> {
   private:
     void SwitchToFallback() { other_().Source()->Subscribe(downstream_); }
 
-    ::Rx::ObserverPtr<T> downstream_;
+    ::Reactive::ObserverPtr<T> downstream_;
     Fallback<T> other_;
     Decide decide_;
     bool hasValue_ = false;
 };
 
 template <class T, class Decide>
-::Rx::DisposablePtr SubscribeSingleValue(const ::Rx::Observable<T>& source,
-                                         const ::Rx::ObserverPtr<T>& observer,
+::Reactive::DisposablePtr SubscribeSingleValue(const ::Reactive::Observable<T>& source,
+                                         const ::Reactive::ObserverPtr<T>& observer,
                                          const Fallback<T>& other, Decide decide) {
     return source.Source()->Subscribe(
         std::make_shared<SingleValueObserver<T, Decide>>(observer, other, std::move(decide)));
@@ -83,12 +83,12 @@ inline bool IsMaybeNullValue(const std::exception_ptr& error) {
 // Switches to `other()` when the source completes without a value or fails with
 // MaybeNullValueException; any other error reaches the subscriber.
 template <class T>
-class SwitchIfEmptyObservable final : public ::Rx::ObservableSource<T> {
+class SwitchIfEmptyObservable final : public ::Reactive::ObservableSource<T> {
   public:
-    SwitchIfEmptyObservable(::Rx::Observable<T> source, Fallback<T> other)
+    SwitchIfEmptyObservable(::Reactive::Observable<T> source, Fallback<T> other)
         : source_(std::move(source)), other_(std::move(other)) {}
 
-    ::Rx::DisposablePtr Subscribe(const ::Rx::ObserverPtr<T>& observer) const override {
+    ::Reactive::DisposablePtr Subscribe(const ::Reactive::ObserverPtr<T>& observer) const override {
         struct Decide {
             bool SwitchOnError(const std::exception_ptr& e) const {
                 return Detail::IsMaybeNullValue(e);
@@ -100,18 +100,18 @@ class SwitchIfEmptyObservable final : public ::Rx::ObservableSource<T> {
     }
 
   private:
-    ::Rx::Observable<T> source_;
+    ::Reactive::Observable<T> source_;
     Fallback<T> other_;
 };
 
 // Switches to `other()` on any error of the source.
 template <class T>
-class SwitchIfErrorObservable final : public ::Rx::ObservableSource<T> {
+class SwitchIfErrorObservable final : public ::Reactive::ObservableSource<T> {
   public:
-    SwitchIfErrorObservable(::Rx::Observable<T> source, Fallback<T> other)
+    SwitchIfErrorObservable(::Reactive::Observable<T> source, Fallback<T> other)
         : source_(std::move(source)), other_(std::move(other)) {}
 
-    ::Rx::DisposablePtr Subscribe(const ::Rx::ObserverPtr<T>& observer) const override {
+    ::Reactive::DisposablePtr Subscribe(const ::Reactive::ObserverPtr<T>& observer) const override {
         struct Decide {
             bool SwitchOnError(const std::exception_ptr&) const { return true; }
             bool SwitchOnCompletion(bool) const { return false; }
@@ -121,19 +121,19 @@ class SwitchIfErrorObservable final : public ::Rx::ObservableSource<T> {
     }
 
   private:
-    ::Rx::Observable<T> source_;
+    ::Reactive::Observable<T> source_;
     Fallback<T> other_;
 };
 
 // Switches to `other()` on an error for which `predicate` holds; passes the same error otherwise.
 template <class T>
-class CatchErrorWhereObservable final : public ::Rx::ObservableSource<T> {
+class CatchErrorWhereObservable final : public ::Reactive::ObservableSource<T> {
   public:
-    CatchErrorWhereObservable(::Rx::Observable<T> source, Fallback<T> other,
+    CatchErrorWhereObservable(::Reactive::Observable<T> source, Fallback<T> other,
                               ErrorPredicate predicate)
         : source_(std::move(source)), other_(std::move(other)), predicate_(std::move(predicate)) {}
 
-    ::Rx::DisposablePtr Subscribe(const ::Rx::ObserverPtr<T>& observer) const override {
+    ::Reactive::DisposablePtr Subscribe(const ::Reactive::ObserverPtr<T>& observer) const override {
         struct Decide {
             ErrorPredicate predicate;
             bool SwitchOnError(const std::exception_ptr& e) const { return predicate(e); }
@@ -144,22 +144,22 @@ class CatchErrorWhereObservable final : public ::Rx::ObservableSource<T> {
     }
 
   private:
-    ::Rx::Observable<T> source_;
+    ::Reactive::Observable<T> source_;
     Fallback<T> other_;
     ErrorPredicate predicate_;
 };
 
 // Passes every value and the completion; replaces an error by `transform(error)`.
 template <class T>
-class SelectErrorObservable final : public ::Rx::ObservableSource<T> {
+class SelectErrorObservable final : public ::Reactive::ObservableSource<T> {
   public:
-    SelectErrorObservable(::Rx::Observable<T> source, ErrorTransform transform)
+    SelectErrorObservable(::Reactive::Observable<T> source, ErrorTransform transform)
         : source_(std::move(source)), _transform(std::move(transform)) {}
 
-    ::Rx::DisposablePtr Subscribe(const ::Rx::ObserverPtr<T>& observer) const override {
-        class Observer final : public ::Rx::IObserver<T> {
+    ::Reactive::DisposablePtr Subscribe(const ::Reactive::ObserverPtr<T>& observer) const override {
+        class Observer final : public ::Reactive::IObserver<T> {
           public:
-            Observer(::Rx::ObserverPtr<T> downstream, ErrorTransform transform)
+            Observer(::Reactive::ObserverPtr<T> downstream, ErrorTransform transform)
                 : downstream_(std::move(downstream)), transform_(std::move(transform)) {}
             void OnNext(const T& value) override { downstream_->OnNext(value); }
             void OnError(std::exception_ptr error) override {
@@ -168,29 +168,29 @@ class SelectErrorObservable final : public ::Rx::ObservableSource<T> {
             void OnCompleted() override { downstream_->OnCompleted(); }
 
           private:
-            ::Rx::ObserverPtr<T> downstream_;
+            ::Reactive::ObserverPtr<T> downstream_;
             ErrorTransform transform_;
         };
         return source_.Source()->Subscribe(std::make_shared<Observer>(observer, _transform));
     }
 
   private:
-    ::Rx::Observable<T> source_;
+    ::Reactive::Observable<T> source_;
     ErrorTransform _transform;
 };
 
 // Maps each value to a Maybe: a present answer is delivered, the first absent one ends the stream.
 template <class T, class U>
-class SelectMaybeObservable final : public ::Rx::ObservableSource<U> {
+class SelectMaybeObservable final : public ::Reactive::ObservableSource<U> {
   public:
-    SelectMaybeObservable(::Rx::Observable<T> source,
+    SelectMaybeObservable(::Reactive::Observable<T> source,
                           std::function<Functional::Maybe::Maybe<U>(const T&)> other)
         : _source(std::move(source)), _other(std::move(other)) {}
 
-    ::Rx::DisposablePtr Subscribe(const ::Rx::ObserverPtr<U>& observer) const override {
-        class Observer final : public ::Rx::IObserver<T> {
+    ::Reactive::DisposablePtr Subscribe(const ::Reactive::ObserverPtr<U>& observer) const override {
+        class Observer final : public ::Reactive::IObserver<T> {
           public:
-            Observer(::Rx::ObserverPtr<U> downstream,
+            Observer(::Reactive::ObserverPtr<U> downstream,
                      std::function<Functional::Maybe::Maybe<U>(const T&)> other)
                 : downstream_(std::move(downstream)), other_(std::move(other)) {}
             void OnNext(const T& value) override {
@@ -207,14 +207,14 @@ class SelectMaybeObservable final : public ::Rx::ObservableSource<U> {
             void OnCompleted() override { downstream_->OnCompleted(); }
 
           private:
-            ::Rx::ObserverPtr<U> downstream_;
+            ::Reactive::ObserverPtr<U> downstream_;
             std::function<Functional::Maybe::Maybe<U>(const T&)> other_;
         };
         return _source.Source()->Subscribe(std::make_shared<Observer>(observer, _other));
     }
 
   private:
-    ::Rx::Observable<T> _source;
+    ::Reactive::Observable<T> _source;
     std::function<Functional::Maybe::Maybe<U>(const T&)> _other;
 };
 

@@ -3,10 +3,10 @@
 namespace Norvale::VantaReactiveX::Observables {
 
 void ObservableAnimationTrigger::RxEnd() {
-    subject_->OnNext(Rx::Unit{});
+    subject_->OnNext(Reactive::Unit{});
 }
 
-Rx::Observable<Rx::Unit> ObservableAnimationTrigger::OnAnimationEnd() const {
+Reactive::Observable<Reactive::Unit> ObservableAnimationTrigger::OnAnimationEnd() const {
     return subject_->AsObservable().Take(1);
 }
 

@@ -22,7 +22,7 @@ class ObservableAnimationTrigger : public Scene::Component,
     void RxEnd();
     // The next end signal, then completion. A listener still waiting when the component is
     // destroyed receives completion without a value.
-    Rx::Observable<Rx::Unit> OnAnimationEnd() const;
+    Reactive::Observable<Reactive::Unit> OnAnimationEnd() const;
 
     void OnAnimationEvent(const Animation::AnimationEvent& event) override;
 
@@ -30,7 +30,7 @@ class ObservableAnimationTrigger : public Scene::Component,
     void OnDestroy() override;
 
   private:
-    std::shared_ptr<Rx::Subject<Rx::Unit>> subject_ = std::make_shared<Rx::Subject<Rx::Unit>>();
+    std::shared_ptr<Reactive::Subject<Reactive::Unit>> subject_ = std::make_shared<Reactive::Subject<Reactive::Unit>>();
 };
 
 }  // namespace Norvale::VantaReactiveX::Observables

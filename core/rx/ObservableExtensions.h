@@ -10,13 +10,13 @@
 namespace Norvale::Observables::ObservableExtensions {
 
 template <class T>
-class SwitchIfEmptyObservable final : public ::Rx::ObservableSource<T> {
+class SwitchIfEmptyObservable final : public ::Reactive::ObservableSource<T> {
   public:
-    SwitchIfEmptyObservable(::Rx::Observable<T> source,
+    SwitchIfEmptyObservable(::Reactive::Observable<T> source,
                             VantaReactiveX::Observables::Fallback<T> other)
         : source_(std::move(source)), other_(std::move(other)) {}
 
-    ::Rx::DisposablePtr Subscribe(const ::Rx::ObserverPtr<T>& observer) const override {
+    ::Reactive::DisposablePtr Subscribe(const ::Reactive::ObserverPtr<T>& observer) const override {
         struct Decide {
             bool SwitchOnError(const std::exception_ptr&) const { return false; }
             bool SwitchOnCompletion(bool hasValue) const { return !hasValue; }
@@ -27,7 +27,7 @@ class SwitchIfEmptyObservable final : public ::Rx::ObservableSource<T> {
     }
 
   private:
-    ::Rx::Observable<T> source_;
+    ::Reactive::Observable<T> source_;
     VantaReactiveX::Observables::Fallback<T> other_;
 };
 
@@ -46,14 +46,14 @@ using VantaReactiveX::VantaRxExtensions::SelectWhere;
 using VantaReactiveX::VantaRxExtensions::SwitchIfError;
 
 template <class T, class F>
-::Rx::Observable<T> SwitchIfEmpty(::Rx::Observable<T> source, F other) {
-    return ::Rx::Observable<T>(std::make_shared<const SwitchIfEmptyObservable<T>>(
+::Reactive::Observable<T> SwitchIfEmpty(::Reactive::Observable<T> source, F other) {
+    return ::Reactive::Observable<T>(std::make_shared<const SwitchIfEmptyObservable<T>>(
         std::move(source), VantaReactiveX::Observables::Fallback<T>(std::move(other))));
 }
 
 // As CatchErrorWhere: on an error for which `predicate` holds, continue with `other()`.
 template <class T, class P, class F>
-::Rx::Observable<T> OnErrorSwitchWhen(::Rx::Observable<T> source, P predicate, F other) {
+::Reactive::Observable<T> OnErrorSwitchWhen(::Reactive::Observable<T> source, P predicate, F other) {
     return VantaReactiveX::VantaRxExtensions::CatchErrorWhere(
         std::move(source), std::move(predicate), std::move(other));
 }

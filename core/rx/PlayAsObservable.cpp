@@ -5,15 +5,15 @@
 
 namespace Norvale::VantaReactiveX::VantaRxExtensions {
 
-Rx::Observable<Rx::Unit> PlayAsObservable(const std::shared_ptr<Animation::Animation>& source,
+Reactive::Observable<Reactive::Unit> PlayAsObservable(const std::shared_ptr<Animation::Animation>& source,
                                           const std::string& clipName) {
     for (const auto& clip : source->Clips()) {
         if (clip->Name() == clipName) {
-            return Rx::Observable<Rx::Unit>(
+            return Reactive::Observable<Reactive::Unit>(
                 std::make_shared<Observables::AnimationObservable>(clip, source));
         }
     }
-    return Rx::ReturnUnit();
+    return Reactive::ReturnUnit();
 }
 
 }  // namespace Norvale::VantaReactiveX::VantaRxExtensions

@@ -9,7 +9,7 @@
 
 namespace Norvale::Utilities::Rx::RxMath {
 
-using FloatStream = ::Rx::Observable<float>;
+using FloatStream = ::Reactive::Observable<float>;
 
 // (x1 - x0) / (t1 - t0), the k-th difference of xs with the k-th difference of ts.
 FloatStream Derive(const FloatStream& xs, const FloatStream& ts);

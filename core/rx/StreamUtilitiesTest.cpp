@@ -16,17 +16,17 @@ namespace {
 using namespace std::chrono_literals;
 using namespace Norvale::Utilities::Rx;
 using Norvale::Host::ScopedFrameLoop;
-using Rx::Testing::Events;
-using Rx::Testing::Recorder;
+using Reactive::Testing::Events;
+using Reactive::Testing::Recorder;
 
-Rx::Observable<float> Floats(std::vector<float> values) {
-    return Rx::Create<float>([values](const Rx::ObserverPtr<float>& observer) {
+Reactive::Observable<float> Floats(std::vector<float> values) {
+    return Reactive::Create<float>([values](const Reactive::ObserverPtr<float>& observer) {
         for (float v : values) observer->OnNext(v);
         observer->OnCompleted();
     });
 }
 
-std::vector<float> Collect(const Rx::Observable<float>& stream) {
+std::vector<float> Collect(const Reactive::Observable<float>& stream) {
     std::vector<float> values;
     auto handle = stream.Subscribe([&](float v) { values.push_back(v); });
     return values;
@@ -34,9 +34,9 @@ std::vector<float> Collect(const Rx::Observable<float>& stream) {
 
 TEST(ObservableEx, ToColdRunsTheSourceOnceAndReplaysEverythingToLateSubscribers) {
     int subscriptions = 0;
-    auto source = Rx::Defer([&] {
+    auto source = Reactive::Defer([&] {
         ++subscriptions;
-        return Rx::Range(1, 2);
+        return Reactive::Range(1, 2);
     });
     auto cold = ObservableEx::ToCold(source);
     EXPECT_EQ(subscriptions, 1);
@@ -46,14 +46,14 @@ TEST(ObservableEx, ToColdRunsTheSourceOnceAndReplaysEverythingToLateSubscribers)
     EXPECT_EQ(late.events(), (Events{"1", "2", "done"}));
     EXPECT_EQ(later.events(), (Events{"1", "2", "done"}));
 
-    Recorder<int> failed(ObservableEx::ToCold(Rx::Throw<int>(std::runtime_error("kept"))));
+    Recorder<int> failed(ObservableEx::ToCold(Reactive::Throw<int>(std::runtime_error("kept"))));
     EXPECT_EQ(failed.events(), (Events{"error:kept"}));
 }
 
 TEST(ObservableEx, ToHotSharesOneSubscriptionAndRestartsAfterTheLastLeaves) {
     int subscriptions = 0;
-    auto subject = std::make_shared<Rx::Subject<int>>();
-    auto hot = ObservableEx::ToHot(Rx::Defer([&] {
+    auto subject = std::make_shared<Reactive::Subject<int>>();
+    auto hot = ObservableEx::ToHot(Reactive::Defer([&] {
         ++subscriptions;
         return subject->AsObservable();
     }));
@@ -68,7 +68,7 @@ TEST(ObservableEx, ToHotSharesOneSubscriptionAndRestartsAfterTheLastLeaves) {
 }
 
 TEST(ObservableEx, ToConnectableHotStartsOnConnect) {
-    auto hot = ObservableEx::ToConnectableHot(Rx::Range(1, 2));
+    auto hot = ObservableEx::ToConnectableHot(Reactive::Range(1, 2));
     Recorder<int> r(hot.AsObservable());
     EXPECT_TRUE(r.events().empty());
     hot.Connect();
@@ -77,23 +77,23 @@ TEST(ObservableEx, ToConnectableHotStartsOnConnect) {
 
 TEST(ObservableEx, SubscribeToCompletionIgnoresValuesAndRethrowsErrors) {
     int completions = 0;
-    auto handle = ObservableEx::SubscribeToCompletion(Rx::Range(1, 3), [&] { ++completions; });
+    auto handle = ObservableEx::SubscribeToCompletion(Reactive::Range(1, 3), [&] { ++completions; });
     EXPECT_EQ(completions, 1);
-    EXPECT_THROW(ObservableEx::SubscribeToCompletion(Rx::Throw<int>(std::runtime_error("x")),
+    EXPECT_THROW(ObservableEx::SubscribeToCompletion(Reactive::Throw<int>(std::runtime_error("x")),
                                                      [&] { ++completions; }),
                  std::runtime_error);
     EXPECT_EQ(completions, 1);
 }
 
 TEST(ObservableEx, ComposeAndTupleDoPassValuesThrough) {
-    auto doubled = ObservableEx::Compose(Rx::Range(1, 2), [](const Rx::Observable<int>& s) {
+    auto doubled = ObservableEx::Compose(Reactive::Range(1, 2), [](const Reactive::Observable<int>& s) {
         return s.Select([](int x) { return x * 2; });
     });
     Recorder<int> r(doubled);
     EXPECT_EQ(r.events(), (Events{"2", "4", "done"}));
 
     std::string seen;
-    auto pairs = Rx::Return(MakeNorvTuple(1, std::string("a")));
+    auto pairs = Reactive::Return(MakeNorvTuple(1, std::string("a")));
     auto handle = ObservableEx::Do(pairs, [&](int n, const std::string& s) {
                       seen += std::to_string(n) + s;
                   }).Subscribe([&](const auto&) { seen += "!"; });
@@ -101,7 +101,7 @@ TEST(ObservableEx, ComposeAndTupleDoPassValuesThrough) {
 
     int sum = 0;
     auto quad =
-        ObservableEx::Do(Rx::Return(MakeNorvTuple(1, 2, 3, 4)), [&](int a, int b, int c, int d) {
+        ObservableEx::Do(Reactive::Return(MakeNorvTuple(1, 2, 3, 4)), [&](int a, int b, int c, int d) {
             sum = a + b + c + d;
         }).Subscribe([](const auto&) {});
     EXPECT_EQ(sum, 10);
@@ -122,7 +122,7 @@ TEST(TimeFactory, TimelineGivesEachSubscriberItsOwnFrameDeltas) {
 }
 
 struct TimerCase {
-    Rx::Duration frame;
+    Reactive::Duration frame;
     Events expected;
     int completedOnFrame;
 };
@@ -185,7 +185,7 @@ TEST(RxMath, DerivativesAndIntegralsOfChanges) {
 
 TEST(RxMath, FrameDeltaVariantsReadTheDeltaWhenTheValueArrives) {
     ScopedFrameLoop host;
-    auto xs = std::make_shared<Rx::Subject<float>>();
+    auto xs = std::make_shared<Reactive::Subject<float>>();
     std::vector<float> derived;
     std::vector<float> integrated;
     auto d = RxMath::DeriveWithVantaDelta(xs->AsObservable()).Subscribe([&](float v) {
@@ -206,13 +206,13 @@ TEST(RxMath, FrameDeltaVariantsReadTheDeltaWhenTheValueArrives) {
 TEST(Disposer, DisposesInOrderSkippingNullsThenEmpties) {
     std::vector<int> order;
     auto disposer = Disposer::Create();
-    disposer->Add(Rx::Disposable::Create([&] { order.push_back(1); }))
+    disposer->Add(Reactive::Disposable::Create([&] { order.push_back(1); }))
         .Add(nullptr)
-        .Add(Rx::Disposable::Create([&] { order.push_back(2); }));
+        .Add(Reactive::Disposable::Create([&] { order.push_back(2); }));
     disposer->Dispose();
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
     EXPECT_EQ(disposer->Count(), 0u);
-    disposer->Add(Rx::Disposable::Create([&] { order.push_back(3); }));
+    disposer->Add(Reactive::Disposable::Create([&] { order.push_back(3); }));
     disposer->Dispose();
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
@@ -220,8 +220,8 @@ TEST(Disposer, DisposesInOrderSkippingNullsThenEmpties) {
 TEST(Disposer, AFailingItemStopsTheWalkAndKeepsTheList) {
     bool secondDisposed = false;
     auto disposer = Disposer::Create();
-    disposer->Add(Rx::Disposable::Create([] { throw std::runtime_error("dispose failed"); }))
-        .Add(Rx::Disposable::Create([&] { secondDisposed = true; }));
+    disposer->Add(Reactive::Disposable::Create([] { throw std::runtime_error("dispose failed"); }))
+        .Add(Reactive::Disposable::Create([&] { secondDisposed = true; }));
     EXPECT_THROW(disposer->Dispose(), std::runtime_error);
     EXPECT_FALSE(secondDisposed);
     EXPECT_EQ(disposer->Count(), 2u);

@@ -4,12 +4,12 @@
 
 namespace Norvale::Utilities::Rx::TimeFactory {
 
-::Rx::Observable<float> Timeline() {
-    return ::Rx::EveryUpdate().Select(
+::Reactive::Observable<float> Timeline() {
+    return ::Reactive::EveryUpdate().Select(
         [](int64_t) { return Platform::CurrentFrameLoop().Time().DeltaTime(); });
 }
 
-::Rx::Observable<NorvTuple<float, float>> Timer(float time) {
+::Reactive::Observable<NorvTuple<float, float>> Timer(float time) {
     return Timeline()
         .Scan(0.0f, [](float sum, float delta) { return sum + delta; })
         .StartWith(0.0f)
@@ -17,7 +17,7 @@ namespace Norvale::Utilities::Rx::TimeFactory {
         .Select([time](float elapsed) { return MakeNorvTuple(elapsed, time); });
 }
 
-::Rx::Observable<NorvTuple<float, float>> AccumTimeline() {
+::Reactive::Observable<NorvTuple<float, float>> AccumTimeline() {
     return Timeline().Scan(MakeNorvTuple(0.0f, 0.0f),
                            [](const NorvTuple<float, float>& previous, float delta) {
                                return MakeNorvTuple(delta, previous.Item2() + delta);

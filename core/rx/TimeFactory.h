@@ -8,14 +8,14 @@
 namespace Norvale::Utilities::Rx::TimeFactory {
 
 // The frame delta time, one value per frame, read as each value is produced; never completes.
-::Rx::Observable<float> Timeline();
+::Reactive::Observable<float> Timeline();
 
 // (elapsed, time) at once with elapsed 0, then after each frame while the running sum of frame
 // deltas stays below `time`; completes on the frame at which it reaches `time`. With `time` 0 or
 // below, completes at once without a value.
-::Rx::Observable<NorvTuple<float, float>> Timer(float time);
+::Reactive::Observable<NorvTuple<float, float>> Timer(float time);
 
 // (frame delta, accumulated time) once per frame; never completes.
-::Rx::Observable<NorvTuple<float, float>> AccumTimeline();
+::Reactive::Observable<NorvTuple<float, float>> AccumTimeline();
 
 }  // namespace Norvale::Utilities::Rx::TimeFactory

@@ -3,7 +3,7 @@
 // then completion, or an error; completion alone means "no result").
 //
 //   auto request = VantaRxExtensions::SwitchIfEmpty(proxy->Process(request),
-//                                                   [request] { return Rx::Return(request); });
+//                                                   [request] { return Reactive::Return(request); });
 //
 // Building an operator only stores its arguments; the work starts anew for each subscription.
 
@@ -21,34 +21,34 @@
 namespace Norvale::VantaReactiveX::VantaRxExtensions {
 
 template <class T, class F>
-::Rx::Observable<T> SwitchIfEmpty(::Rx::Observable<T> source, F other) {
-    return ::Rx::Observable<T>(std::make_shared<const Observables::SwitchIfEmptyObservable<T>>(
+::Reactive::Observable<T> SwitchIfEmpty(::Reactive::Observable<T> source, F other) {
+    return ::Reactive::Observable<T>(std::make_shared<const Observables::SwitchIfEmptyObservable<T>>(
         std::move(source), Observables::Fallback<T>(std::move(other))));
 }
 
 template <class T, class F>
-::Rx::Observable<T> SwitchIfError(::Rx::Observable<T> source, F other) {
-    return ::Rx::Observable<T>(std::make_shared<const Observables::SwitchIfErrorObservable<T>>(
+::Reactive::Observable<T> SwitchIfError(::Reactive::Observable<T> source, F other) {
+    return ::Reactive::Observable<T>(std::make_shared<const Observables::SwitchIfErrorObservable<T>>(
         std::move(source), Observables::Fallback<T>(std::move(other))));
 }
 
 template <class T, class P, class F>
-::Rx::Observable<T> CatchErrorWhere(::Rx::Observable<T> source, P predicate, F other) {
-    return ::Rx::Observable<T>(std::make_shared<const Observables::CatchErrorWhereObservable<T>>(
+::Reactive::Observable<T> CatchErrorWhere(::Reactive::Observable<T> source, P predicate, F other) {
+    return ::Reactive::Observable<T>(std::make_shared<const Observables::CatchErrorWhereObservable<T>>(
         std::move(source), Observables::Fallback<T>(std::move(other)),
         Observables::ErrorPredicate(std::move(predicate))));
 }
 
 template <class T, class F>
-::Rx::Observable<T> SelectError(::Rx::Observable<T> source, F transform) {
-    return ::Rx::Observable<T>(std::make_shared<const Observables::SelectErrorObservable<T>>(
+::Reactive::Observable<T> SelectError(::Reactive::Observable<T> source, F transform) {
+    return ::Reactive::Observable<T>(std::make_shared<const Observables::SelectErrorObservable<T>>(
         std::move(source), Observables::ErrorTransform(std::move(transform))));
 }
 
 template <class T, class F>
-auto SelectMaybe(::Rx::Observable<T> source, F other) {
+auto SelectMaybe(::Reactive::Observable<T> source, F other) {
     using U = typename std::invoke_result_t<F&, const T&>::ValueType;
-    return ::Rx::Observable<U>(std::make_shared<const Observables::SelectMaybeObservable<T, U>>(
+    return ::Reactive::Observable<U>(std::make_shared<const Observables::SelectMaybeObservable<T, U>>(
         std::move(source), std::function<Functional::Maybe::Maybe<U>(const T&)>(std::move(other))));
 }
 
@@ -80,7 +80,7 @@ std::optional<U> AsInstanceOf(const T& value) {
 // The source values that are instances of U (of type U or derived from it), each as U; nulls and
 // other kinds are dropped.
 template <class T, class U>
-::Rx::Observable<U> SelectWhere(const ::Rx::Observable<T>& source) {
+::Reactive::Observable<U> SelectWhere(const ::Reactive::Observable<T>& source) {
     return source.Select([](const T& value) { return Detail::AsInstanceOf<U>(value); })
         .Where([](const std::optional<U>& cast) { return cast.has_value(); })
         .Select([](const std::optional<U>& cast) { return *cast; });
@@ -89,14 +89,14 @@ template <class T, class U>
 // The streams one after another, each subscribed when the previous one completes; an error ends
 // the whole.
 template <class T>
-::Rx::Observable<T> ConcatObservables(std::vector<::Rx::Observable<T>> sources) {
-    return ::Rx::Concat(std::move(sources));
+::Reactive::Observable<T> ConcatObservables(std::vector<::Reactive::Observable<T>> sources) {
+    return ::Reactive::Concat(std::move(sources));
 }
 
 template <class T, class... More>
-requires(std::is_same_v<::Rx::Observable<T>, More>&&...)::Rx::Observable<T> ConcatObservables(
-    ::Rx::Observable<T> first, More... more) {
-    return ::Rx::Concat<T>({std::move(first), std::move(more)...});
+requires(std::is_same_v<::Reactive::Observable<T>, More>&&...)::Reactive::Observable<T> ConcatObservables(
+    ::Reactive::Observable<T> first, More... more) {
+    return ::Reactive::Concat<T>({std::move(first), std::move(more)...});
 }
 
 }  // namespace Norvale::VantaReactiveX::VantaRxExtensions

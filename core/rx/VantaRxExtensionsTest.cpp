@@ -13,16 +13,16 @@ namespace {
 
 using namespace Norvale::VantaReactiveX;
 using Norvale::VantaReactiveX::Observables::MaybeNullValueException;
-using Rx::Testing::Events;
-using Rx::Testing::Recorder;
+using Reactive::Testing::Events;
+using Reactive::Testing::Recorder;
 namespace Twin = Norvale::Observables::ObservableExtensions;
 
 // A fallback factory that counts its calls.
 struct CountedFallback {
     int* calls;
-    Rx::Observable<int> operator()() const {
+    Reactive::Observable<int> operator()() const {
         ++*calls;
-        return Rx::Return(99);
+        return Reactive::Return(99);
     }
 };
 
@@ -32,7 +32,7 @@ std::exception_ptr Error(const char* text) {
 
 TEST(SwitchIfEmpty, EmptySourceSwitchesOnceToTheFallback) {
     int calls = 0;
-    Recorder<int> r(VantaRxExtensions::SwitchIfEmpty(Rx::Empty<int>(), CountedFallback{&calls}));
+    Recorder<int> r(VantaRxExtensions::SwitchIfEmpty(Reactive::Empty<int>(), CountedFallback{&calls}));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(r.events(), (Events{"99", "done"}));
 }
@@ -40,17 +40,17 @@ TEST(SwitchIfEmpty, EmptySourceSwitchesOnceToTheFallback) {
 TEST(SwitchIfEmpty, MaybeNullValueIsEmptyOtherErrorsPass) {
     int calls = 0;
     Recorder<int> nullValue(VantaRxExtensions::SwitchIfEmpty(
-        Rx::Throw<int>(MaybeNullValueException()), CountedFallback{&calls}));
+        Reactive::Throw<int>(MaybeNullValueException()), CountedFallback{&calls}));
     EXPECT_EQ(nullValue.events(), (Events{"99", "done"}));
     Recorder<int> other(
-        VantaRxExtensions::SwitchIfEmpty(Rx::Throw<int>(Error("x")), CountedFallback{&calls}));
+        VantaRxExtensions::SwitchIfEmpty(Reactive::Throw<int>(Error("x")), CountedFallback{&calls}));
     EXPECT_EQ(other.events(), (Events{"error:x"}));
     EXPECT_EQ(calls, 1);
 }
 
 TEST(SwitchIfEmpty, ValueEndsTheStreamAndTheFallbackIsNeverCalled) {
     int calls = 0;
-    Recorder<int> r(VantaRxExtensions::SwitchIfEmpty(Rx::Range(1, 3), CountedFallback{&calls}));
+    Recorder<int> r(VantaRxExtensions::SwitchIfEmpty(Reactive::Range(1, 3), CountedFallback{&calls}));
     EXPECT_EQ(r.events(), (Events{"1", "done"}));
     EXPECT_EQ(calls, 0);
 }
@@ -59,17 +59,17 @@ TEST(SwitchIfEmpty, ValueEndsTheStreamAndTheFallbackIsNeverCalled) {
 // neither switch nor complete; the flag is held per subscription.
 TEST(SwitchIfEmpty, EverySubscriptionDecidesForItself) {
     int calls = 0;
-    auto subject = std::make_shared<Rx::Subject<int>>();
+    auto subject = std::make_shared<Reactive::Subject<int>>();
     auto op = VantaRxExtensions::SwitchIfEmpty(subject->AsObservable(), CountedFallback{&calls});
     Recorder<int> first(op);
     subject->OnNext(1);
     EXPECT_EQ(first.events(), (Events{"1", "done"}));
 
     Recorder<int> second(
-        VantaRxExtensions::SwitchIfEmpty(Rx::Empty<int>(), CountedFallback{&calls}));
+        VantaRxExtensions::SwitchIfEmpty(Reactive::Empty<int>(), CountedFallback{&calls}));
     auto emptyOp =
-        VantaRxExtensions::SwitchIfEmpty(Rx::Defer([n = std::make_shared<int>(0)] {
-                                             return (*n)++ == 0 ? Rx::Return(5) : Rx::Empty<int>();
+        VantaRxExtensions::SwitchIfEmpty(Reactive::Defer([n = std::make_shared<int>(0)] {
+                                             return (*n)++ == 0 ? Reactive::Return(5) : Reactive::Empty<int>();
                                          }),
                                          CountedFallback{&calls});
     Recorder<int> withValue(emptyOp);
@@ -80,9 +80,9 @@ TEST(SwitchIfEmpty, EverySubscriptionDecidesForItself) {
 
 TEST(SwitchIfError, FallbackErrorReachesTheSubscriberWithoutASecondSwitch) {
     int calls = 0;
-    Recorder<int> r(VantaRxExtensions::SwitchIfError(Rx::Throw<int>(Error("first")), [&] {
+    Recorder<int> r(VantaRxExtensions::SwitchIfError(Reactive::Throw<int>(Error("first")), [&] {
         ++calls;
-        return Rx::Throw<int>(Error("second"));
+        return Reactive::Throw<int>(Error("second"));
     }));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(r.events(), (Events{"error:second"}));
@@ -90,9 +90,9 @@ TEST(SwitchIfError, FallbackErrorReachesTheSubscriberWithoutASecondSwitch) {
 
 TEST(SwitchIfError, ValueOrCompletionPassWithoutSwitching) {
     int calls = 0;
-    Recorder<int> value(VantaRxExtensions::SwitchIfError(Rx::Range(4, 3), CountedFallback{&calls}));
+    Recorder<int> value(VantaRxExtensions::SwitchIfError(Reactive::Range(4, 3), CountedFallback{&calls}));
     Recorder<int> empty(
-        VantaRxExtensions::SwitchIfError(Rx::Empty<int>(), CountedFallback{&calls}));
+        VantaRxExtensions::SwitchIfError(Reactive::Empty<int>(), CountedFallback{&calls}));
     EXPECT_EQ(value.events(), (Events{"4", "done"}));
     EXPECT_EQ(empty.events(), (Events{"done"}));
     EXPECT_EQ(calls, 0);
@@ -103,14 +103,14 @@ TEST(CatchErrorWhere, FalsePredicatePassesTheSameErrorInstance) {
     const auto error = Error("kept");
     std::exception_ptr received;
     auto handle = VantaRxExtensions::CatchErrorWhere(
-                      Rx::Throw<int>(error), [](std::exception_ptr) { return false; },
+                      Reactive::Throw<int>(error), [](std::exception_ptr) { return false; },
                       CountedFallback{&calls})
                       .Subscribe([](int) {}, [&](std::exception_ptr e) { received = e; });
     EXPECT_EQ(received, error);
     EXPECT_EQ(calls, 0);
 
     Recorder<int> caught(VantaRxExtensions::CatchErrorWhere(
-        Rx::Throw<int>(error), [](std::exception_ptr) { return true; }, CountedFallback{&calls}));
+        Reactive::Throw<int>(error), [](std::exception_ptr) { return true; }, CountedFallback{&calls}));
     EXPECT_EQ(caught.events(), (Events{"99", "done"}));
 }
 
@@ -120,16 +120,16 @@ TEST(SelectError, ReplacesErrorsAndNeverRunsOnCompletion) {
         ++transforms;
         return Error("replaced");
     };
-    Recorder<int> ok(VantaRxExtensions::SelectError(Rx::Range(1, 2), transform));
+    Recorder<int> ok(VantaRxExtensions::SelectError(Reactive::Range(1, 2), transform));
     EXPECT_EQ(ok.events(), (Events{"1", "2", "done"}));
     EXPECT_EQ(transforms, 0);
-    Recorder<int> failed(VantaRxExtensions::SelectError(Rx::Throw<int>(Error("a")), transform));
+    Recorder<int> failed(VantaRxExtensions::SelectError(Reactive::Throw<int>(Error("a")), transform));
     EXPECT_EQ(failed.events(), (Events{"error:replaced"}));
 }
 
 TEST(SelectMaybe, PresentAnswersPassAndTheFirstAbsentOneEnds) {
     using Functional::Maybe::Maybe;
-    auto source = Rx::Range(1, 4);
+    auto source = Reactive::Range(1, 4);
     Recorder<int> r(VantaRxExtensions::SelectMaybe(source, [](int x) -> Maybe<int> {
         if (x == 3) return Functional::Maybe::Nothing;
         return Functional::Maybe::ToMaybe(x * 10);
@@ -149,7 +149,7 @@ TEST(FromFunction, RunsPerSubscriptionAndTurnsExceptionsIntoErrors) {
         CreateObservable::FromFunction([]() -> int { throw std::runtime_error("f"); }));
     EXPECT_EQ(thrown.events(), (Events{"error:f"}));
 
-    Recorder<Rx::Unit> action(CreateObservable::FromAction([&] { ++runs; }));
+    Recorder<Reactive::Unit> action(CreateObservable::FromAction([&] { ++runs; }));
     EXPECT_EQ(action.events(), (Events{"()", "done"}));
 }
 
@@ -168,7 +168,7 @@ TEST(FromFunction, NullResultIsAValueAndSubscriberExceptionsComeBackAsTheError) 
 }
 
 TEST(SelectWhere, KeepsInstancesOfTheTargetType) {
-    auto source = Rx::Create<std::any>([](const Rx::ObserverPtr<std::any>& observer) {
+    auto source = Reactive::Create<std::any>([](const Reactive::ObserverPtr<std::any>& observer) {
         observer->OnNext(std::string("a"));
         observer->OnNext(1);
         observer->OnNext(std::any());
@@ -182,7 +182,7 @@ TEST(SelectWhere, KeepsInstancesOfTheTargetType) {
         virtual ~Base() = default;
     };
     struct Derived : Base {};
-    auto handles = Rx::Create<std::shared_ptr<Base>>([](const auto& observer) {
+    auto handles = Reactive::Create<std::shared_ptr<Base>>([](const auto& observer) {
         observer->OnNext(std::make_shared<Derived>());
         observer->OnNext(std::make_shared<Base>());
         observer->OnNext(nullptr);
@@ -197,19 +197,19 @@ TEST(SelectWhere, KeepsInstancesOfTheTargetType) {
 
 TEST(ConcatObservables, RunsStreamsInOrder) {
     Recorder<int> r(
-        VantaRxExtensions::ConcatObservables(Rx::Return(1), Rx::Range(2, 2), Rx::Return(4)));
+        VantaRxExtensions::ConcatObservables(Reactive::Return(1), Reactive::Range(2, 2), Reactive::Return(4)));
     EXPECT_EQ(r.events(), (Events{"1", "2", "3", "4", "done"}));
 }
 
 TEST(TwinLibrary, SwitchIfEmptyPassesEveryErrorAndSwitchesOnlyOnEmptyCompletion) {
     int calls = 0;
     Recorder<int> nullValue(
-        Twin::SwitchIfEmpty(Rx::Throw<int>(MaybeNullValueException()), CountedFallback{&calls}));
+        Twin::SwitchIfEmpty(Reactive::Throw<int>(MaybeNullValueException()), CountedFallback{&calls}));
     EXPECT_EQ(nullValue.events(), (Events{"error:Value cannot be null"}));
-    Recorder<int> empty(Twin::SwitchIfEmpty(Rx::Empty<int>(), CountedFallback{&calls}));
+    Recorder<int> empty(Twin::SwitchIfEmpty(Reactive::Empty<int>(), CountedFallback{&calls}));
     EXPECT_EQ(empty.events(), (Events{"99", "done"}));
     Recorder<int> when(Twin::OnErrorSwitchWhen(
-        Rx::Throw<int>(Error("e")), [](std::exception_ptr) { return true; },
+        Reactive::Throw<int>(Error("e")), [](std::exception_ptr) { return true; },
         CountedFallback{&calls}));
     EXPECT_EQ(when.events(), (Events{"99", "done"}));
     EXPECT_EQ(calls, 2);

@@ -2,7 +2,7 @@
 
 #include "platform_if/scene/GameObject.h"
 
-namespace Norvale::Utilities::Rx::VantaDelivery::Widgets {
+namespace Norvale::Rx::VantaDelivery::Widgets {
 
 const std::vector<std::shared_ptr<UI::Graphic>>& AlphaTweener::Elements() {
     if (!uiElements) uiElements = GameObject()->GetComponents<UI::Graphic>();
@@ -17,23 +17,23 @@ void AlphaTweener::SetAlpha(float a) {
     }
 }
 
-::Rx::Observable<::Rx::Unit> AlphaTweener::PlayTween() {
+::Reactive::Observable<::Reactive::Unit> AlphaTweener::PlayTween() {
     return Tween().Select([this](float value) {
         SetAlpha(value);
-        return ::Rx::Unit{};
+        return ::Reactive::Unit{};
     });
 }
 
 void AlphaTweener::PlayReverse() {
     playDisposable->Clear();
     auto weak = std::weak_ptr(std::static_pointer_cast<AlphaTweener>(shared_from_this()));
-    auto run = ::Rx::Defer([weak] {
+    auto run = ::Reactive::Defer([weak] {
         const auto self = weak.lock();
-        if (!Scene::IsAlive(self)) return ::Rx::Empty<float>();
+        if (!Scene::IsAlive(self)) return ::Reactive::Empty<float>();
         self->isPlaying = true;
-        return RxTween::BeginWith(self->to, self->startDelay)
+        return Utilities::Rx::RxTween::BeginWith(self->to, self->startDelay)
             .Concat(
-                RxTween::Make(self->to, self->from, self->duration, CurveToFunction(self->curve)));
+                Utilities::Rx::RxTween::Make(self->to, self->from, self->duration, CurveToFunction(self->curve)));
     });
     playDisposable->Add(run.TakeWhile([weak](float) {
                                const auto self = weak.lock();
@@ -44,4 +44,4 @@ void AlphaTweener::PlayReverse() {
                             }));
 }
 
-}  // namespace Norvale::Utilities::Rx::VantaDelivery::Widgets
+}  // namespace Norvale::Rx::VantaDelivery::Widgets

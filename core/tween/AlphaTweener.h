@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace Norvale::Utilities::Rx::VantaDelivery::Widgets {
+namespace Norvale::Rx::VantaDelivery::Widgets {
 
 class AlphaTweener : public FloatTweener {
   public:
@@ -18,7 +18,7 @@ class AlphaTweener : public FloatTweener {
     void SetAlpha(float a);
 
   protected:
-    ::Rx::Observable<::Rx::Unit> PlayTween() override;
+    ::Reactive::Observable<::Reactive::Unit> PlayTween() override;
 
   private:
     const std::vector<std::shared_ptr<UI::Graphic>>& Elements();
@@ -26,4 +26,4 @@ class AlphaTweener : public FloatTweener {
     std::optional<std::vector<std::shared_ptr<UI::Graphic>>> uiElements;
 };
 
-}  // namespace Norvale::Utilities::Rx::VantaDelivery::Widgets
+}  // namespace Norvale::Rx::VantaDelivery::Widgets

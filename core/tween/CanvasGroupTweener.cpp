@@ -3,9 +3,9 @@
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/scene/GameObject.h"
 
-namespace Norvale::Utilities::Rx::VantaDelivery::Widgets {
+namespace Norvale::Rx::VantaDelivery::Widgets {
 
-::Rx::Observable<::Rx::Unit> CanvasGroupTweener::PlayTween() {
+::Reactive::Observable<::Reactive::Unit> CanvasGroupTweener::PlayTween() {
     return Tween().Select([this](float value) {
         if (!Scene::IsAlive(canvasGroup)) canvasGroup = GetComponent<UI::CanvasGroup>();
         if (canvasGroup == nullptr) {
@@ -14,8 +14,8 @@ namespace Norvale::Utilities::Rx::VantaDelivery::Widgets {
                                                     " needs a CanvasGroup on its object.");
         }
         canvasGroup->SetAlpha(value);
-        return ::Rx::Unit{};
+        return ::Reactive::Unit{};
     });
 }
 
-}  // namespace Norvale::Utilities::Rx::VantaDelivery::Widgets
+}  // namespace Norvale::Rx::VantaDelivery::Widgets

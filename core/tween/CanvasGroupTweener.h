@@ -6,14 +6,14 @@
 
 #include <memory>
 
-namespace Norvale::Utilities::Rx::VantaDelivery::Widgets {
+namespace Norvale::Rx::VantaDelivery::Widgets {
 
 class CanvasGroupTweener : public FloatTweener {
   protected:
-    ::Rx::Observable<::Rx::Unit> PlayTween() override;
+    ::Reactive::Observable<::Reactive::Unit> PlayTween() override;
 
   private:
     std::shared_ptr<UI::CanvasGroup> canvasGroup;
 };
 
-}  // namespace Norvale::Utilities::Rx::VantaDelivery::Widgets
+}  // namespace Norvale::Rx::VantaDelivery::Widgets

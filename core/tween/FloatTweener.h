@@ -6,14 +6,14 @@
 
 #include <memory>
 
-namespace Norvale::Utilities::Rx::VantaDelivery::Widgets {
+namespace Norvale::Rx::VantaDelivery::Widgets {
 
 class FloatTweener : public Tweener<float> {
   public:
     void PlayWithSubscription() override {
         playDisposable->Clear();
         isPlaying = true;
-        playDisposable->Add(PlayTween().Subscribe([](::Rx::Unit) {}));
+        playDisposable->Add(PlayTween().Subscribe([](::Reactive::Unit) {}));
     }
 
   protected:
@@ -22,8 +22,8 @@ class FloatTweener : public Tweener<float> {
     void OnDestroy() override { playDisposable->Dispose(); }
 
     // The runs the widget started itself.
-    const std::shared_ptr<::Rx::CompositeDisposable> playDisposable =
-        std::make_shared<::Rx::CompositeDisposable>();
+    const std::shared_ptr<::Reactive::CompositeDisposable> playDisposable =
+        std::make_shared<::Reactive::CompositeDisposable>();
 };
 
-}  // namespace Norvale::Utilities::Rx::VantaDelivery::Widgets
+}  // namespace Norvale::Rx::VantaDelivery::Widgets

@@ -4,11 +4,11 @@
 
 #include "core/tween/FloatTweener.h"
 
-namespace Norvale::Utilities::Rx::VantaDelivery::Widgets {
+namespace Norvale::Rx::VantaDelivery::Widgets {
 
 class RotationTweener : public FloatTweener {
   protected:
-    ::Rx::Observable<::Rx::Unit> PlayTween() override;
+    ::Reactive::Observable<::Reactive::Unit> PlayTween() override;
 };
 
-}  // namespace Norvale::Utilities::Rx::VantaDelivery::Widgets
+}  // namespace Norvale::Rx::VantaDelivery::Widgets

@@ -15,7 +15,7 @@ namespace {
 struct SharedTimeline {
     const Platform::IFrameLoop* loop = nullptr;
     std::shared_ptr<bool> hookGone;
-    std::optional<::Rx::Observable<float>> time;
+    std::optional<::Reactive::Observable<float>> time;
 };
 
 SharedTimeline& Shared() {
@@ -30,10 +30,10 @@ struct HookGuard {
 
 }  // namespace
 
-::Rx::Observable<float> RxTween::CreateTimeline() {
+::Reactive::Observable<float> RxTween::CreateTimeline() {
     auto hookGone = std::make_shared<bool>(false);
     Shared().hookGone = hookGone;
-    return ::Rx::Create<float>([hookGone](const ::Rx::ObserverPtr<float>& observer) {
+    return ::Reactive::Create<float>([hookGone](const ::Reactive::ObserverPtr<float>& observer) {
                auto& loop = Platform::CurrentFrameLoop();
                auto guard = std::make_shared<HookGuard>(HookGuard{hookGone});
                return loop.AddTimelineHook(
@@ -42,7 +42,7 @@ struct HookGuard {
         .Share();
 }
 
-::Rx::Observable<float> RxTween::Timeline() {
+::Reactive::Observable<float> RxTween::Timeline() {
     SharedTimeline& shared = Shared();
     const Platform::IFrameLoop* loop = &Platform::CurrentFrameLoop();
     if (!shared.time.has_value() || shared.loop != loop || *shared.hookGone) {
@@ -52,13 +52,13 @@ struct HookGuard {
     return *shared.time;
 }
 
-::Rx::Observable<float> RxTween::TimeSinceTweenStart() {
+::Reactive::Observable<float> RxTween::TimeSinceTweenStart() {
     return Timeline().Scan(0.0f,
                            [](float accumulated, float delta) { return accumulated + delta; });
 }
 
-::Rx::Observable<float> RxTween::Timer(float timeSpan) {
-    return ::Rx::Create<float>([timeSpan](const ::Rx::ObserverPtr<float>& observer) {
+::Reactive::Observable<float> RxTween::Timer(float timeSpan) {
+    return ::Reactive::Create<float>([timeSpan](const ::Reactive::ObserverPtr<float>& observer) {
         auto last = std::make_shared<float>(0.0f);
         return TimeSinceTweenStart().Subscribe(
             [observer, last, timeSpan](float elapsed) {
@@ -74,10 +74,10 @@ struct HookGuard {
 }
 
 template <class V>
-::Rx::Observable<V> RxTween::MakeTween(V initialValue, V finalValue, float duration,
+::Reactive::Observable<V> RxTween::MakeTween(V initialValue, V finalValue, float duration,
                                        Easing easing) {
     if (!easing) easing = Linear;
-    return ::Rx::Create<V>([=](const ::Rx::ObserverPtr<V>& observer) {
+    return ::Reactive::Create<V>([=](const ::Reactive::ObserverPtr<V>& observer) {
         return TimeSinceTweenStart().Subscribe(
             [=](float elapsed) {
                 if (elapsed < duration) {
@@ -95,8 +95,8 @@ template <class V>
 }
 
 template <class V>
-::Rx::Observable<V> RxTween::MakeDelay(V value, float timeSpan) {
-    return ::Rx::Create<V>([value, timeSpan](const ::Rx::ObserverPtr<V>& observer) {
+::Reactive::Observable<V> RxTween::MakeDelay(V value, float timeSpan) {
+    return ::Reactive::Create<V>([value, timeSpan](const ::Reactive::ObserverPtr<V>& observer) {
         observer->OnNext(value);
         return Timer(timeSpan).Subscribe(
             [observer, value](float) { observer->OnNext(value); },
@@ -105,31 +105,31 @@ template <class V>
     });
 }
 
-::Rx::Observable<float> RxTween::Make(float initialValue, float finalValue, float duration,
+::Reactive::Observable<float> RxTween::Make(float initialValue, float finalValue, float duration,
                                       Easing easing) {
     return MakeTween(initialValue, finalValue, duration, std::move(easing));
 }
 
-::Rx::Observable<Scene::Vector3> RxTween::Make(Scene::Vector3 initialValue,
+::Reactive::Observable<Scene::Vector3> RxTween::Make(Scene::Vector3 initialValue,
                                                Scene::Vector3 finalValue, float duration,
                                                Easing easing) {
     return MakeTween(initialValue, finalValue, duration, std::move(easing));
 }
 
-::Rx::Observable<Scene::Color> RxTween::Make(Scene::Color initialValue, Scene::Color finalValue,
+::Reactive::Observable<Scene::Color> RxTween::Make(Scene::Color initialValue, Scene::Color finalValue,
                                              float duration, Easing easing) {
     return MakeTween(initialValue, finalValue, duration, std::move(easing));
 }
 
-::Rx::Observable<float> RxTween::BeginWith(float value, float timeSpan) {
+::Reactive::Observable<float> RxTween::BeginWith(float value, float timeSpan) {
     return MakeDelay(value, timeSpan);
 }
 
-::Rx::Observable<Scene::Vector3> RxTween::BeginWith(Scene::Vector3 value, float timeSpan) {
+::Reactive::Observable<Scene::Vector3> RxTween::BeginWith(Scene::Vector3 value, float timeSpan) {
     return MakeDelay(value, timeSpan);
 }
 
-::Rx::Observable<Scene::Color> RxTween::BeginWith(Scene::Color color, float timeSpan) {
+::Reactive::Observable<Scene::Color> RxTween::BeginWith(Scene::Color color, float timeSpan) {
     return MakeDelay(color, timeSpan);
 }
 

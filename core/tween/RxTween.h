@@ -31,38 +31,38 @@ class RxTween {
 
     // A null easing is the identity. A duration of 0 or below yields the final value (progress 1)
     // once, one frame after the subscription.
-    static ::Rx::Observable<float> Make(float initialValue, float finalValue, float duration,
+    static ::Reactive::Observable<float> Make(float initialValue, float finalValue, float duration,
                                         Easing easing);
-    static ::Rx::Observable<Scene::Vector3> Make(Scene::Vector3 initialValue,
+    static ::Reactive::Observable<Scene::Vector3> Make(Scene::Vector3 initialValue,
                                                  Scene::Vector3 finalValue, float duration,
                                                  Easing easing);
-    static ::Rx::Observable<Scene::Color> Make(Scene::Color initialValue, Scene::Color finalValue,
+    static ::Reactive::Observable<Scene::Color> Make(Scene::Color initialValue, Scene::Color finalValue,
                                                float duration, Easing easing);
 
     // The value at once, the value again once timeSpan has passed (at least one frame later),
     // then completion: a tween's start delay.
-    static ::Rx::Observable<float> BeginWith(float value, float timeSpan);
-    static ::Rx::Observable<Scene::Vector3> BeginWith(Scene::Vector3 value, float timeSpan);
-    static ::Rx::Observable<Scene::Color> BeginWith(Scene::Color color, float timeSpan);
+    static ::Reactive::Observable<float> BeginWith(float value, float timeSpan);
+    static ::Reactive::Observable<Scene::Vector3> BeginWith(Scene::Vector3 value, float timeSpan);
+    static ::Reactive::Observable<Scene::Color> BeginWith(Scene::Color color, float timeSpan);
 
   private:
     template <class V>
-    static ::Rx::Observable<V> MakeTween(V initialValue, V finalValue, float duration,
+    static ::Reactive::Observable<V> MakeTween(V initialValue, V finalValue, float duration,
                                          Easing easing);
     template <class V>
-    static ::Rx::Observable<V> MakeDelay(V value, float timeSpan);
+    static ::Reactive::Observable<V> MakeDelay(V value, float timeSpan);
     template <class V>
     static V ComputeValue(const V& initialValue, const V& finalValue, float progress) {
         return initialValue + (finalValue - initialValue) * progress;
     }
 
     // The last accumulated time below timeSpan (0 when there was none), once timeSpan has passed.
-    static ::Rx::Observable<float> Timer(float timeSpan);
+    static ::Reactive::Observable<float> Timer(float timeSpan);
     // The accumulated scaled time of one subscription, one value per frame.
-    static ::Rx::Observable<float> TimeSinceTweenStart();
+    static ::Reactive::Observable<float> TimeSinceTweenStart();
     // The shared timeline of scaled frame times.
-    static ::Rx::Observable<float> Timeline();
-    static ::Rx::Observable<float> CreateTimeline();
+    static ::Reactive::Observable<float> Timeline();
+    static ::Reactive::Observable<float> CreateTimeline();
 };
 
 }  // namespace Norvale::Utilities::Rx

@@ -17,11 +17,11 @@ template <class V>
 struct Recording {
     std::vector<V> values;
     bool completed = false;
-    ::Rx::DisposablePtr subscription;
+    ::Reactive::DisposablePtr subscription;
 };
 
 template <class V>
-std::shared_ptr<Recording<V>> Record(const ::Rx::Observable<V>& stream) {
+std::shared_ptr<Recording<V>> Record(const ::Reactive::Observable<V>& stream) {
     auto recording = std::make_shared<Recording<V>>();
     // Weak, so that the recording and the subscription it holds do not keep each other alive.
     std::weak_ptr<Recording<V>> weak = recording;
@@ -43,14 +43,14 @@ class RxTweenTest : public ::testing::Test {
         for (const auto& subscription : subscriptions) subscription->Dispose();
     }
     template <class V>
-    std::shared_ptr<Recording<V>> Record(const ::Rx::Observable<V>& stream) {
+    std::shared_ptr<Recording<V>> Record(const ::Reactive::Observable<V>& stream) {
         auto recording = Norvale::Utilities::Rx::Record(stream);
         subscriptions.push_back(recording->subscription);
         return recording;
     }
-    std::vector<::Rx::DisposablePtr> subscriptions;
+    std::vector<::Reactive::DisposablePtr> subscriptions;
     void Frames(int count, double seconds) {
-        host->RunFrames(count, std::chrono::duration_cast<::Rx::Duration>(
+        host->RunFrames(count, std::chrono::duration_cast<::Reactive::Duration>(
                                    std::chrono::duration<double>(seconds)));
     }
     Host::ScopedFrameLoop host;

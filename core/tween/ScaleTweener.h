@@ -3,11 +3,11 @@
 
 #include "core/tween/VectorTweener.h"
 
-namespace Norvale::Utilities::Rx::VantaDelivery::Widgets {
+namespace Norvale::Rx::VantaDelivery::Widgets {
 
 class ScaleTweener : public VectorTweener {
   protected:
-    ::Rx::Observable<::Rx::Unit> PlayTween() override;
+    ::Reactive::Observable<::Reactive::Unit> PlayTween() override;
 };
 
-}  // namespace Norvale::Utilities::Rx::VantaDelivery::Widgets
+}  // namespace Norvale::Rx::VantaDelivery::Widgets

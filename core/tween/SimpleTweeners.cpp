@@ -4,36 +4,36 @@
 #include "core/tween/UIColorTweener.h"
 #include "platform_if/scene/GameObject.h"
 
-namespace Norvale::Utilities::Rx::VantaDelivery::Widgets {
+namespace Norvale::Rx::VantaDelivery::Widgets {
 
-::Rx::Observable<::Rx::Unit> RotationTweener::PlayTween() {
+::Reactive::Observable<::Reactive::Unit> RotationTweener::PlayTween() {
     return Tween().Select([this](float value) {
         const Scene::Vector3 euler = Transform().LocalRotation().EulerAngles();
         Transform().SetRotation(Scene::Quaternion::Euler(euler.x, euler.y, value));
-        return ::Rx::Unit{};
+        return ::Reactive::Unit{};
     });
 }
 
-::Rx::Observable<::Rx::Unit> PositionTweener::PlayTween() {
+::Reactive::Observable<::Reactive::Unit> PositionTweener::PlayTween() {
     return Tween().Select([this](const Scene::Vector3& value) {
         Transform().SetLocalPosition(value);
-        return ::Rx::Unit{};
+        return ::Reactive::Unit{};
     });
 }
 
-::Rx::Observable<::Rx::Unit> ScaleTweener::PlayTween() {
+::Reactive::Observable<::Reactive::Unit> ScaleTweener::PlayTween() {
     return Tween().Select([this](const Scene::Vector3& value) {
         Transform().SetLocalScale(value);
-        return ::Rx::Unit{};
+        return ::Reactive::Unit{};
     });
 }
 
-::Rx::Observable<::Rx::Unit> UIColorTweener::PlayTween() {
+::Reactive::Observable<::Reactive::Unit> UIColorTweener::PlayTween() {
     return Tween().Select([this](const Scene::Color& value) {
         if (!uiElements) uiElements = GameObject()->GetComponents<UI::Graphic>();
         for (const auto& graphic : *uiElements) graphic->SetColor(value);
-        return ::Rx::Unit{};
+        return ::Reactive::Unit{};
     });
 }
 
-}  // namespace Norvale::Utilities::Rx::VantaDelivery::Widgets
+}  // namespace Norvale::Rx::VantaDelivery::Widgets

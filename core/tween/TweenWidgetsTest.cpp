@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-namespace Norvale::Utilities::Rx::VantaDelivery::Widgets {
+namespace Norvale::Rx::VantaDelivery::Widgets {
 namespace {
 
 using ::testing::ElementsAre;
@@ -83,7 +83,7 @@ TEST_F(TweenWidgetsTest, ARunStopsWithItsObject) {
     tweener->loop = true;
     Wake();
     bool completed = false;
-    auto run = tweener->Play().Subscribe([](::Rx::Unit) {}, [](std::exception_ptr) {},
+    auto run = tweener->Play().Subscribe([](::Reactive::Unit) {}, [](std::exception_ptr) {},
                                          [&] { completed = true; });
     host.RunFrames(3, 0.25f);
     Scene::Destroy(*object);
@@ -151,8 +151,8 @@ class CountingScaleTweener : public ScaleTweener {
     int applied = 0;
 
   protected:
-    ::Rx::Observable<::Rx::Unit> PlayTween() override {
-        return ScaleTweener::PlayTween().Do([this](::Rx::Unit) { ++applied; });
+    ::Reactive::Observable<::Reactive::Unit> PlayTween() override {
+        return ScaleTweener::PlayTween().Do([this](::Reactive::Unit) { ++applied; });
     }
 };
 
@@ -193,7 +193,7 @@ TEST_F(TweenWidgetsTest, StopDuringTheDelayEndsTheRunWhenTheDelayPasses) {
     Wake();
     int values = 0;
     bool completed = false;
-    auto run = tweener->Play().Subscribe([&](::Rx::Unit) { ++values; }, [](std::exception_ptr) {},
+    auto run = tweener->Play().Subscribe([&](::Reactive::Unit) { ++values; }, [](std::exception_ptr) {},
                                          [&] { completed = true; });
     EXPECT_EQ(values, 1);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.3f);
@@ -238,4 +238,4 @@ TEST_F(TweenWidgetsTest, ACurveWithoutKeysFailsThePlay) {
 }
 
 }  // namespace
-}  // namespace Norvale::Utilities::Rx::VantaDelivery::Widgets
+}  // namespace Norvale::Rx::VantaDelivery::Widgets

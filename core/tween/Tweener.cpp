@@ -2,17 +2,17 @@
 
 #include "platform_if/runtime/Exceptions.h"
 
-namespace Norvale::Utilities::Rx::VantaDelivery::Widgets {
+namespace Norvale::Rx::VantaDelivery::Widgets {
 
 Animation::AnimationCurve DefaultTweenCurve() {
     return Animation::AnimationCurve({{0, 0, 0, 1}, {1, 1, 1, 0}});
 }
 
-Rx::Easing CurveToFunction(const Animation::AnimationCurve& curve) {
+Utilities::Rx::Easing CurveToFunction(const Animation::AnimationCurve& curve) {
     if (curve.Keys().empty())
         throw System::InvalidOperationException("Sequence contains no elements");
     const float length = curve.Keys().back().time;
     return [curve, length](float progress) { return curve.Evaluate(length * progress); };
 }
 
-}  // namespace Norvale::Utilities::Rx::VantaDelivery::Widgets
+}  // namespace Norvale::Rx::VantaDelivery::Widgets

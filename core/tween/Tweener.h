@@ -14,14 +14,14 @@
 
 #include <memory>
 
-namespace Norvale::Utilities::Rx::VantaDelivery::Widgets {
+namespace Norvale::Rx::VantaDelivery::Widgets {
 
 // The straight line from (0, 0) to (1, 1): a widget with default settings tweens linearly.
 Animation::AnimationCurve DefaultTweenCurve();
 
 // The easing that walks the whole curve, from its first key's time to its last, over progress 0
 // to 1. Throws System::InvalidOperationException for a curve without keys.
-Rx::Easing CurveToFunction(const Animation::AnimationCurve& curve);
+Utilities::Rx::Easing CurveToFunction(const Animation::AnimationCurve& curve);
 
 template <class V>
 class Tweener : public Scene::Component {
@@ -38,7 +38,7 @@ class Tweener : public Scene::Component {
     bool playNow = false;
 
     // A new run for each subscription; the caller owns it and disposes it to end the run.
-    ::Rx::Observable<::Rx::Unit> Play() {
+    ::Reactive::Observable<::Reactive::Unit> Play() {
         isPlaying = true;
         return PlayTween();
     }
@@ -47,7 +47,7 @@ class Tweener : public Scene::Component {
     // Every run of the widget ends at its next value; what it drove keeps the last value.
     void Stop() { isPlaying = false; }
 
-    static Rx::Easing CurveToFunction(const Animation::AnimationCurve& curve) {
+    static Utilities::Rx::Easing CurveToFunction(const Animation::AnimationCurve& curve) {
         return Widgets::CurveToFunction(curve);
     }
 
@@ -55,21 +55,21 @@ class Tweener : public Scene::Component {
     Tweener(V fromValue, V toValue) : from(fromValue), to(toValue) {}
 
     // Applies every value of a run to what the widget drives, one unit per value.
-    virtual ::Rx::Observable<::Rx::Unit> PlayTween() = 0;
+    virtual ::Reactive::Observable<::Reactive::Unit> PlayTween() = 0;
 
     // One run, from the settings as they are now.
-    ::Rx::Observable<V> Tween() {
+    ::Reactive::Observable<V> Tween() {
         const auto easing = CurveToFunction(curve);
-        ::Rx::Observable<V> cycle = RxTween::Make(from, to, duration, easing);
+        ::Reactive::Observable<V> cycle = Utilities::Rx::RxTween::Make(from, to, duration, easing);
         if (pingPong) {
             // The mirrored curve from `to` back to `from`.
             auto back = [shape = curve](float progress) {
                 return CurveToFunction(shape)(1 - progress);
             };
-            cycle = cycle.Concat(RxTween::Make(from, to, duration, back));
+            cycle = cycle.Concat(Utilities::Rx::RxTween::Make(from, to, duration, back));
         }
         if (loop) cycle = cycle.Repeat();
-        return RxTween::BeginWith(from, startDelay)
+        return Utilities::Rx::RxTween::BeginWith(from, startDelay)
             .Concat(cycle)
             .TakeWhile([weak = std::weak_ptr(
                             std::static_pointer_cast<Tweener>(shared_from_this()))](const V&) {
@@ -92,4 +92,4 @@ class Tweener : public Scene::Component {
     bool isPlaying = false;
 };
 
-}  // namespace Norvale::Utilities::Rx::VantaDelivery::Widgets
+}  // namespace Norvale::Rx::VantaDelivery::Widgets

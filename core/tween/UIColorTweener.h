@@ -9,14 +9,14 @@
 #include <optional>
 #include <vector>
 
-namespace Norvale::Utilities::Rx::VantaDelivery::Widgets {
+namespace Norvale::Rx::VantaDelivery::Widgets {
 
 class UIColorTweener : public ColorTweener {
   protected:
-    ::Rx::Observable<::Rx::Unit> PlayTween() override;
+    ::Reactive::Observable<::Reactive::Unit> PlayTween() override;
 
   private:
     std::optional<std::vector<std::shared_ptr<UI::Graphic>>> uiElements;
 };
 
-}  // namespace Norvale::Utilities::Rx::VantaDelivery::Widgets
+}  // namespace Norvale::Rx::VantaDelivery::Widgets

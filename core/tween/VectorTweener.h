@@ -5,7 +5,7 @@
 #include "core/tween/Tweener.h"
 #include "platform_if/scene/Vector3.h"
 
-namespace Norvale::Utilities::Rx::VantaDelivery::Widgets {
+namespace Norvale::Rx::VantaDelivery::Widgets {
 
 class VectorTweener : public Tweener<Scene::Vector3> {
   public:
@@ -13,7 +13,7 @@ class VectorTweener : public Tweener<Scene::Vector3> {
 
     void PlayWithSubscription() override {
         isPlaying = true;
-        _playDisposable = PlayTween().Subscribe([](::Rx::Unit) {});
+        _playDisposable = PlayTween().Subscribe([](::Reactive::Unit) {});
     }
 
   protected:
@@ -24,7 +24,7 @@ class VectorTweener : public Tweener<Scene::Vector3> {
     }
 
   private:
-    ::Rx::DisposablePtr _playDisposable;
+    ::Reactive::DisposablePtr _playDisposable;
 };
 
-}  // namespace Norvale::Utilities::Rx::VantaDelivery::Widgets
+}  // namespace Norvale::Rx::VantaDelivery::Widgets

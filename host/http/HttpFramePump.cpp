@@ -4,7 +4,7 @@
 
 namespace Norvale::Host {
 
-Rx::DisposablePtr PollHttpEveryFrame(Platform::IFrameLoop& loop) {
+Reactive::DisposablePtr PollHttpEveryFrame(Platform::IFrameLoop& loop) {
     return loop.AddUpdateHook([] { Engine::Http::Poll(); });
 }
 

@@ -8,6 +8,6 @@
 namespace Norvale::Host {
 
 // Polls Engine::Http every frame in the update phase until the handle is disposed.
-Rx::DisposablePtr PollHttpEveryFrame(Platform::IFrameLoop& loop);
+Reactive::DisposablePtr PollHttpEveryFrame(Platform::IFrameLoop& loop);
 
 }  // namespace Norvale::Host

@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 using Norvale::Testing::AllocationsOf;
 
 long ChainAllocations(int count) {
-    auto source = Rx::Create<int>([count](const Rx::ObserverPtr<int>& observer) {
+    auto source = Reactive::Create<int>([count](const Reactive::ObserverPtr<int>& observer) {
         for (int i = 0; i < count; ++i) observer->OnNext(i);
         observer->OnCompleted();
     });
@@ -35,7 +35,7 @@ TEST(Allocation, SelectWhereChainAllocatesPerSubscriptionNotPerValue) {
 }
 
 TEST(Allocation, SubjectDeliveryAllocatesNothing) {
-    auto subject = std::make_shared<Rx::Subject<int>>();
+    auto subject = std::make_shared<Reactive::Subject<int>>();
     long sum = 0;
     auto a = subject->AsObservable().Select([](int x) { return x + 1; }).Subscribe([&](int x) {
         sum += x;
@@ -53,8 +53,8 @@ TEST(Allocation, IdleFrameAllocatesNothing) {
     auto update = host->AddUpdateHook([&] { ++updates; });
     auto timeline = host->AddTimelineHook([] {});
     auto end = host->AddEndOfFrameHook([] {});
-    auto perFrame = Rx::EveryUpdate().Subscribe([&](int64_t) { ++updates; });
-    auto timer = Rx::Timer(1h).Subscribe([](int64_t) {});
+    auto perFrame = Reactive::EveryUpdate().Subscribe([&](int64_t) { ++updates; });
+    auto timer = Reactive::Timer(1h).Subscribe([](int64_t) {});
     host->Post([] {});
     host->RunFrames(2, 16ms);  // settles the queue's buffers
     EXPECT_EQ(AllocationsOf([&] { host->RunFrames(100, 16ms); }), 0);

@@ -12,13 +12,13 @@ namespace Norvale::Host {
 class IClock {
   public:
     virtual ~IClock() = default;
-    virtual Rx::Duration Elapsed() const = 0;
+    virtual Reactive::Duration Elapsed() const = 0;
 };
 
 class RealClock final : public IClock {
   public:
-    Rx::Duration Elapsed() const override {
-        return std::chrono::duration_cast<Rx::Duration>(std::chrono::steady_clock::now() - start_);
+    Reactive::Duration Elapsed() const override {
+        return std::chrono::duration_cast<Reactive::Duration>(std::chrono::steady_clock::now() - start_);
     }
 
   private:
@@ -28,15 +28,15 @@ class RealClock final : public IClock {
 // Moves only when told to; tests step it through the frame loop.
 class VirtualClock final : public IClock {
   public:
-    Rx::Duration Elapsed() const override {
-        return Rx::Duration(elapsed_.load(std::memory_order_acquire));
+    Reactive::Duration Elapsed() const override {
+        return Reactive::Duration(elapsed_.load(std::memory_order_acquire));
     }
-    void Advance(Rx::Duration duration) {
+    void Advance(Reactive::Duration duration) {
         elapsed_.fetch_add(duration.count(), std::memory_order_acq_rel);
     }
 
   private:
-    std::atomic<Rx::Duration::rep> elapsed_{0};
+    std::atomic<Reactive::Duration::rep> elapsed_{0};
 };
 
 }  // namespace Norvale::Host

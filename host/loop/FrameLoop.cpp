@@ -9,7 +9,7 @@
 
 namespace Norvale::Host {
 
-FrameLoop::FrameLoop(std::shared_ptr<IClock> clock, Rx::SchedulerPtr threadPool)
+FrameLoop::FrameLoop(std::shared_ptr<IClock> clock, Reactive::SchedulerPtr threadPool)
     : clock_(std::move(clock)),
       mainThread_(std::make_shared<Host::MainThreadScheduler>(clock_)),
       threadPool_(std::move(threadPool)),
@@ -38,15 +38,15 @@ void FrameLoop::Post(std::function<void()> work) {
     mainThread_->Post(std::move(work));
 }
 
-Rx::DisposablePtr FrameLoop::AddUpdateHook(std::function<void()> hook) {
+Reactive::DisposablePtr FrameLoop::AddUpdateHook(std::function<void()> hook) {
     return updateHooks_->Add(std::move(hook));
 }
 
-Rx::DisposablePtr FrameLoop::AddTimelineHook(std::function<void()> hook) {
+Reactive::DisposablePtr FrameLoop::AddTimelineHook(std::function<void()> hook) {
     return timelineHooks_->Add(std::move(hook));
 }
 
-Rx::DisposablePtr FrameLoop::AddEndOfFrameHook(std::function<void()> hook) {
+Reactive::DisposablePtr FrameLoop::AddEndOfFrameHook(std::function<void()> hook) {
     return endOfFrameHooks_->Add(std::move(hook));
 }
 
@@ -72,7 +72,7 @@ VirtualClock& FrameLoop::Virtual() {
     return *clock;
 }
 
-void FrameLoop::RunFrames(int count, Rx::Duration delta) {
+void FrameLoop::RunFrames(int count, Reactive::Duration delta) {
     VirtualClock& clock = Virtual();
     for (int i = 0; i < count; ++i) {
         clock.Advance(delta);
@@ -80,11 +80,11 @@ void FrameLoop::RunFrames(int count, Rx::Duration delta) {
     }
 }
 
-void FrameLoop::AdvanceTime(Rx::Duration duration) {
+void FrameLoop::AdvanceTime(Reactive::Duration duration) {
     VirtualClock& clock = Virtual();
-    while (duration > Rx::Duration::zero()) {
-        const Rx::Duration step =
-            std::min(duration, Rx::Duration(std::chrono::seconds(1)) / time_.EffectiveFrameRate());
+    while (duration > Reactive::Duration::zero()) {
+        const Reactive::Duration step =
+            std::min(duration, Reactive::Duration(std::chrono::seconds(1)) / time_.EffectiveFrameRate());
         clock.Advance(step);
         RunFrame();
         duration -= step;

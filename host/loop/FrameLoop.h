@@ -25,7 +25,7 @@ namespace Norvale::Host {
 class FrameLoop final : public Platform::IFrameLoop {
   public:
     // The calling thread becomes the main thread (Run makes its own caller the main thread).
-    FrameLoop(std::shared_ptr<IClock> clock, Rx::SchedulerPtr threadPool);
+    FrameLoop(std::shared_ptr<IClock> clock, Reactive::SchedulerPtr threadPool);
     // Drops the main thread's pending work unrun.
     ~FrameLoop() override;
     FrameLoop(const FrameLoop&) = delete;
@@ -36,13 +36,13 @@ class FrameLoop final : public Platform::IFrameLoop {
 
     Platform::ITime& Time() override { return time_; }
     const FrameTime& Frame() const { return time_; }
-    Rx::SchedulerPtr MainThreadScheduler() override { return mainThread_; }
-    Rx::SchedulerPtr ThreadPoolScheduler() override { return threadPool_; }
+    Reactive::SchedulerPtr MainThreadScheduler() override { return mainThread_; }
+    Reactive::SchedulerPtr ThreadPoolScheduler() override { return threadPool_; }
     bool IsMainThread() const override;
     void Post(std::function<void()> work) override;
-    Rx::DisposablePtr AddUpdateHook(std::function<void()> hook) override;
-    Rx::DisposablePtr AddTimelineHook(std::function<void()> hook) override;
-    Rx::DisposablePtr AddEndOfFrameHook(std::function<void()> hook) override;
+    Reactive::DisposablePtr AddUpdateHook(std::function<void()> hook) override;
+    Reactive::DisposablePtr AddTimelineHook(std::function<void()> hook) override;
+    Reactive::DisposablePtr AddEndOfFrameHook(std::function<void()> hook) override;
     void ReportUnhandledError(std::exception_ptr error) override;
 
     // Runs one frame at the clock's present reading.
@@ -50,10 +50,10 @@ class FrameLoop final : public Platform::IFrameLoop {
 
     // Virtual clock only (InvalidOperationException otherwise): each frame first moves the clock
     // by `delta`.
-    void RunFrames(int count, Rx::Duration delta);
+    void RunFrames(int count, Reactive::Duration delta);
     // Virtual clock only: moves the clock by `duration` in frames of the target frame rate's step,
     // the last frame shortened so that the clock lands exactly.
-    void AdvanceTime(Rx::Duration duration);
+    void AdvanceTime(Reactive::Duration duration);
 
     // Real use: runs frames paced to the target frame rate until RequestStop (any thread).
     void Run();
@@ -66,7 +66,7 @@ class FrameLoop final : public Platform::IFrameLoop {
 
     std::shared_ptr<IClock> clock_;
     std::shared_ptr<Host::MainThreadScheduler> mainThread_;
-    Rx::SchedulerPtr threadPool_;
+    Reactive::SchedulerPtr threadPool_;
     FrameTime time_;
     std::shared_ptr<HookList> updateHooks_ = std::make_shared<HookList>();
     std::shared_ptr<HookList> timelineHooks_ = std::make_shared<HookList>();

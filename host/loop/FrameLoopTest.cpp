@@ -60,8 +60,8 @@ TEST(FrameLoop, HooksAddedOrRemovedDuringAFrameTakeEffectSafely) {
     ScopedFrameLoop host;
     int added = 0;
     int self = 0;
-    Rx::DisposablePtr selfHandle;
-    Rx::DisposablePtr addedHandle;
+    Reactive::DisposablePtr selfHandle;
+    Reactive::DisposablePtr addedHandle;
     selfHandle = host->AddUpdateHook([&] {
         ++self;
         selfHandle->Dispose();  // removing itself while it runs
@@ -91,7 +91,7 @@ TEST(FrameLoop, AnEscapingExceptionIsReportedAndTheFrameGoesOn) {
 
 TEST(FrameLoop, StreamErrorWithoutHandlerReachesTheSink) {
     ScopedFrameLoop host;
-    auto handle = Rx::Timer(100ms)
+    auto handle = Reactive::Timer(100ms)
                       .Select([](int64_t) -> int { throw std::runtime_error("no handler"); })
                       .Subscribe([](int) {});
     host->RunFrames(1, 100ms);
@@ -125,9 +125,9 @@ TEST(FrameLoop, ObserveOnMainThreadHopsFromThePool) {
     std::thread::id deliveredOn;
     int value = 0;
     bool done = false;
-    auto handle = Rx::Start([] { return 41; })
+    auto handle = Reactive::Start([] { return 41; })
                       .Select([](int x) { return x + 1; })
-                      .ObserveOn(Rx::Schedulers::MainThread())
+                      .ObserveOn(Reactive::Schedulers::MainThread())
                       .Subscribe(
                           [&](int x) {
                               value = x;
@@ -147,7 +147,7 @@ TEST(FrameLoop, ObserveOnMainThreadHopsFromThePool) {
 TEST(FrameLoop, EveryUpdateTicksFromTheNextFrameUntilDisposed) {
     ScopedFrameLoop host;
     std::vector<int64_t> ticks;
-    auto handle = Rx::EveryUpdate().Subscribe([&](int64_t n) { ticks.push_back(n); });
+    auto handle = Reactive::EveryUpdate().Subscribe([&](int64_t n) { ticks.push_back(n); });
     EXPECT_TRUE(ticks.empty());
     host->RunFrames(3, 10ms);
     EXPECT_EQ(ticks, (std::vector<int64_t>{0, 1, 2}));
@@ -160,7 +160,7 @@ TEST(FrameLoop, TakeEndsThePerFrameHook) {
     ScopedFrameLoop host;
     int count = 0;
     bool done = false;
-    auto handle = Rx::EveryUpdate().Take(2).Subscribe(
+    auto handle = Reactive::EveryUpdate().Take(2).Subscribe(
         [&](int64_t) { ++count; }, [](std::exception_ptr) {}, [&] { done = true; });
     host->RunFrames(5, 10ms);
     EXPECT_EQ(count, 2);
@@ -171,7 +171,7 @@ TEST(FrameLoop, FrameRoutineStepsOncePerFrameAndCleansUpOnDispose) {
     ScopedFrameLoop host;
     int steps = 0;
     auto routine = [&steps] {
-        return Rx::FrameRoutine<std::string>(
+        return Reactive::FrameRoutine<std::string>(
             [&steps, n = 0]() mutable -> std::optional<std::string> {
                 ++steps;
                 if (++n < 3) return std::nullopt;
@@ -179,7 +179,7 @@ TEST(FrameLoop, FrameRoutineStepsOncePerFrameAndCleansUpOnDispose) {
             });
     };
     std::vector<std::string> got;
-    auto handle = Rx::FromFrameRoutine(routine).Subscribe(
+    auto handle = Reactive::FromFrameRoutine(routine).Subscribe(
         [&](const std::string& s) { got.push_back(s); }, [](std::exception_ptr) {},
         [&] { got.push_back("completed"); });
     EXPECT_EQ(steps, 1);  // the first step runs on subscription
@@ -195,9 +195,9 @@ TEST(FrameLoop, FrameRoutineStepsOncePerFrameAndCleansUpOnDispose) {
     };
     int destroyed = 0;
     int endlessSteps = 0;
-    auto endless = Rx::FromFrameRoutine([&] {
+    auto endless = Reactive::FromFrameRoutine([&] {
                        auto guard = std::make_shared<Guard>(&destroyed);
-                       return Rx::FrameRoutine<int>([guard, &endlessSteps]() -> std::optional<int> {
+                       return Reactive::FrameRoutine<int>([guard, &endlessSteps]() -> std::optional<int> {
                            ++endlessSteps;
                            return std::nullopt;
                        });
@@ -214,10 +214,10 @@ TEST(FrameLoop, FrameRoutineStepsOncePerFrameAndCleansUpOnDispose) {
 TEST(FrameLoop, FrameRoutineAskedFromAnotherThreadStartsOnTheMainThread) {
     ScopedFrameLoop host;
     std::thread::id startedOn;
-    Rx::DisposablePtr handle;
+    Reactive::DisposablePtr handle;
     std::thread other([&] {
-        handle = Rx::FromFrameRoutine([&] {
-                     return Rx::FrameRoutine<int>([&]() -> std::optional<int> {
+        handle = Reactive::FromFrameRoutine([&] {
+                     return Reactive::FrameRoutine<int>([&]() -> std::optional<int> {
                          startedOn = std::this_thread::get_id();
                          return 1;
                      });
@@ -249,7 +249,7 @@ TEST(FrameLoop, SteppingARealLoopIsRefused) {
 TEST(FrameLoop, TimersFireInTheFirstFrameThatReachesThem) {
     ScopedFrameLoop host;
     std::vector<int64_t> fired;
-    auto handle = Rx::Interval(100ms).Subscribe([&](int64_t n) { fired.push_back(n); });
+    auto handle = Reactive::Interval(100ms).Subscribe([&](int64_t n) { fired.push_back(n); });
     host->RunFrames(3, 40ms);  // 40, 80, 120
     EXPECT_EQ(fired, (std::vector<int64_t>{0}));
     host->RunFrames(2, 40ms);  // 160, 200

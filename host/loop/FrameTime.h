@@ -38,7 +38,7 @@ class FrameTime final : public Platform::ITime {
     // Starts a frame at the clock's present reading.
     void BeginFrame() {
         // From whole clock ticks, so that frames of a fixed virtual step get exactly that delta.
-        const Rx::Duration now = clock_->Elapsed();
+        const Reactive::Duration now = clock_->Elapsed();
         unscaledDeltaTime_ =
             static_cast<float>(std::chrono::duration<double>(now - frameStart_).count());
         deltaTime_ = timeScale_ > 0.0f ? unscaledDeltaTime_ * timeScale_ : 0.0f;
@@ -53,7 +53,7 @@ class FrameTime final : public Platform::ITime {
     float unscaledDeltaTime_ = 0.0f;
     float timeScale_ = 1.0f;
     double time_ = 0.0;
-    Rx::Duration frameStart_{};
+    Reactive::Duration frameStart_{};
     int64_t frameCount_ = 0;
     int targetFrameRate_ = -1;
     int sleepTimeout_ = SystemSetting;

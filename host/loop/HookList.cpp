@@ -13,7 +13,7 @@ struct HookList::Entry {
     std::atomic<bool> removed{false};
 };
 
-class HookList::Handle final : public Rx::IDisposable {
+class HookList::Handle final : public Reactive::IDisposable {
   public:
     Handle(std::weak_ptr<HookList> list, std::weak_ptr<Entry> entry)
         : list_(std::move(list)), entry_(std::move(entry)) {}
@@ -29,7 +29,7 @@ class HookList::Handle final : public Rx::IDisposable {
     std::weak_ptr<Entry> entry_;
 };
 
-Rx::DisposablePtr HookList::Add(std::function<void()> hook) {
+Reactive::DisposablePtr HookList::Add(std::function<void()> hook) {
     auto entry = std::make_shared<Entry>(std::move(hook));
     entries_.push_back(entry);
     return std::make_shared<Handle>(weak_from_this(), entry);

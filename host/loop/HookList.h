@@ -16,7 +16,7 @@ namespace Norvale::Host {
 class HookList final : public std::enable_shared_from_this<HookList> {
   public:
     // Main thread. The handle may be disposed from any thread.
-    Rx::DisposablePtr Add(std::function<void()> hook);
+    Reactive::DisposablePtr Add(std::function<void()> hook);
     // Main thread. What escapes a hook goes to the unhandled-error sink.
     void Run();
     std::size_t Count() const;

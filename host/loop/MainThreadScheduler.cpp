@@ -9,19 +9,19 @@ namespace Norvale::Host {
 MainThreadScheduler::MainThreadScheduler(std::shared_ptr<const IClock> clock)
     : clock_(std::move(clock)) {}
 
-Rx::TimePoint MainThreadScheduler::Now() const {
-    return Rx::TimePoint{} + clock_->Elapsed();
+Reactive::TimePoint MainThreadScheduler::Now() const {
+    return Reactive::TimePoint{} + clock_->Elapsed();
 }
 
-Rx::DisposablePtr MainThreadScheduler::Schedule(std::function<void()> action,
-                                                Rx::Duration dueTime) {
-    auto timer = std::make_shared<Rx::ScheduledAction>(std::move(action));
+Reactive::DisposablePtr MainThreadScheduler::Schedule(std::function<void()> action,
+                                                Reactive::Duration dueTime) {
+    auto timer = std::make_shared<Reactive::ScheduledAction>(std::move(action));
     auto handle = timer->Handle();
-    if (dueTime <= Rx::Duration::zero()) {
+    if (dueTime <= Reactive::Duration::zero()) {
         Post([timer] { timer->Run(); });
         return handle;
     }
-    const Rx::TimePoint due = Now() + dueTime;
+    const Reactive::TimePoint due = Now() + dueTime;
     std::lock_guard lock(mutex_);
     timers_.Push(due, std::move(timer));
     return handle;
@@ -43,7 +43,7 @@ void MainThreadScheduler::RunQueue() {
 }
 
 void MainThreadScheduler::RunDueTimers() {
-    const Rx::TimePoint now = Now();
+    const Reactive::TimePoint now = Now();
     std::unique_lock lock(mutex_);
     // Timers scheduled by these timers wait for the next frame even when already due.
     const std::uint64_t mark = timers_.Mark();

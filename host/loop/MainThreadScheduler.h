@@ -16,14 +16,14 @@
 
 namespace Norvale::Host {
 
-class MainThreadScheduler final : public Rx::IScheduler {
+class MainThreadScheduler final : public Reactive::IScheduler {
   public:
     explicit MainThreadScheduler(std::shared_ptr<const IClock> clock);
 
-    Rx::TimePoint Now() const override;
+    Reactive::TimePoint Now() const override;
     // Zero due time: queued for the next queue run. Positive: runs in the first frame whose clock
     // reading has reached it, in due order.
-    Rx::DisposablePtr Schedule(std::function<void()> action, Rx::Duration dueTime) override;
+    Reactive::DisposablePtr Schedule(std::function<void()> action, Reactive::Duration dueTime) override;
     // Queues work without a handle.
     void Post(std::function<void()> work);
 

@@ -27,20 +27,20 @@ unsigned ThreadPoolScheduler::DefaultWorkerCount() {
     return std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
 }
 
-Rx::TimePoint ThreadPoolScheduler::Now() const {
-    return std::chrono::time_point_cast<Rx::Duration>(std::chrono::steady_clock::now());
+Reactive::TimePoint ThreadPoolScheduler::Now() const {
+    return std::chrono::time_point_cast<Reactive::Duration>(std::chrono::steady_clock::now());
 }
 
-Rx::DisposablePtr ThreadPoolScheduler::Schedule(std::function<void()> action,
-                                                Rx::Duration dueTime) {
-    auto work = std::make_shared<Rx::ScheduledAction>(std::move(action));
+Reactive::DisposablePtr ThreadPoolScheduler::Schedule(std::function<void()> action,
+                                                Reactive::Duration dueTime) {
+    auto work = std::make_shared<Reactive::ScheduledAction>(std::move(action));
     auto handle = work->Handle();
     {
         std::lock_guard lock(mutex_);
         if (threads_.empty()) {
             for (unsigned i = 0; i < workerCount_; ++i) threads_.emplace_back([this] { Worker(); });
         }
-        timers_.Push(Now() + std::max(dueTime, Rx::Duration::zero()), std::move(work));
+        timers_.Push(Now() + std::max(dueTime, Reactive::Duration::zero()), std::move(work));
     }
     wake_.notify_one();
     return handle;
@@ -54,7 +54,7 @@ void ThreadPoolScheduler::Worker() {
             wake_.wait(lock);
             continue;
         }
-        const Rx::TimePoint due = timers_.NextDue();
+        const Reactive::TimePoint due = timers_.NextDue();
         if (due > Now()) {
             wake_.wait_until(lock, std::chrono::steady_clock::time_point(due));
             continue;

@@ -12,7 +12,7 @@
 
 namespace Norvale::Host {
 
-class ThreadPoolScheduler final : public Rx::IScheduler {
+class ThreadPoolScheduler final : public Reactive::IScheduler {
   public:
     explicit ThreadPoolScheduler(unsigned workers = DefaultWorkerCount());
     ~ThreadPoolScheduler() override;
@@ -23,8 +23,8 @@ class ThreadPoolScheduler final : public Rx::IScheduler {
     static std::shared_ptr<ThreadPoolScheduler> Shared();
     static unsigned DefaultWorkerCount();
 
-    Rx::TimePoint Now() const override;
-    Rx::DisposablePtr Schedule(std::function<void()> action, Rx::Duration dueTime) override;
+    Reactive::TimePoint Now() const override;
+    Reactive::DisposablePtr Schedule(std::function<void()> action, Reactive::Duration dueTime) override;
 
   private:
     void Worker();

@@ -15,7 +15,7 @@ bool Later(const E& a, const E& b) {
 
 }  // namespace
 
-void TimerQueue::Push(Rx::TimePoint due, Timer timer) {
+void TimerQueue::Push(Reactive::TimePoint due, Timer timer) {
     entries_.push_back({due, nextSequence_++, std::move(timer)});
     std::push_heap(entries_.begin(), entries_.end(), Later<Entry>);
 }
@@ -27,7 +27,7 @@ TimerQueue::Timer TimerQueue::Pop() {
     return timer;
 }
 
-TimerQueue::Timer TimerQueue::PopDue(Rx::TimePoint now, std::uint64_t mark) {
+TimerQueue::Timer TimerQueue::PopDue(Reactive::TimePoint now, std::uint64_t mark) {
     if (entries_.empty() || entries_.front().due > now || entries_.front().sequence >= mark) {
         return nullptr;
     }

@@ -14,20 +14,20 @@ namespace Norvale::Host {
 
 class TimerQueue {
   public:
-    using Timer = std::shared_ptr<Rx::ScheduledAction>;
+    using Timer = std::shared_ptr<Reactive::ScheduledAction>;
 
-    void Push(Rx::TimePoint due, Timer timer);
+    void Push(Reactive::TimePoint due, Timer timer);
 
     bool Empty() const { return entries_.empty(); }
     // The earliest due time; the queue must not be empty.
-    Rx::TimePoint NextDue() const { return entries_.front().due; }
+    Reactive::TimePoint NextDue() const { return entries_.front().due; }
     // Marks the timers scheduled so far: `PopDue` leaves the later ones for another round.
     std::uint64_t Mark() const { return nextSequence_; }
 
     // The earliest timer; the queue must not be empty.
     Timer Pop();
     // The earliest timer due by `now` and scheduled before `mark`, or null.
-    Timer PopDue(Rx::TimePoint now, std::uint64_t mark);
+    Timer PopDue(Reactive::TimePoint now, std::uint64_t mark);
 
     // Takes every timer out, in no particular order.
     std::vector<Timer> TakeAll();
@@ -36,7 +36,7 @@ class TimerQueue {
 
   private:
     struct Entry {
-        Rx::TimePoint due;
+        Reactive::TimePoint due;
         std::uint64_t sequence;
         Timer timer;
     };

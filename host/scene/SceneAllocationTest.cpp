@@ -45,7 +45,7 @@ TEST_F(SceneAllocationTest, AnimatorsWithObserversAndCanvasesAllocateNothingPerF
 }
 
 TEST_F(SceneAllocationTest, RunningTweensAllocateNothingPerFrame) {
-    std::vector<Rx::DisposablePtr> tweens;
+    std::vector<Reactive::DisposablePtr> tweens;
     auto target = host.World().CreateObject("Target");
     for (int i = 0; i < 200; ++i) {
         tweens.push_back(Utilities::Rx::RxTween::Make(Scene::Vector3{}, Scene::Vector3{1, 2, 3},

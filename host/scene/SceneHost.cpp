@@ -20,7 +20,7 @@ SceneHost::~SceneHost() {
 }
 
 void ScopedSceneHost::RunFrames(int count, float seconds) {
-    loop_->RunFrames(count, std::chrono::duration_cast<Rx::Duration>(
+    loop_->RunFrames(count, std::chrono::duration_cast<Reactive::Duration>(
                                 std::chrono::duration<double>(static_cast<double>(seconds))));
 }
 

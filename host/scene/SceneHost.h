@@ -35,8 +35,8 @@ class SceneHost {
     Platform::IFrameLoop& loop_;
     Scene::World world_;
     Scene::World* previous_;
-    Rx::DisposablePtr updateHook_;
-    Rx::DisposablePtr endOfFrameHook_;
+    Reactive::DisposablePtr updateHook_;
+    Reactive::DisposablePtr endOfFrameHook_;
 };
 
 // For tests: a frame loop on a virtual clock and a scene host over it, both current for the

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-namespace Rx {
+namespace Reactive {
 namespace {
 
 Observable<std::string> Fetch(Engine::HttpRequestOptions options) {
@@ -71,4 +71,4 @@ Observable<std::string> Post(std::string url, std::vector<std::uint8_t> body,
 }
 
 }  // namespace ObservableWww
-}  // namespace Rx
+}  // namespace Reactive

@@ -5,7 +5,7 @@
 // The exchange starts on the main thread when the stream is subscribed and is aborted when the
 // subscription is disposed first; results are delivered on the main thread.
 //
-//   Rx::ObservableWww::Get(baseUrl + "/geoip/json/").Subscribe([](const std::string& text) {...});
+//   Reactive::ObservableWww::Get(baseUrl + "/geoip/json/").Subscribe([](const std::string& text) {...});
 
 #include "platform_if/http/HttpHeader.h"
 #include "platform_if/runtime/Exceptions.h"
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace Rx {
+namespace Reactive {
 
 class WwwErrorException : public System::Exception {
   public:
@@ -47,4 +47,4 @@ Observable<std::string> Post(std::string url, std::vector<std::uint8_t> body,
                              Engine::HttpHeaders headers);
 
 }  // namespace ObservableWww
-}  // namespace Rx
+}  // namespace Reactive

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace Rx {
+namespace Reactive {
 
 template <class T>
 class AsyncSubject final : public Detail::SubjectBase<T, AsyncSubject<T>> {
@@ -34,4 +34,4 @@ class AsyncSubject final : public Detail::SubjectBase<T, AsyncSubject<T>> {
     std::optional<T> last_;
 };
 
-}  // namespace Rx
+}  // namespace Reactive

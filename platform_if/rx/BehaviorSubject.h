@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace Rx {
+namespace Reactive {
 
 template <class T>
 class BehaviorSubject final : public Detail::SubjectBase<T, BehaviorSubject<T>> {
@@ -35,4 +35,4 @@ class BehaviorSubject final : public Detail::SubjectBase<T, BehaviorSubject<T>> 
     T value_;
 };
 
-}  // namespace Rx
+}  // namespace Reactive

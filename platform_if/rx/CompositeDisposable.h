@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-namespace Rx {
+namespace Reactive {
 
 class CompositeDisposable final : public IDisposable {
   public:
@@ -32,4 +32,4 @@ class CompositeDisposable final : public IDisposable {
     bool disposed_ = false;
 };
 
-}  // namespace Rx
+}  // namespace Reactive

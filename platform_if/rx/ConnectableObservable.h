@@ -14,7 +14,7 @@
 
 #include <mutex>
 
-namespace Rx {
+namespace Reactive {
 
 template <class T>
 class ConnectableObservable {
@@ -120,4 +120,4 @@ Observable<T> Observable<T>::Share() const {
     return Publish().RefCount();
 }
 
-}  // namespace Rx
+}  // namespace Reactive

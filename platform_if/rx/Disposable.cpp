@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace Rx {
+namespace Reactive {
 namespace {
 
 class EmptyDisposable final : public IDisposable {
@@ -158,4 +158,4 @@ bool SerialDisposable::IsDisposed() const {
     return disposed_;
 }
 
-}  // namespace Rx
+}  // namespace Reactive

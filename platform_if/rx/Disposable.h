@@ -1,14 +1,14 @@
 #pragma once
 // Subscription handles. Disposing a handle ends what it stands for; disposing twice does nothing.
 //
-//   Rx::DisposablePtr d = Rx::Disposable::Create([] { std::puts("ended"); });
+//   Reactive::DisposablePtr d = Reactive::Disposable::Create([] { std::puts("ended"); });
 //   d->Dispose();  // prints once
 
 #include <functional>
 #include <memory>
 #include <mutex>
 
-namespace Rx {
+namespace Reactive {
 
 class IDisposable {
   public:
@@ -44,4 +44,4 @@ class SingleAssignmentDisposable final : public IDisposable {
     bool disposed_ = false;
 };
 
-}  // namespace Rx
+}  // namespace Reactive

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace Rx {
+namespace Reactive {
 namespace Detail {
 
 // Runs `start` on the main thread: at once when called there, else through the main-thread queue.
@@ -104,4 +104,4 @@ auto FromFrameRoutine(Factory factory) {
         });
 }
 
-}  // namespace Rx
+}  // namespace Reactive

@@ -3,7 +3,7 @@
 // over the node before it and returns a new handle; nothing runs until Subscribe, and each
 // subscription runs the chain anew (a "cold" stream) unless a node shares it (Publish, Share).
 //
-//   auto handle = Rx::Return(20)
+//   auto handle = Reactive::Return(20)
 //                     .Select([](int x) { return x + 1; })
 //                     .Where([](int x) { return x % 2 == 1; })
 //                     .Subscribe([](int x) { std::printf("%d\n", x); });
@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-namespace Rx {
+namespace Reactive {
 
 // What a node does when subscribed. Implement it to write a source; use Create for one-off sources.
 template <class T>
@@ -326,7 +326,7 @@ Observable<T> MakeObservable(F subscribe) {
 }
 
 }  // namespace Detail
-}  // namespace Rx
+}  // namespace Reactive
 
 #include "platform_if/rx/ConnectableObservable.h"
 #include "platform_if/rx/operators/Combine.h"

@@ -14,9 +14,9 @@ using namespace std::chrono_literals;
 template <class T>
 struct Recorder {
     std::vector<std::string> events;
-    Rx::DisposablePtr handle;
+    Reactive::DisposablePtr handle;
 
-    explicit Recorder(const Rx::Observable<T>& source) {
+    explicit Recorder(const Reactive::Observable<T>& source) {
         handle =
             source.Subscribe([this](const T& value) { events.push_back(std::to_string(value)); },
                              [this](std::exception_ptr error) {
@@ -33,21 +33,21 @@ struct Recorder {
 using Events = std::vector<std::string>;
 
 TEST(Observable, SelectWhereDeliverInOrderThenComplete) {
-    Recorder<int> r(Rx::Range(1, 6).Select([](int x) { return x * 10; }).Where([](int x) {
+    Recorder<int> r(Reactive::Range(1, 6).Select([](int x) { return x * 10; }).Where([](int x) {
         return x % 20 == 0;
     }));
     EXPECT_EQ(r.events, (Events{"20", "40", "60", "done"}));
 }
 
 TEST(Observable, ErrorWithoutHandlerIsRethrownWhereDelivered) {
-    auto subject = std::make_shared<Rx::Subject<int>>();
+    auto subject = std::make_shared<Reactive::Subject<int>>();
     auto handle = subject->Subscribe([](int) {});
     EXPECT_THROW(subject->OnError(std::make_exception_ptr(std::runtime_error("boom"))),
                  std::runtime_error);
 }
 
 TEST(Observable, NothingAfterTerminalAndNothingAfterDispose) {
-    auto source = Rx::Create<int>([](const Rx::ObserverPtr<int>& observer) {
+    auto source = Reactive::Create<int>([](const Reactive::ObserverPtr<int>& observer) {
         observer->OnNext(1);
         observer->OnCompleted();
         observer->OnNext(2);
@@ -56,7 +56,7 @@ TEST(Observable, NothingAfterTerminalAndNothingAfterDispose) {
     Recorder<int> r(source);
     EXPECT_EQ(r.events, (Events{"1", "done"}));
 
-    auto subject = std::make_shared<Rx::Subject<int>>();
+    auto subject = std::make_shared<Reactive::Subject<int>>();
     Recorder<int> live(subject->AsObservable());
     subject->OnNext(1);
     live.handle->Dispose();
@@ -67,9 +67,9 @@ TEST(Observable, NothingAfterTerminalAndNothingAfterDispose) {
 }
 
 TEST(Observable, DisposingDuringDeliveryStopsTheRestOfTheSameValue) {
-    auto subject = std::make_shared<Rx::Subject<int>>();
+    auto subject = std::make_shared<Reactive::Subject<int>>();
     std::vector<int> second;
-    Rx::DisposablePtr secondHandle;
+    Reactive::DisposablePtr secondHandle;
     auto first = subject->Subscribe([&](int) { secondHandle->Dispose(); });
     secondHandle = subject->Subscribe([&](int v) { second.push_back(v); });
     subject->OnNext(1);
@@ -77,7 +77,7 @@ TEST(Observable, DisposingDuringDeliveryStopsTheRestOfTheSameValue) {
 }
 
 TEST(Observable, SubscriberThatPublishesIsServedWithoutDeadlock) {
-    auto subject = std::make_shared<Rx::Subject<int>>();
+    auto subject = std::make_shared<Reactive::Subject<int>>();
     std::vector<int> seen;
     auto echo = subject->Subscribe([&](int v) {
         seen.push_back(v);
@@ -88,28 +88,28 @@ TEST(Observable, SubscriberThatPublishesIsServedWithoutDeadlock) {
 }
 
 TEST(Observable, SelectManyMergesInnerStreams) {
-    Recorder<int> r(Rx::Range(1, 3).SelectMany([](int x) { return Rx::Range(x * 10, 2); }));
+    Recorder<int> r(Reactive::Range(1, 3).SelectMany([](int x) { return Reactive::Range(x * 10, 2); }));
     EXPECT_EQ(r.events, (Events{"10", "11", "20", "21", "30", "31", "done"}));
 }
 
 TEST(Observable, CatchByTypeAndByPredicate) {
-    auto failing = Rx::Throw<int>(std::invalid_argument("bad"));
+    auto failing = Reactive::Throw<int>(std::invalid_argument("bad"));
     Recorder<int> byType(failing.Catch<std::invalid_argument>(
-        [](const std::invalid_argument&) { return Rx::Return(7); }));
+        [](const std::invalid_argument&) { return Reactive::Return(7); }));
     EXPECT_EQ(byType.events, (Events{"7", "done"}));
 
     Recorder<int> otherType(
-        failing.Catch<std::out_of_range>([](const std::out_of_range&) { return Rx::Return(7); }));
+        failing.Catch<std::out_of_range>([](const std::out_of_range&) { return Reactive::Return(7); }));
     EXPECT_EQ(otherType.events, (Events{"error:bad"}));
 
     Recorder<int> byPredicate(failing.Catch([](std::exception_ptr) { return false; },
-                                            [](std::exception_ptr) { return Rx::Return(1); }));
+                                            [](std::exception_ptr) { return Reactive::Return(1); }));
     EXPECT_EQ(byPredicate.events, (Events{"error:bad"}));
 }
 
 TEST(Observable, TimersOnVirtualTime) {
-    auto scheduler = std::make_shared<Rx::VirtualTimeScheduler>();
-    Recorder<int64_t> r(Rx::Interval(100ms, scheduler).Take(3));
+    auto scheduler = std::make_shared<Reactive::VirtualTimeScheduler>();
+    Recorder<int64_t> r(Reactive::Interval(100ms, scheduler).Take(3));
     scheduler->AdvanceBy(250ms);
     EXPECT_EQ(r.events, (Events{"0", "1"}));
     scheduler->AdvanceBy(50ms);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-namespace Rx {
+namespace Reactive {
 
 template <class T>
 class IObserver {
@@ -116,4 +116,4 @@ class ObserverSink final : public IObserver<T>, public IDisposable {
 };
 
 }  // namespace Detail
-}  // namespace Rx
+}  // namespace Reactive

@@ -8,12 +8,12 @@
 
 namespace {
 
-using Rx::Observable;
-using Rx::Testing::Events;
-using Rx::Testing::Recorder;
+using Reactive::Observable;
+using Reactive::Testing::Events;
+using Reactive::Testing::Recorder;
 
 Observable<int> Failing(const char* message) {
-    return Rx::Throw<int>(std::runtime_error(message));
+    return Reactive::Throw<int>(std::runtime_error(message));
 }
 
 struct Case {
@@ -31,20 +31,20 @@ TEST_P(SynchronousOperators, DeliverTheExpectedNotifications) {
 }
 
 const Case kCases[] = {
-    {"Return", [] { return Rx::Return(1); }, {"1", "done"}},
-    {"Empty", [] { return Rx::Empty<int>(); }, {"done"}},
-    {"Never", [] { return Rx::Never<int>(); }, {}},
+    {"Return", [] { return Reactive::Return(1); }, {"1", "done"}},
+    {"Empty", [] { return Reactive::Empty<int>(); }, {"done"}},
+    {"Never", [] { return Reactive::Never<int>(); }, {}},
     {"Throw", [] { return Failing("x"); }, {"error:x"}},
-    {"Defer", [] { return Rx::Defer([] { return Rx::Range(3, 2); }); }, {"3", "4", "done"}},
+    {"Defer", [] { return Reactive::Defer([] { return Reactive::Range(3, 2); }); }, {"3", "4", "done"}},
     {"DeferFactoryThrows",
-     [] { return Rx::Defer([]() -> Observable<int> { throw std::runtime_error("f"); }); },
+     [] { return Reactive::Defer([]() -> Observable<int> { throw std::runtime_error("f"); }); },
      {"error:f"}},
     {"Select",
-     [] { return Rx::Range(1, 2).Select([](int x) { return x * 2; }); },
+     [] { return Reactive::Range(1, 2).Select([](int x) { return x * 2; }); },
      {"2", "4", "done"}},
     {"SelectorThatThrowsFailsTheStream",
      [] {
-         return Rx::Range(1, 3).Select([](int x) {
+         return Reactive::Range(1, 3).Select([](int x) {
              if (x == 2) throw std::runtime_error("no 2");
              return x;
          });
@@ -52,7 +52,7 @@ const Case kCases[] = {
      {"1", "error:no 2"}},
     {"PredicateThatThrowsFailsTheStream",
      [] {
-         return Rx::Range(1, 3).Where([](int x) -> bool {
+         return Reactive::Range(1, 3).Where([](int x) -> bool {
              if (x == 2) throw std::runtime_error("no 2");
              return true;
          });
@@ -60,7 +60,7 @@ const Case kCases[] = {
      {"1", "error:no 2"}},
     {"AccumulatorThatThrowsFailsTheStream",
      [] {
-         return Rx::Range(1, 3).Scan(0, [](int a, int x) {
+         return Reactive::Range(1, 3).Scan(0, [](int a, int x) {
              if (x == 3) throw std::runtime_error("no 3");
              return a + x;
          });
@@ -68,81 +68,81 @@ const Case kCases[] = {
      {"1", "3", "error:no 3"}},
     {"SideEffectThatThrowsFailsTheStream",
      [] {
-         return Rx::Range(1, 3).Do([](int x) {
+         return Reactive::Range(1, 3).Do([](int x) {
              if (x == 1) throw std::runtime_error("no 1");
          });
      },
      {"error:no 1"}},
     {"ScanWithSeed",
-     [] { return Rx::Range(1, 3).Scan(10, [](int a, int x) { return a + x; }); },
+     [] { return Reactive::Range(1, 3).Scan(10, [](int a, int x) { return a + x; }); },
      {"11", "13", "16", "done"}},
     {"ScanWithoutSeed",
-     [] { return Rx::Range(1, 3).Scan([](int a, int x) { return a * 10 + x; }); },
+     [] { return Reactive::Range(1, 3).Scan([](int a, int x) { return a * 10 + x; }); },
      {"1", "12", "123", "done"}},
     {"Pairwise",
      [] {
-         return Rx::Range(1, 3).Pairwise().Select(
-             [](const Rx::Pair<int>& p) { return p.Previous * 10 + p.Current; });
+         return Reactive::Range(1, 3).Pairwise().Select(
+             [](const Reactive::Pair<int>& p) { return p.Previous * 10 + p.Current; });
      },
      {"12", "23", "done"}},
-    {"StartWith", [] { return Rx::Range(1, 2).StartWith(0); }, {"0", "1", "2", "done"}},
-    {"DefaultIfEmptyOnEmpty", [] { return Rx::Empty<int>().DefaultIfEmpty(5); }, {"5", "done"}},
-    {"DefaultIfEmptyOnValues", [] { return Rx::Return(1).DefaultIfEmpty(5); }, {"1", "done"}},
-    {"Take", [] { return Rx::Range(1, 5).Take(2); }, {"1", "2", "done"}},
-    {"TakeZero", [] { return Rx::Range(1, 5).Take(0); }, {"done"}},
-    {"TakeMoreThanThereIs", [] { return Rx::Range(1, 2).Take(5); }, {"1", "2", "done"}},
-    {"Skip", [] { return Rx::Range(1, 4).Skip(2); }, {"3", "4", "done"}},
+    {"StartWith", [] { return Reactive::Range(1, 2).StartWith(0); }, {"0", "1", "2", "done"}},
+    {"DefaultIfEmptyOnEmpty", [] { return Reactive::Empty<int>().DefaultIfEmpty(5); }, {"5", "done"}},
+    {"DefaultIfEmptyOnValues", [] { return Reactive::Return(1).DefaultIfEmpty(5); }, {"1", "done"}},
+    {"Take", [] { return Reactive::Range(1, 5).Take(2); }, {"1", "2", "done"}},
+    {"TakeZero", [] { return Reactive::Range(1, 5).Take(0); }, {"done"}},
+    {"TakeMoreThanThereIs", [] { return Reactive::Range(1, 2).Take(5); }, {"1", "2", "done"}},
+    {"Skip", [] { return Reactive::Range(1, 4).Skip(2); }, {"3", "4", "done"}},
     {"TakeWhile",
-     [] { return Rx::Range(1, 5).TakeWhile([](int x) { return x < 3; }); },
+     [] { return Reactive::Range(1, 5).TakeWhile([](int x) { return x < 3; }); },
      {"1", "2", "done"}},
-    {"First", [] { return Rx::Range(7, 3).First(); }, {"7", "done"}},
+    {"First", [] { return Reactive::Range(7, 3).First(); }, {"7", "done"}},
     {"FirstOfEmpty",
-     [] { return Rx::Empty<int>().First(); },
+     [] { return Reactive::Empty<int>().First(); },
      {"error:Sequence contains no elements."}},
     {"Concat",
-     [] { return Rx::Range(1, 2).Concat(Rx::Range(5, 2)); },
+     [] { return Reactive::Range(1, 2).Concat(Reactive::Range(5, 2)); },
      {"1", "2", "5", "6", "done"}},
-    {"ConcatStopsAtError", [] { return Failing("c").Concat(Rx::Return(1)); }, {"error:c"}},
+    {"ConcatStopsAtError", [] { return Failing("c").Concat(Reactive::Return(1)); }, {"error:c"}},
     {"ConcatOfMany",
      [] {
-         return Rx::Concat<int>({Rx::Return(1), Rx::Empty<int>(), Rx::Return(2)});
+         return Reactive::Concat<int>({Reactive::Return(1), Reactive::Empty<int>(), Reactive::Return(2)});
      },
      {"1", "2", "done"}},
-    {"Merge", [] { return Rx::Range(1, 2).Merge(Rx::Range(5, 1)); }, {"1", "2", "5", "done"}},
+    {"Merge", [] { return Reactive::Range(1, 2).Merge(Reactive::Range(5, 1)); }, {"1", "2", "5", "done"}},
     {"MergeFails",
      [] {
-         return Rx::Merge<int>({Rx::Return(1), Failing("m"), Rx::Return(2)});
+         return Reactive::Merge<int>({Reactive::Return(1), Failing("m"), Reactive::Return(2)});
      },
      {"1", "error:m"}},
     {"SelectManyFails",
      [] {
-         return Rx::Range(1, 3).SelectMany(
-             [](int x) { return x == 2 ? Failing("inner") : Rx::Return(x); });
+         return Reactive::Range(1, 3).SelectMany(
+             [](int x) { return x == 2 ? Failing("inner") : Reactive::Return(x); });
      },
      {"1", "error:inner"}},
     {"Zip",
-     [] { return Rx::Range(1, 3).Zip(Rx::Range(10, 5), [](int a, int b) { return a + b; }); },
+     [] { return Reactive::Range(1, 3).Zip(Reactive::Range(10, 5), [](int a, int b) { return a + b; }); },
      {"11", "13", "15", "done"}},
     {"CombineLatest",
      [] {
-         return Rx::Range(1, 2).CombineLatest(Rx::Return(100), [](int a, int b) { return a + b; });
+         return Reactive::Range(1, 2).CombineLatest(Reactive::Return(100), [](int a, int b) { return a + b; });
      },
      {"102", "done"}},
     {"RepeatCount",
-     [] { return Rx::Range(1, 2).Repeat(3); },
+     [] { return Reactive::Range(1, 2).Repeat(3); },
      {"1", "2", "1", "2", "1", "2", "done"}},
     {"RepeatForeverThenTake",
-     [] { return Rx::Return(4).Repeat().Take(100000).Skip(99999); },
+     [] { return Reactive::Return(4).Repeat().Take(100000).Skip(99999); },
      {"4", "done"}},
-    {"Do", [] { return Rx::Return(1).Do([](int) {}); }, {"1", "done"}},
+    {"Do", [] { return Reactive::Return(1).Do([](int) {}); }, {"1", "done"}},
     {"CatchAll",
-     [] { return Failing("a").Catch([](std::exception_ptr) { return Rx::Return(9); }); },
+     [] { return Failing("a").Catch([](std::exception_ptr) { return Reactive::Return(9); }); },
      {"9", "done"}},
     {"CatchFallbackFails",
      [] { return Failing("a").Catch([](std::exception_ptr) { return Failing("b"); }); },
      {"error:b"}},
     {"AsUnitObservable",
-     [] { return Rx::Range(1, 2).AsUnitObservable().Select([](Rx::Unit) { return 0; }); },
+     [] { return Reactive::Range(1, 2).AsUnitObservable().Select([](Reactive::Unit) { return 0; }); },
      {"0", "0", "done"}},
 };
 
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Rx, SynchronousOperators, ::testing::ValuesIn(kCases),
 
 TEST(Operators, RetrySubscribesAgainUntilTheCountIsSpent) {
     int subscriptions = 0;
-    auto flaky = Rx::Create<int>([&](const Rx::ObserverPtr<int>& observer) {
+    auto flaky = Reactive::Create<int>([&](const Reactive::ObserverPtr<int>& observer) {
         if (++subscriptions < 3) {
             observer->OnError(std::make_exception_ptr(std::runtime_error("flaky")));
         } else {
@@ -170,7 +170,7 @@ TEST(Operators, RetrySubscribesAgainUntilTheCountIsSpent) {
 
 TEST(Operators, DoSeesEveryNotificationBeforeTheSubscriber) {
     Events seen;
-    Recorder<int> r(Rx::Range(1, 2).Do([&](int x) { seen.push_back("do " + std::to_string(x)); },
+    Recorder<int> r(Reactive::Range(1, 2).Do([&](int x) { seen.push_back("do " + std::to_string(x)); },
                                        [&](std::exception_ptr) { seen.push_back("do error"); },
                                        [&] { seen.push_back("do done"); }));
     EXPECT_EQ(seen, (Events{"do 1", "do 2", "do done"}));
@@ -179,12 +179,12 @@ TEST(Operators, DoSeesEveryNotificationBeforeTheSubscriber) {
 
 TEST(Operators, FinallyRunsOnceOnEndOrOnDispose) {
     int ran = 0;
-    Recorder<int> ended(Rx::Range(1, 1).Finally([&] { ++ran; }));
+    Recorder<int> ended(Reactive::Range(1, 1).Finally([&] { ++ran; }));
     EXPECT_EQ(ran, 1);
     ended.Dispose();
     EXPECT_EQ(ran, 1);
 
-    auto subject = std::make_shared<Rx::Subject<int>>();
+    auto subject = std::make_shared<Reactive::Subject<int>>();
     Recorder<int> disposed(subject->AsObservable().Finally([&] { ++ran; }));
     EXPECT_EQ(ran, 1);
     disposed.Dispose();
@@ -192,8 +192,8 @@ TEST(Operators, FinallyRunsOnceOnEndOrOnDispose) {
 }
 
 TEST(Operators, DisposingMidStreamStopsEveryOperatorChain) {
-    auto subject = std::make_shared<Rx::Subject<int>>();
-    auto other = std::make_shared<Rx::Subject<int>>();
+    auto subject = std::make_shared<Reactive::Subject<int>>();
+    auto other = std::make_shared<Reactive::Subject<int>>();
     Recorder<int> r(subject->AsObservable()
                         .Select([](int x) { return x + 1; })
                         .Merge(other->AsObservable())
@@ -213,14 +213,14 @@ TEST(Operators, DisposingMidStreamStopsEveryOperatorChain) {
 TEST(Operators, EndedOrDisposedChainsReleaseWhatTheyCapture) {
     auto captured = std::make_shared<int>(0);
     std::weak_ptr<int> watch = captured;
-    auto subject = std::make_shared<Rx::Subject<int>>();
-    auto other = std::make_shared<Rx::Subject<int>>();
+    auto subject = std::make_shared<Reactive::Subject<int>>();
+    auto other = std::make_shared<Reactive::Subject<int>>();
     auto disposed = subject->AsObservable()
                         .Select([](int x) { return x + 1; })
                         .Merge(other->AsObservable())
                         .Scan([](int a, int x) { return a + x; })
                         .Subscribe([captured](int) {});
-    auto ended = Rx::Create<int>([](const Rx::ObserverPtr<int>& observer) {
+    auto ended = Reactive::Create<int>([](const Reactive::ObserverPtr<int>& observer) {
                      observer->OnNext(1);
                      observer->OnCompleted();
                  })
@@ -235,8 +235,8 @@ TEST(Operators, EndedOrDisposedChainsReleaseWhatTheyCapture) {
 }
 
 TEST(Operators, ZipCompletesWhenTheShorterSideIsExhausted) {
-    auto left = std::make_shared<Rx::Subject<int>>();
-    auto right = std::make_shared<Rx::Subject<int>>();
+    auto left = std::make_shared<Reactive::Subject<int>>();
+    auto right = std::make_shared<Reactive::Subject<int>>();
     Recorder<int> r(
         left->AsObservable().Zip(right->AsObservable(), [](int a, int b) { return a * 10 + b; }));
     left->OnNext(1);
@@ -249,8 +249,8 @@ TEST(Operators, ZipCompletesWhenTheShorterSideIsExhausted) {
 }
 
 TEST(Operators, CombineLatestPairsEachValueWithTheOtherSidesLatest) {
-    auto left = std::make_shared<Rx::Subject<int>>();
-    auto right = std::make_shared<Rx::Subject<int>>();
+    auto left = std::make_shared<Reactive::Subject<int>>();
+    auto right = std::make_shared<Reactive::Subject<int>>();
     Recorder<int> r(left->AsObservable().CombineLatest(right->AsObservable(),
                                                        [](int a, int b) { return a * 10 + b; }));
     left->OnNext(1);
@@ -264,8 +264,8 @@ TEST(Operators, CombineLatestPairsEachValueWithTheOtherSidesLatest) {
 }
 
 TEST(Operators, SelectManyCompletesAfterOuterAndEveryInner) {
-    auto outer = std::make_shared<Rx::Subject<int>>();
-    auto inner = std::make_shared<Rx::Subject<int>>();
+    auto outer = std::make_shared<Reactive::Subject<int>>();
+    auto inner = std::make_shared<Reactive::Subject<int>>();
     Recorder<int> r(outer->AsObservable().SelectMany([&](int) { return inner->AsObservable(); }));
     outer->OnNext(1);
     outer->OnNext(2);
@@ -278,17 +278,17 @@ TEST(Operators, SelectManyCompletesAfterOuterAndEveryInner) {
 
 TEST(Operators, CreateEndsItsResourceWhenTheStreamEnds) {
     bool released = false;
-    auto source = Rx::Create<int>([&](const Rx::ObserverPtr<int>& observer) {
+    auto source = Reactive::Create<int>([&](const Reactive::ObserverPtr<int>& observer) {
         observer->OnNext(1);
         observer->OnCompleted();
-        return Rx::Disposable::Create([&] { released = true; });
+        return Reactive::Disposable::Create([&] { released = true; });
     });
     Recorder<int> r(source);
     EXPECT_TRUE(released);
 }
 
 TEST(Operators, SubscriberExceptionLeavesTheDeliveringCall) {
-    auto subject = std::make_shared<Rx::Subject<int>>();
+    auto subject = std::make_shared<Reactive::Subject<int>>();
     auto handle = subject->AsObservable()
                       .Select([](int x) { return x; })
                       .Subscribe([](int) { throw std::logic_error("subscriber"); },
@@ -301,7 +301,7 @@ TEST(Operators, SubscriberExceptionLeavesTheDeliveringCall) {
 namespace {
 
 TEST(UserCodeFailures, EndTheSourceSubscription) {
-    auto subject = std::make_shared<Rx::Subject<int>>();
+    auto subject = std::make_shared<Reactive::Subject<int>>();
     Recorder<int> r(subject->AsObservable().Select([](int x) -> int {
         if (x > 1) throw std::runtime_error("too big");
         return x;

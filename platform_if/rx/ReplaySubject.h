@@ -9,7 +9,7 @@
 #include <deque>
 #include <limits>
 
-namespace Rx {
+namespace Reactive {
 
 template <class T>
 class ReplaySubject final : public Detail::SubjectBase<T, ReplaySubject<T>> {
@@ -36,4 +36,4 @@ class ReplaySubject final : public Detail::SubjectBase<T, ReplaySubject<T>> {
     std::deque<T> buffer_;
 };
 
-}  // namespace Rx
+}  // namespace Reactive

@@ -12,7 +12,7 @@
 #include <mutex>
 #include <utility>
 
-namespace Rx {
+namespace Reactive {
 
 class ScheduledAction final : public std::enable_shared_from_this<ScheduledAction> {
   public:
@@ -64,4 +64,4 @@ class ScheduledAction final : public std::enable_shared_from_this<ScheduledActio
     bool done_ = false;
 };
 
-}  // namespace Rx
+}  // namespace Reactive

@@ -2,7 +2,7 @@
 // Where and when work runs. Time is a steady time point in nanoseconds on the scheduler's own clock
 // (virtual time for tests, the host's clock for the main thread).
 //
-//   auto handle = Rx::Schedulers::MainThread()->Schedule([] { ... },
+//   auto handle = Reactive::Schedulers::MainThread()->Schedule([] { ... },
 //   std::chrono::milliseconds(500)); handle->Dispose();  // cancels the work if it has not run yet
 
 #include "platform_if/rx/Disposable.h"
@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-namespace Rx {
+namespace Reactive {
 
 using Duration = std::chrono::nanoseconds;
 using TimePoint = std::chrono::time_point<std::chrono::steady_clock, Duration>;
@@ -47,4 +47,4 @@ SchedulerPtr ThreadPool();
 SchedulerPtr DefaultTimeBased();
 
 }  // namespace Schedulers
-}  // namespace Rx
+}  // namespace Reactive

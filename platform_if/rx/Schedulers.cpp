@@ -4,7 +4,7 @@
 #include <thread>
 #include <utility>
 
-namespace Rx {
+namespace Reactive {
 namespace {
 
 class ImmediateScheduler final : public IScheduler {
@@ -39,4 +39,4 @@ SchedulerPtr Schedulers::DefaultTimeBased() {
     return MainThread();
 }
 
-}  // namespace Rx
+}  // namespace Reactive

@@ -5,7 +5,7 @@
 
 #include <mutex>
 
-namespace Rx {
+namespace Reactive {
 
 class SerialDisposable final : public IDisposable {
   public:
@@ -21,4 +21,4 @@ class SerialDisposable final : public IDisposable {
     bool disposed_ = false;
 };
 
-}  // namespace Rx
+}  // namespace Reactive

@@ -1,17 +1,17 @@
 #pragma once
 // Streams made from values, functions and errors. Each runs anew for every subscription.
 //
-//   auto answer = Rx::Create<int>([](const Rx::ObserverPtr<int>& observer) {
+//   auto answer = Reactive::Create<int>([](const Reactive::ObserverPtr<int>& observer) {
 //       observer->OnNext(42);
 //       observer->OnCompleted();
-//       return Rx::Disposable::Empty();
+//       return Reactive::Disposable::Empty();
 //   });
 
 #include "platform_if/rx/Observable.h"
 
 #include <atomic>
 
-namespace Rx {
+namespace Reactive {
 namespace Detail {
 
 // The observer handed to a Create function: it keeps the contract for code that does not, and
@@ -137,4 +137,4 @@ inline Observable<int> Range(int start, int count) {
     });
 }
 
-}  // namespace Rx
+}  // namespace Reactive

@@ -2,14 +2,14 @@
 // A stream that the program feeds by hand: every value given to OnNext goes to the observers
 // subscribed at that moment. After OnCompleted or OnError, later observers receive only that end.
 //
-//   auto clicks = std::make_shared<Rx::Subject<Rx::Unit>>();
-//   auto handle = clicks->AsObservable().Subscribe([](Rx::Unit) { ... });
-//   clicks->OnNext(Rx::Unit{});
+//   auto clicks = std::make_shared<Reactive::Subject<Reactive::Unit>>();
+//   auto handle = clicks->AsObservable().Subscribe([](Reactive::Unit) { ... });
+//   clicks->OnNext(Reactive::Unit{});
 
 #include "platform_if/rx/Observable.h"
 #include "platform_if/rx/SubjectBase.h"
 
-namespace Rx {
+namespace Reactive {
 
 template <class T>
 class Subject final : public Detail::SubjectBase<T, Subject<T>> {};
@@ -17,4 +17,4 @@ class Subject final : public Detail::SubjectBase<T, Subject<T>> {};
 template <class T>
 using SubjectPtr = std::shared_ptr<Subject<T>>;
 
-}  // namespace Rx
+}  // namespace Reactive

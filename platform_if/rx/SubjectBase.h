@@ -7,7 +7,7 @@
 
 #include <mutex>
 
-namespace Rx::Detail {
+namespace Reactive::Detail {
 
 template <class T>
 class SubjectCore {
@@ -206,4 +206,4 @@ class SubjectBase : public IObserver<T>,
     mutable SubjectCore<T> core_;
 };
 
-}  // namespace Rx::Detail
+}  // namespace Reactive::Detail

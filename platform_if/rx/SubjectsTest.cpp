@@ -7,11 +7,11 @@
 
 namespace {
 
-using Rx::Testing::Events;
-using Rx::Testing::Recorder;
+using Reactive::Testing::Events;
+using Reactive::Testing::Recorder;
 
 TEST(Subjects, SubjectSendsOnlyWhatComesAfterSubscribingAndEndsLateComers) {
-    auto subject = std::make_shared<Rx::Subject<int>>();
+    auto subject = std::make_shared<Reactive::Subject<int>>();
     subject->OnNext(1);
     Recorder<int> early(subject->AsObservable());
     subject->OnNext(2);
@@ -23,8 +23,8 @@ TEST(Subjects, SubjectSendsOnlyWhatComesAfterSubscribingAndEndsLateComers) {
 }
 
 TEST(Subjects, ReplaySubjectReplaysAllOrTheLastN) {
-    auto all = std::make_shared<Rx::ReplaySubject<int>>();
-    auto lastTwo = std::make_shared<Rx::ReplaySubject<int>>(2);
+    auto all = std::make_shared<Reactive::ReplaySubject<int>>();
+    auto lastTwo = std::make_shared<Reactive::ReplaySubject<int>>(2);
     for (int i = 1; i <= 3; ++i) {
         all->OnNext(i);
         lastTwo->OnNext(i);
@@ -38,7 +38,7 @@ TEST(Subjects, ReplaySubjectReplaysAllOrTheLastN) {
 }
 
 TEST(Subjects, BehaviorSubjectStartsEachObserverWithTheCurrentValue) {
-    auto subject = std::make_shared<Rx::BehaviorSubject<int>>(0);
+    auto subject = std::make_shared<Reactive::BehaviorSubject<int>>(0);
     Recorder<int> first(subject->AsObservable());
     subject->OnNext(1);
     Recorder<int> second(subject->AsObservable());
@@ -52,7 +52,7 @@ TEST(Subjects, BehaviorSubjectStartsEachObserverWithTheCurrentValue) {
 }
 
 TEST(Subjects, AsyncSubjectSendsTheLastValueOnCompletion) {
-    auto subject = std::make_shared<Rx::AsyncSubject<int>>();
+    auto subject = std::make_shared<Reactive::AsyncSubject<int>>();
     Recorder<int> early(subject->AsObservable());
     subject->OnNext(1);
     subject->OnNext(2);
@@ -64,9 +64,9 @@ TEST(Subjects, AsyncSubjectSendsTheLastValueOnCompletion) {
 }
 
 TEST(Subjects, ObserverSubscribingDuringDeliveryStartsWithTheNextValue) {
-    auto subject = std::make_shared<Rx::Subject<int>>();
+    auto subject = std::make_shared<Reactive::Subject<int>>();
     std::vector<int> inner;
-    Rx::DisposablePtr innerHandle;
+    Reactive::DisposablePtr innerHandle;
     auto outer = subject->Subscribe([&](int) {
         if (!innerHandle) innerHandle = subject->Subscribe([&](int v) { inner.push_back(v); });
     });
@@ -76,7 +76,7 @@ TEST(Subjects, ObserverSubscribingDuringDeliveryStartsWithTheNextValue) {
 }
 
 TEST(Subjects, AThrowingObserverStopsTheDeliveryAndReachesThePublisher) {
-    auto subject = std::make_shared<Rx::Subject<int>>();
+    auto subject = std::make_shared<Reactive::Subject<int>>();
     Recorder<int> before(subject->AsObservable());
     auto throwing = subject->Subscribe(
         [](int v) {
@@ -91,8 +91,8 @@ TEST(Subjects, AThrowingObserverStopsTheDeliveryAndReachesThePublisher) {
 }
 
 TEST(Subjects, TheSameObserverSubscribedTwiceLeavesOneSubscriptionAtATime) {
-    auto subject = std::make_shared<Rx::Subject<int>>();
-    struct Counter : Rx::IObserver<int> {
+    auto subject = std::make_shared<Reactive::Subject<int>>();
+    struct Counter : Reactive::IObserver<int> {
         int values = 0;
         void OnNext(const int&) override { ++values; }
         void OnError(std::exception_ptr) override {}
@@ -110,10 +110,10 @@ TEST(Subjects, TheSameObserverSubscribedTwiceLeavesOneSubscriptionAtATime) {
 }
 
 TEST(Subjects, ForgottenHandleKeepsNothingAlive) {
-    std::weak_ptr<Rx::Subject<int>> watch;
-    Rx::DisposablePtr handle;
+    std::weak_ptr<Reactive::Subject<int>> watch;
+    Reactive::DisposablePtr handle;
     {
-        auto subject = std::make_shared<Rx::Subject<int>>();
+        auto subject = std::make_shared<Reactive::Subject<int>>();
         watch = subject;
         handle = subject->Subscribe([](int) {});
     }
@@ -123,9 +123,9 @@ TEST(Subjects, ForgottenHandleKeepsNothingAlive) {
 
 TEST(Connectable, PublishSharesOneSourceSubscriptionFromConnect) {
     int subscriptions = 0;
-    auto source = Rx::Defer([&] {
+    auto source = Reactive::Defer([&] {
         ++subscriptions;
-        return Rx::Range(1, 2);
+        return Reactive::Range(1, 2);
     });
     auto published = source.Publish();
     Recorder<int> a(published.AsObservable());
@@ -139,8 +139,8 @@ TEST(Connectable, PublishSharesOneSourceSubscriptionFromConnect) {
 
 TEST(Connectable, RefCountConnectsOnFirstAndDisconnectsOnLast) {
     int subscriptions = 0;
-    auto subject = std::make_shared<Rx::Subject<int>>();
-    auto source = Rx::Defer([&] {
+    auto subject = std::make_shared<Reactive::Subject<int>>();
+    auto source = Reactive::Defer([&] {
         ++subscriptions;
         return subject->AsObservable();
     });
@@ -163,14 +163,14 @@ TEST(Connectable, RefCountConnectsOnFirstAndDisconnectsOnLast) {
 }
 
 TEST(Connectable, ReplayGivesLateSubscribersWhatWasRecorded) {
-    auto replayed = Rx::Range(1, 3).Replay(2);
+    auto replayed = Reactive::Range(1, 3).Replay(2);
     auto connection = replayed.Connect();
     Recorder<int> late(replayed.AsObservable());
     EXPECT_EQ(late.events(), (Events{"2", "3", "done"}));
 }
 
 TEST(Connectable, ConnectWhileConnectedReturnsTheSameConnection) {
-    auto subject = std::make_shared<Rx::Subject<int>>();
+    auto subject = std::make_shared<Reactive::Subject<int>>();
     auto published = subject->AsObservable().Publish();
     auto first = published.Connect();
     EXPECT_EQ(published.Connect(), first);

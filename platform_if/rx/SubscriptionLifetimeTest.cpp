@@ -11,9 +11,9 @@
 
 namespace {
 
-using Rx::Observable;
+using Reactive::Observable;
 using Token = std::shared_ptr<int>;
-using Scheduler = std::shared_ptr<Rx::VirtualTimeScheduler>;
+using Scheduler = std::shared_ptr<Reactive::VirtualTimeScheduler>;
 
 // A stream nested inside a SelectMany, whose own subscription holds an observer that holds the
 // stream's state, and whose end reaches another merge rather than a subscriber's sink.
@@ -27,13 +27,13 @@ class EndedSubscriptions : public ::testing::TestWithParam<Case> {};
 
 TEST_P(EndedSubscriptions, LetGoOfWhatTheirStreamsCaptured) {
     const Case& c = GetParam();
-    auto scheduler = std::make_shared<Rx::VirtualTimeScheduler>();
+    auto scheduler = std::make_shared<Reactive::VirtualTimeScheduler>();
     auto token = std::make_shared<int>(0);
     const std::weak_ptr<int> watch = token;
     int values = 0;
     bool completed = false;
     {
-        const auto stream = Rx::Return(1).SelectMany(
+        const auto stream = Reactive::Return(1).SelectMany(
             [inner = c.inner, token, scheduler](int) { return inner(token, scheduler); });
         token.reset();
         auto handle = stream.Subscribe([&](int) { ++values; }, [](std::exception_ptr) {},
@@ -46,45 +46,45 @@ TEST_P(EndedSubscriptions, LetGoOfWhatTheirStreamsCaptured) {
 }
 
 Observable<int> SelectManyOverAHop(const Token& token, const Scheduler& scheduler) {
-    return Rx::Return(2).ObserveOn(scheduler).SelectMany(
-        [token](int value) { return Rx::Return(value + *token); });
+    return Reactive::Return(2).ObserveOn(scheduler).SelectMany(
+        [token](int value) { return Reactive::Return(value + *token); });
 }
 
 Observable<int> RepeatOverAHop(const Token& token, const Scheduler& scheduler) {
-    return Rx::Return(2)
+    return Reactive::Return(2)
         .Select([token](int value) { return value + *token; })
         .ObserveOn(scheduler)
         .Repeat(2);
 }
 
 Observable<int> CatchOverAHop(const Token& token, const Scheduler& scheduler) {
-    return Rx::Return(2).ObserveOn(scheduler).Catch(
-        [token](std::exception_ptr) { return Rx::Return(*token); });
+    return Reactive::Return(2).ObserveOn(scheduler).Catch(
+        [token](std::exception_ptr) { return Reactive::Return(*token); });
 }
 
 Observable<int> RecoveredCatchOverAHop(const Token& token, const Scheduler& scheduler) {
-    return Rx::Throw<int>(std::runtime_error("down"))
+    return Reactive::Throw<int>(std::runtime_error("down"))
         .ObserveOn(scheduler)
-        .Catch([token](std::exception_ptr) { return Rx::Return(2 + *token); })
+        .Catch([token](std::exception_ptr) { return Reactive::Return(2 + *token); })
         .ObserveOn(scheduler);
 }
 
 Observable<int> RetryOverAHop(const Token& token, const Scheduler& scheduler) {
-    return Rx::Return(2)
+    return Reactive::Return(2)
         .Select([token](int value) { return value + *token; })
         .ObserveOn(scheduler)
         .Retry(2);
 }
 
 Observable<int> ZipOverAHop(const Token& token, const Scheduler& scheduler) {
-    return Rx::Return(2).ObserveOn(scheduler).Zip(
-        Rx::Return(3).ObserveOn(scheduler),
+    return Reactive::Return(2).ObserveOn(scheduler).Zip(
+        Reactive::Return(3).ObserveOn(scheduler),
         [token](int left, int right) { return left + right + *token; });
 }
 
 Observable<int> CombineLatestOverAHop(const Token& token, const Scheduler& scheduler) {
-    return Rx::Return(2).ObserveOn(scheduler).CombineLatest(
-        Rx::Return(3).ObserveOn(scheduler),
+    return Reactive::Return(2).ObserveOn(scheduler).CombineLatest(
+        Reactive::Return(3).ObserveOn(scheduler),
         [token](int left, int right) { return left + right + *token; });
 }
 

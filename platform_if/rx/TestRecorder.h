@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Rx::Testing {
+namespace Reactive::Testing {
 
 using Events = std::vector<std::string>;
 
@@ -42,4 +42,4 @@ class Recorder {
     Events events_;
 };
 
-}  // namespace Rx::Testing
+}  // namespace Reactive::Testing

@@ -9,22 +9,22 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Rx::Testing::Events;
-using Rx::Testing::Recorder;
+using Reactive::Testing::Events;
+using Reactive::Testing::Recorder;
 
 class TimeOperators : public ::testing::Test {
   protected:
-    std::shared_ptr<Rx::VirtualTimeScheduler> clock = std::make_shared<Rx::VirtualTimeScheduler>();
-    std::shared_ptr<Rx::Subject<int>> subject = std::make_shared<Rx::Subject<int>>();
+    std::shared_ptr<Reactive::VirtualTimeScheduler> clock = std::make_shared<Reactive::VirtualTimeScheduler>();
+    std::shared_ptr<Reactive::Subject<int>> subject = std::make_shared<Reactive::Subject<int>>();
 
-    void At(Rx::Duration time, int value) {
-        clock->AdvanceTo(Rx::TimePoint{} + time);
+    void At(Reactive::Duration time, int value) {
+        clock->AdvanceTo(Reactive::TimePoint{} + time);
         subject->OnNext(value);
     }
 };
 
 TEST_F(TimeOperators, TimerFiresOnceAtItsDueTime) {
-    Recorder<int64_t> r(Rx::Timer(300ms, clock), clock);
+    Recorder<int64_t> r(Reactive::Timer(300ms, clock), clock);
     clock->AdvanceBy(299ms);
     EXPECT_TRUE(r.events().empty());
     clock->AdvanceBy(1ms);
@@ -32,7 +32,7 @@ TEST_F(TimeOperators, TimerFiresOnceAtItsDueTime) {
 }
 
 TEST_F(TimeOperators, PeriodicTimerKeepsItsCadenceAndStopsOnDispose) {
-    Recorder<int64_t> r(Rx::Timer(50ms, 100ms, clock), clock);
+    Recorder<int64_t> r(Reactive::Timer(50ms, 100ms, clock), clock);
     clock->AdvanceBy(260ms);
     EXPECT_EQ(r.events(), (Events{"50:0", "150:1", "250:2"}));
     r.Dispose();
@@ -59,7 +59,7 @@ TEST_F(TimeOperators, DelayShiftsValuesAndCompletionButNotErrors) {
     clock->AdvanceBy(200ms);
     EXPECT_EQ(r.events(), (Events{"100:1", "130:2", "130:done"}));
 
-    auto failing = std::make_shared<Rx::Subject<int>>();
+    auto failing = std::make_shared<Reactive::Subject<int>>();
     Recorder<int> e(failing->AsObservable().Delay(100ms, clock), clock);
     failing->OnNext(1);
     failing->OnError(std::make_exception_ptr(std::runtime_error("now")));
@@ -79,13 +79,13 @@ TEST_F(TimeOperators, TimeoutRestartsWithEachValueAndFailsWhenSilent) {
 }
 
 TEST_F(TimeOperators, TimeoutDoesNotFireAfterCompletion) {
-    Recorder<int> r(Rx::Return(1).Timeout(100ms, clock), clock);
+    Recorder<int> r(Reactive::Return(1).Timeout(100ms, clock), clock);
     clock->AdvanceBy(1s);
     EXPECT_EQ(r.events(), (Events{"0:1", "0:done"}));
 }
 
 TEST_F(TimeOperators, ObserveOnDeliversInOrderOnTheScheduler) {
-    Recorder<int> r(Rx::Range(1, 3).ObserveOn(clock), clock);
+    Recorder<int> r(Reactive::Range(1, 3).ObserveOn(clock), clock);
     EXPECT_TRUE(r.events().empty());
     clock->AdvanceBy(0ms);
     EXPECT_EQ(r.events(), (Events{"0:1", "0:2", "0:3", "0:done"}));
@@ -93,9 +93,9 @@ TEST_F(TimeOperators, ObserveOnDeliversInOrderOnTheScheduler) {
 
 TEST_F(TimeOperators, SubscribeOnSubscribesOnTheSchedulerAndCanBeCancelled) {
     int subscriptions = 0;
-    auto counted = Rx::Defer([&] {
+    auto counted = Reactive::Defer([&] {
         ++subscriptions;
-        return Rx::Return(1);
+        return Reactive::Return(1);
     });
     Recorder<int> r(counted.SubscribeOn(clock), clock);
     EXPECT_EQ(subscriptions, 0);
@@ -109,10 +109,10 @@ TEST_F(TimeOperators, SubscribeOnSubscribesOnTheSchedulerAndCanBeCancelled) {
 }
 
 TEST(ThreadedOperators, StartRunsOnTheGivenSchedulerAndReportsErrors) {
-    auto clock = std::make_shared<Rx::VirtualTimeScheduler>();
-    Recorder<int> ok(Rx::Start([] { return 5; }, clock));
-    Recorder<Rx::Unit> failed(
-        Rx::Start([] { throw System::InvalidOperationException("nope"); }, clock));
+    auto clock = std::make_shared<Reactive::VirtualTimeScheduler>();
+    Recorder<int> ok(Reactive::Start([] { return 5; }, clock));
+    Recorder<Reactive::Unit> failed(
+        Reactive::Start([] { throw System::InvalidOperationException("nope"); }, clock));
     clock->Start();
     EXPECT_EQ(ok.events(), (Events{"5", "done"}));
     EXPECT_EQ(failed.events(), (Events{"error:nope"}));

@@ -8,7 +8,7 @@
 
 #include <atomic>
 
-namespace Rx {
+namespace Reactive {
 namespace Detail {
 
 // Ticks 0, 1, 2... at dueTime, dueTime + period, ... measured from the subscription, so that late
@@ -110,4 +110,4 @@ auto Start(F function, SchedulerPtr scheduler = nullptr) {
         });
 }
 
-}  // namespace Rx
+}  // namespace Reactive

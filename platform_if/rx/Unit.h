@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-namespace Rx {
+namespace Reactive {
 
 struct Unit {
     friend constexpr bool operator==(Unit, Unit) noexcept { return true; }
@@ -12,4 +12,4 @@ struct Unit {
     std::size_t GetHashCode() const noexcept { return 0; }
 };
 
-}  // namespace Rx
+}  // namespace Reactive

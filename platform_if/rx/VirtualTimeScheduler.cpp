@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Rx {
+namespace Reactive {
 
 struct VirtualTimeScheduler::Item {
     TimePoint due;
@@ -65,4 +65,4 @@ std::size_t VirtualTimeScheduler::PendingCount() const {
                       [](const std::shared_ptr<Item>& item) { return !item->action->IsDone(); }));
 }
 
-}  // namespace Rx
+}  // namespace Reactive

@@ -3,8 +3,8 @@
 // Work runs on the thread that advances the clock, in due order (scheduling order for equal times),
 // with Now() set to each item's due time while it runs. Single-threaded.
 //
-//   auto scheduler = std::make_shared<Rx::VirtualTimeScheduler>();
-//   auto handle = Rx::Timer(std::chrono::seconds(1), scheduler).Subscribe(...);
+//   auto scheduler = std::make_shared<Reactive::VirtualTimeScheduler>();
+//   auto handle = Reactive::Timer(std::chrono::seconds(1), scheduler).Subscribe(...);
 //   scheduler->AdvanceBy(std::chrono::seconds(1));  // the timer fires here
 
 #include "platform_if/rx/ScheduledAction.h"
@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Rx {
+namespace Reactive {
 
 class VirtualTimeScheduler final : public IScheduler {
   public:
@@ -37,4 +37,4 @@ class VirtualTimeScheduler final : public IScheduler {
     std::vector<std::shared_ptr<Item>> heap_;
 };
 
-}  // namespace Rx
+}  // namespace Reactive

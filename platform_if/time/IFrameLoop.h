@@ -22,8 +22,8 @@ class IFrameLoop {
     virtual ~IFrameLoop() = default;
 
     virtual ITime& Time() = 0;
-    virtual Rx::SchedulerPtr MainThreadScheduler() = 0;
-    virtual Rx::SchedulerPtr ThreadPoolScheduler() = 0;
+    virtual Reactive::SchedulerPtr MainThreadScheduler() = 0;
+    virtual Reactive::SchedulerPtr ThreadPoolScheduler() = 0;
     virtual bool IsMainThread() const = 0;
 
     // Queues work for the main thread; callable from any thread, run in posting order.
@@ -31,9 +31,9 @@ class IFrameLoop {
 
     // Main thread only. Each hook runs once per frame in its phase, in the order hooks were added,
     // until its handle is disposed.
-    virtual Rx::DisposablePtr AddUpdateHook(std::function<void()> hook) = 0;
-    virtual Rx::DisposablePtr AddTimelineHook(std::function<void()> hook) = 0;
-    virtual Rx::DisposablePtr AddEndOfFrameHook(std::function<void()> hook) = 0;
+    virtual Reactive::DisposablePtr AddUpdateHook(std::function<void()> hook) = 0;
+    virtual Reactive::DisposablePtr AddTimelineHook(std::function<void()> hook) = 0;
+    virtual Reactive::DisposablePtr AddEndOfFrameHook(std::function<void()> hook) = 0;
 
     // Hands an error that no handler took to the host's unhandled-error sink; any thread.
     virtual void ReportUnhandledError(std::exception_ptr error) = 0;

@@ -25,7 +25,7 @@ void AudioButton::Awake() {
 
 void AudioButton::OnEnable() {
     subscription_ = VantaReactiveX::ButtonExtensions::OnClickAsObservable(button_).Subscribe(
-        [this](::Rx::Unit) {
+        [this](::Reactive::Unit) {
             PlayOnController(AudioControllerId, ClickRequest(AudioClipId, AudioClipSettings));
         });
 }

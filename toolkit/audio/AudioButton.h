@@ -28,7 +28,7 @@ class AudioButton : public Scene::Component {
 
   private:
     std::shared_ptr<UI::Button> button_;
-    ::Rx::DisposablePtr subscription_;
+    ::Reactive::DisposablePtr subscription_;
 };
 
 // The request both click components play.

@@ -26,7 +26,7 @@ Sound::AudioClipPtr MakeClip(const std::string& name) {
 
 // The error a single-value stream ends with, as text; "" when it ends without one.
 template <class T>
-std::string ErrorOf(const ::Rx::Observable<T>& stream) {
+std::string ErrorOf(const ::Reactive::Observable<T>& stream) {
     std::string message;
     stream.Subscribe([](const T&) {},
                      [&](std::exception_ptr error) {
@@ -40,7 +40,7 @@ std::string ErrorOf(const ::Rx::Observable<T>& stream) {
 }
 
 template <class T>
-T ValueOf(const ::Rx::Observable<T>& stream) {
+T ValueOf(const ::Reactive::Observable<T>& stream) {
     std::optional<T> value;
     stream.Subscribe([&](const T& v) { value = v; });
     return value.value();
@@ -107,7 +107,7 @@ TEST(InMemoryAudioClipsRepositoryTest, AListStopsAtItsFirstRepeatedId) {
                                                  {"c", "", nullptr, false, false}};
     int units = 0;
     std::string error;
-    repository.Add(clips).Subscribe([&](::Rx::Unit) { ++units; },
+    repository.Add(clips).Subscribe([&](::Reactive::Unit) { ++units; },
                                     [&](std::exception_ptr e) {
                                         try {
                                             std::rethrow_exception(e);

@@ -10,7 +10,7 @@ class IAudioClipLoaderService {
   public:
     virtual ~IAudioClipLoaderService() = default;
     // The entry with its clip loaded, once.
-    virtual ::Rx::Observable<AudioClips::IdentifiedAudioClip> Load(
+    virtual ::Reactive::Observable<AudioClips::IdentifiedAudioClip> Load(
         const AudioClips::IdentifiedAudioClip& audioClip) = 0;
 };
 

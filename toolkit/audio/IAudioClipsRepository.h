@@ -12,15 +12,15 @@ namespace Norvale::Audio::Repositories {
 class IAudioClipsRepository {
   public:
     virtual ~IAudioClipsRepository() = default;
-    virtual ::Rx::Observable<::Rx::Unit> Add(const AudioClips::IdentifiedAudioClip& audioClip) = 0;
+    virtual ::Reactive::Observable<::Reactive::Unit> Add(const AudioClips::IdentifiedAudioClip& audioClip) = 0;
     // One unit per entry, in order; the first entry that fails ends the stream, the ones before
     // it stay added.
-    virtual ::Rx::Observable<::Rx::Unit> Add(
+    virtual ::Reactive::Observable<::Reactive::Unit> Add(
         const std::vector<AudioClips::IdentifiedAudioClip>& audioClips) = 0;
     // Replaces the entry with the same id.
-    virtual ::Rx::Observable<::Rx::Unit> Update(
+    virtual ::Reactive::Observable<::Reactive::Unit> Update(
         const AudioClips::IdentifiedAudioClip& audioClip) = 0;
-    virtual ::Rx::Observable<AudioClips::IdentifiedAudioClip> Get(const std::string& clipName) = 0;
+    virtual ::Reactive::Observable<AudioClips::IdentifiedAudioClip> Get(const std::string& clipName) = 0;
 };
 
 }  // namespace Norvale::Audio::Repositories

@@ -22,30 +22,30 @@ void InMemoryAudioClipsRepository::Store::NotFound(const std::string& name) cons
     throw Errors::AudioClipNotFoundException(name, available);
 }
 
-::Rx::Observable<::Rx::Unit> InMemoryAudioClipsRepository::Add(
+::Reactive::Observable<::Reactive::Unit> InMemoryAudioClipsRepository::Add(
     const IdentifiedAudioClip& audioClip) {
     return CreateObservable::FromAction([store = store_, audioClip] { store->Add(audioClip); });
 }
 
-::Rx::Observable<::Rx::Unit> InMemoryAudioClipsRepository::Add(
+::Reactive::Observable<::Reactive::Unit> InMemoryAudioClipsRepository::Add(
     const std::vector<IdentifiedAudioClip>& audioClips) {
-    return ::Rx::Create<::Rx::Unit>(
-        [store = store_, audioClips](const ::Rx::ObserverPtr<::Rx::Unit>& observer) {
+    return ::Reactive::Create<::Reactive::Unit>(
+        [store = store_, audioClips](const ::Reactive::ObserverPtr<::Reactive::Unit>& observer) {
             for (const auto& audioClip : audioClips) {
                 try {
                     store->Add(audioClip);
                 } catch (...) {
                     observer->OnError(std::current_exception());
-                    return ::Rx::Disposable::Empty();
+                    return ::Reactive::Disposable::Empty();
                 }
-                observer->OnNext(::Rx::Unit{});
+                observer->OnNext(::Reactive::Unit{});
             }
             observer->OnCompleted();
-            return ::Rx::Disposable::Empty();
+            return ::Reactive::Disposable::Empty();
         });
 }
 
-::Rx::Observable<::Rx::Unit> InMemoryAudioClipsRepository::Update(
+::Reactive::Observable<::Reactive::Unit> InMemoryAudioClipsRepository::Update(
     const IdentifiedAudioClip& audioClip) {
     return CreateObservable::FromAction([store = store_, audioClip] {
         const auto found = store->clips.find(audioClip.Id);
@@ -54,7 +54,7 @@ void InMemoryAudioClipsRepository::Store::NotFound(const std::string& name) cons
     });
 }
 
-::Rx::Observable<IdentifiedAudioClip> InMemoryAudioClipsRepository::Get(
+::Reactive::Observable<IdentifiedAudioClip> InMemoryAudioClipsRepository::Get(
     const std::string& clipName) {
     return CreateObservable::FromFunction([store = store_, clipName] {
         const auto found = store->clips.find(clipName);

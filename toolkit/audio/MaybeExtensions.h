@@ -13,7 +13,7 @@ template <class T, class F>
 auto SelectObservable(const Functional::Maybe::Maybe<T>& source, F other) {
     using Result = std::invoke_result_t<F&, const T&>;
     if (source.HasValue()) return Result(std::invoke(other, source.Value()));
-    return ::Rx::Empty<typename Result::ValueType>();
+    return ::Reactive::Empty<typename Result::ValueType>();
 }
 
 }  // namespace Norvale::Audio::Controllers::MaybeExtensions

@@ -6,7 +6,7 @@
 
 namespace Norvale::Audio::AudioClipLoaders {
 
-::Rx::Observable<AudioClips::IdentifiedAudioClip> ResourcesAudioClipLoadService::Load(
+::Reactive::Observable<AudioClips::IdentifiedAudioClip> ResourcesAudioClipLoadService::Load(
     const AudioClips::IdentifiedAudioClip& audioClip) {
     return VantaReactiveX::CreateObservable::FromFunction([audioClip] {
         auto clip = Engine::AudioClips::Load(audioClip.ClipLocator);

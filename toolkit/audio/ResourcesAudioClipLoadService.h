@@ -10,7 +10,7 @@ class ResourcesAudioClipLoadService final : public IAudioClipLoaderService {
   public:
     // Fails with a System::Exception ("AudioClip in: <locator> was not found. ...") when the
     // resources hold no clip there.
-    ::Rx::Observable<AudioClips::IdentifiedAudioClip> Load(
+    ::Reactive::Observable<AudioClips::IdentifiedAudioClip> Load(
         const AudioClips::IdentifiedAudioClip& audioClip) override;
 };
 

@@ -42,7 +42,7 @@ void VantaAudioController::Initialize(
     repository_ = std::move(audioClipsRepository);
     loader_ = std::move(audioClipLoaderService);
     id_ = audioControllerSettings.Id();
-    repository_->Add(audioControllerSettings.Clips()).Subscribe([](::Rx::Unit) {});
+    repository_->Add(audioControllerSettings.Clips()).Subscribe([](::Reactive::Unit) {});
     const auto object = GameObject();
     const int quantity = std::max(audioControllerSettings.AudioSourceQuantity(), 0);
     for (int i = 0; i < quantity; ++i) {
@@ -76,7 +76,7 @@ Maybe<std::shared_ptr<Sound::AudioSource>> VantaAudioController::Play(
             [weakSource = std::weak_ptr(source), release, pending = pending_,
              index](const AudioSourceSettings& settings) {
                 (*pending)[index].task =
-                    ::Rx::Schedulers::MainThread()->Schedule([weakSource, release, settings] {
+                    ::Reactive::Schedulers::MainThread()->Schedule([weakSource, release, settings] {
                         release();
                         if (const auto target = weakSource.lock(); Scene::IsAlive(target)) {
                             Apply(*target, settings);
@@ -93,24 +93,24 @@ Maybe<std::shared_ptr<Sound::AudioSource>> VantaAudioController::Play(
     return Functional::Maybe::ToMaybe(source);
 }
 
-::Rx::Observable<AudioSourceSettings> VantaAudioController::ResolveSettings(
+::Reactive::Observable<AudioSourceSettings> VantaAudioController::ResolveSettings(
     const AudioClipRequest& request) const {
     auto fromClip = request.AudioClip() != nullptr
-                        ? ::Rx::Return(AudioSourceSettings{request.AudioClip(), request.Volume(),
+                        ? ::Reactive::Return(AudioSourceSettings{request.AudioClip(), request.Volume(),
                                                            request.Pitch(), request.PanStereo(),
                                                            request.Loop()})
-                        : ::Rx::Empty<AudioSourceSettings>();
+                        : ::Reactive::Empty<AudioSourceSettings>();
     return VantaReactiveX::VantaRxExtensions::SwitchIfEmpty(
         std::move(fromClip), [this, request] { return SettingsFromRepository(request); });
 }
 
-::Rx::Observable<AudioSourceSettings> VantaAudioController::SettingsFromRepository(
+::Reactive::Observable<AudioSourceSettings> VantaAudioController::SettingsFromRepository(
     const AudioClipRequest& request) const {
     return repository_->Get(request.ClipName().OrElse(""))
         .SelectMany([loader = loader_, repository = repository_](const IdentifiedAudioClip& entry) {
-            if (entry.AudioClip != nullptr) return ::Rx::Return(entry);
+            if (entry.AudioClip != nullptr) return ::Reactive::Return(entry);
             return loader->Load(entry).Do([repository](const IdentifiedAudioClip& loaded) {
-                if (loaded.CacheOnLoad) repository->Update(loaded).Subscribe([](::Rx::Unit) {});
+                if (loaded.CacheOnLoad) repository->Update(loaded).Subscribe([](::Reactive::Unit) {});
             });
         })
         .Select([request](const IdentifiedAudioClip& entry) {

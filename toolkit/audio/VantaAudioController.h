@@ -39,9 +39,9 @@ class VantaAudioController : public Scene::Component, public IAudioController {
     const std::vector<std::shared_ptr<Sound::AudioSource>>& Sources() const { return pool_; }
 
   private:
-    ::Rx::Observable<AudioSources::AudioSourceSettings> ResolveSettings(
+    ::Reactive::Observable<AudioSources::AudioSourceSettings> ResolveSettings(
         const AudioClips::AudioClipRequest& request) const;
-    ::Rx::Observable<AudioSources::AudioSourceSettings> SettingsFromRepository(
+    ::Reactive::Observable<AudioSources::AudioSourceSettings> SettingsFromRepository(
         const AudioClips::AudioClipRequest& request) const;
 
     std::vector<std::shared_ptr<Sound::AudioSource>> pool_;
@@ -49,7 +49,7 @@ class VantaAudioController : public Scene::Component, public IAudioController {
     // the queued settings tasks, which may run after the controller has gone.
     struct PendingPlay {
         bool reserved = false;
-        ::Rx::DisposablePtr task;
+        ::Reactive::DisposablePtr task;
     };
     std::shared_ptr<std::vector<PendingPlay>> pending_ =
         std::make_shared<std::vector<PendingPlay>>();

@@ -17,19 +17,19 @@ namespace CreateObservable = VantaReactiveX::CreateObservable;
 // A listener on a widget's event for as long as the handle lives; nothing for a widget that is
 // gone.
 template <class Owner, class Event, class F>
-::Rx::DisposablePtr Listen(const std::shared_ptr<Owner>& owner, Event& (Owner::*event)(),
+::Reactive::DisposablePtr Listen(const std::shared_ptr<Owner>& owner, Event& (Owner::*event)(),
                            F listener) {
-    if (!Scene::IsAlive(owner)) return ::Rx::Disposable::Empty();
+    if (!Scene::IsAlive(owner)) return ::Reactive::Disposable::Empty();
     const auto token = ((*owner).*event)().AddListener(std::move(listener));
-    return ::Rx::Disposable::Create([weak = std::weak_ptr<Owner>(owner), event, token] {
+    return ::Reactive::Disposable::Create([weak = std::weak_ptr<Owner>(owner), event, token] {
         if (const auto alive = weak.lock()) ((*alive).*event)().RemoveListener(token);
     });
 }
 
 // The toggle's state now, then every change.
 template <class F>
-::Rx::DisposablePtr FollowToggle(const std::shared_ptr<UI::Toggle>& toggle, F handler) {
-    if (!Scene::IsAlive(toggle)) return ::Rx::Disposable::Empty();
+::Reactive::DisposablePtr FollowToggle(const std::shared_ptr<UI::Toggle>& toggle, F handler) {
+    if (!Scene::IsAlive(toggle)) return ::Reactive::Disposable::Empty();
     handler(toggle->IsOn());
     return Listen(toggle, &UI::Toggle::OnValueChanged, std::move(handler));
 }
@@ -41,7 +41,7 @@ void VantaUIConsole::Initialize() {
         [weak = std::weak_ptr(std::static_pointer_cast<VantaUIConsole>(shared_from_this()))](
             const Engine::LogMessage& message) {
             // Any thread: only what the message says is captured, and the work is queued.
-            ::Rx::Schedulers::MainThread()->Schedule([weak, message] {
+            ::Reactive::Schedulers::MainThread()->Schedule([weak, message] {
                 if (const auto console = weak.lock(); Scene::IsAlive(console)) {
                     console->HandleVantaLog(message.Text, message.StackTrace, message.Type);
                 }
@@ -58,7 +58,7 @@ void VantaUIConsole::HandleVantaLog(const std::string& condition, const std::str
     });
 }
 
-::Rx::Observable<std::shared_ptr<VantaUILogMessage>> VantaUIConsole::InstantiateMessage() {
+::Reactive::Observable<std::shared_ptr<VantaUILogMessage>> VantaUIConsole::InstantiateMessage() {
     return CreateObservable::FromFunction([this] {
         std::shared_ptr<VantaUILogMessage> message;
         if (messages.size() < maxQuantity) {
@@ -103,7 +103,7 @@ void VantaUIConsole::Show() {
     // Showing twice keeps one set of subscriptions, not two that would each act on every event.
     _disposables->Clear();
     _disposables->Add(VantaReactiveX::ButtonExtensions::OnClickAsObservable(clearButton)
-                          .Subscribe([this](::Rx::Unit) { ClearMessages(); }));
+                          .Subscribe([this](::Reactive::Unit) { ClearMessages(); }));
     _disposables->Add(
         Listen(layoutButton, &UI::DragTrigger::OnDrag, [this](const UI::PointerEventData& event) {
             Scene::RectTransform* rect = consoleTransform->GetRectTransform();
@@ -151,11 +151,11 @@ void VantaUIConsole::ClearMessages() {
     messages.clear();
 }
 
-::Rx::Observable<::Rx::Unit> VantaUIConsole::OnClose() const {
+::Reactive::Observable<::Reactive::Unit> VantaUIConsole::OnClose() const {
     return VantaReactiveX::ButtonExtensions::OnClickAsObservable(closeButton);
 }
 
-::Rx::Observable<::Rx::Unit> VantaUIConsole::EnableLogType(bool value, Engine::LogType logType) {
+::Reactive::Observable<::Reactive::Unit> VantaUIConsole::EnableLogType(bool value, Engine::LogType logType) {
     return CreateObservable::FromAction([this, value, logType] {
         for (const auto& message : messages) {
             if (message->LogType == logType) message->Show(value);
@@ -163,23 +163,23 @@ void VantaUIConsole::ClearMessages() {
     });
 }
 
-::Rx::Observable<::Rx::Unit> VantaUIConsole::EnableStackTrace(bool /*value*/) {
+::Reactive::Observable<::Reactive::Unit> VantaUIConsole::EnableStackTrace(bool /*value*/) {
     return CreateObservable::FromAction([this] {
         for (const auto& message : messages) message->ShowStackTrace(_stackTraceEnabled);
     });
 }
 
-::Rx::Observable<::Rx::Unit> VantaUIConsole::RebuildLayout() {
+::Reactive::Observable<::Reactive::Unit> VantaUIConsole::RebuildLayout() {
     return CreateObservable::FromAction(
         [this] { UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*logMessageParent); });
 }
 
-::Rx::Observable<::Rx::Unit> VantaUIConsole::RePositionScroll() {
+::Reactive::Observable<::Reactive::Unit> VantaUIConsole::RePositionScroll() {
     return CreateObservable::FromAction([this] { scroll->SetNormalizedPosition({0, 0}); });
 }
 
-void VantaUIConsole::Apply(::Rx::Observable<::Rx::Unit> work) {
-    work.Subscribe([](::Rx::Unit) {});
+void VantaUIConsole::Apply(::Reactive::Observable<::Reactive::Unit> work) {
+    work.Subscribe([](::Reactive::Unit) {});
 }
 
 void VantaUIConsole::OnDestroy() {

@@ -44,14 +44,14 @@ class VantaUIConsole : public Scene::Component {
     void Show();
     void Hide();
     void ClearMessages();
-    Rx::Observable<Rx::Unit> OnClose() const;
+    Reactive::Observable<Reactive::Unit> OnClose() const;
 
     // Streams that do their work when subscribed, then yield one unit and complete.
-    Rx::Observable<Rx::Unit> EnableLogType(bool value, Engine::LogType logType);
+    Reactive::Observable<Reactive::Unit> EnableLogType(bool value, Engine::LogType logType);
     // Follows the stack-trace filter; the flag is not consulted.
-    Rx::Observable<Rx::Unit> EnableStackTrace(bool value);
-    Rx::Observable<Rx::Unit> RebuildLayout();
-    Rx::Observable<Rx::Unit> RePositionScroll();
+    Reactive::Observable<Reactive::Unit> EnableStackTrace(bool value);
+    Reactive::Observable<Reactive::Unit> RebuildLayout();
+    Reactive::Observable<Reactive::Unit> RePositionScroll();
 
     // The rows in order of arrival, oldest first.
     const std::vector<std::shared_ptr<VantaUILogMessage>>& Messages() const { return messages; }
@@ -62,17 +62,17 @@ class VantaUIConsole : public Scene::Component {
   private:
     void HandleVantaLog(const std::string& condition, const std::string& stacktrace,
                         Engine::LogType type);
-    Rx::Observable<std::shared_ptr<VantaUILogMessage>> InstantiateMessage();
+    Reactive::Observable<std::shared_ptr<VantaUILogMessage>> InstantiateMessage();
     void SetUpMessage(VantaUILogMessage& message, const std::string& condition,
                       const std::string& stacktrace, Engine::LogType type);
     void AddToList(std::shared_ptr<VantaUILogMessage> message);
     bool FilterFor(Engine::LogType type) const;
-    void Apply(Rx::Observable<Rx::Unit> work);
+    void Apply(Reactive::Observable<Reactive::Unit> work);
 
     std::vector<std::shared_ptr<VantaUILogMessage>> messages;
     bool _swap = false;
-    std::shared_ptr<Rx::CompositeDisposable> _disposables =
-        std::make_shared<Rx::CompositeDisposable>();
+    std::shared_ptr<Reactive::CompositeDisposable> _disposables =
+        std::make_shared<Reactive::CompositeDisposable>();
     const bool _forceReposition = true;
     bool _debugsEnabled = false;
     bool _warningEnabled = false;

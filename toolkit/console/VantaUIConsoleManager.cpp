@@ -18,7 +18,7 @@ struct ConsoleState {
     // The world the console was made for: a new world (a test's) makes its own.
     std::optional<std::uint64_t> worldId;
     std::weak_ptr<VantaUIConsole> console;
-    Rx::DisposablePtr closeSubscription;
+    Reactive::DisposablePtr closeSubscription;
 };
 
 ConsoleState& State() {
@@ -38,7 +38,7 @@ std::shared_ptr<VantaUIConsole> Create(Scene::World& world) {
     if (console == nullptr) return nullptr;
     console->GameObject()->SetActive(false);
     State().closeSubscription =
-        console->OnClose().Subscribe([weak = std::weak_ptr(console)](Rx::Unit) {
+        console->OnClose().Subscribe([weak = std::weak_ptr(console)](Reactive::Unit) {
             if (const auto alive = weak.lock(); Scene::IsAlive(alive)) alive->Hide();
         });
     return console;

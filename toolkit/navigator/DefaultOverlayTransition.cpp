@@ -19,8 +19,8 @@ struct SharedBackground {
     std::uint64_t worldId = 0;
     std::shared_ptr<Norvale::UI::Image> overlayImage;
     std::vector<std::string> currentOverlayViews;
-    std::shared_ptr<Rx::CompositeDisposable> fadeOutDisposables =
-        std::make_shared<Rx::CompositeDisposable>();
+    std::shared_ptr<Reactive::CompositeDisposable> fadeOutDisposables =
+        std::make_shared<Reactive::CompositeDisposable>();
 };
 
 // The one background of the program. A new scene world (a test's, say) starts afresh, and the
@@ -46,10 +46,10 @@ void AddView(SharedBackground& background, const std::string& viewGuid) {
     if (std::find(views.begin(), views.end(), viewGuid) == views.end()) views.push_back(viewGuid);
 }
 
-Rx::DisposablePtr Done(const Rx::ObserverPtr<Rx::Unit>& observer) {
-    observer->OnNext(Rx::Unit{});
+Reactive::DisposablePtr Done(const Reactive::ObserverPtr<Reactive::Unit>& observer) {
+    observer->OnNext(Reactive::Unit{});
     observer->OnCompleted();
-    return Rx::Disposable::Empty();
+    return Reactive::Disposable::Empty();
 }
 
 void SetOpacity(const std::weak_ptr<Norvale::UI::Image>& image, float opacity) {
@@ -87,11 +87,11 @@ void DefaultOverlayTransition::Out(SceneObject from, SceneObject, TransitionActi
     Tweens::Move(from, centralPosition_, rightOutsidePosition_, animationDuration_, onComplete);
 }
 
-Rx::Observable<Rx::Unit> DefaultOverlayTransition::FadeInBackground(const std::string& viewGuid,
+Reactive::Observable<Reactive::Unit> DefaultOverlayTransition::FadeInBackground(const std::string& viewGuid,
                                                                     SceneObject parentTransform) {
-    return Rx::Create<Rx::Unit>(
+    return Reactive::Create<Reactive::Unit>(
         [viewGuid,
-         parentTransform](const Rx::ObserverPtr<Rx::Unit>& observer) -> Rx::DisposablePtr {
+         parentTransform](const Reactive::ObserverPtr<Reactive::Unit>& observer) -> Reactive::DisposablePtr {
             SharedBackground& background = Background();
             // A fade-out still running when nothing is open any more loses the race: it is
             // cancelled (its completion never runs) and its image goes, so the new overlay gets a
@@ -120,14 +120,14 @@ Rx::Observable<Rx::Unit> DefaultOverlayTransition::FadeInBackground(const std::s
                                  RxTween::Linear)
                 .Subscribe([weak](float opacity) { SetOpacity(weak, opacity); }, Rethrow,
                            [observer] {
-                               observer->OnNext(Rx::Unit{});
+                               observer->OnNext(Reactive::Unit{});
                                observer->OnCompleted();
                            });
         });
 }
 
-Rx::Observable<Rx::Unit> DefaultOverlayTransition::FadeOutBackground() {
-    return Rx::Create<Rx::Unit>([](const Rx::ObserverPtr<Rx::Unit>& observer) -> Rx::DisposablePtr {
+Reactive::Observable<Reactive::Unit> DefaultOverlayTransition::FadeOutBackground() {
+    return Reactive::Create<Reactive::Unit>([](const Reactive::ObserverPtr<Reactive::Unit>& observer) -> Reactive::DisposablePtr {
         SharedBackground& background = Background();
         if (!ImageExists(background)) {
             background.currentOverlayViews.clear();
@@ -144,7 +144,7 @@ Rx::Observable<Rx::Unit> DefaultOverlayTransition::FadeOutBackground() {
         auto group = background.fadeOutDisposables;
         // The fade-out leaves the group when it ends; a weak handle, so that a cancelled one
         // holds nothing of itself.
-        auto self = std::make_shared<std::weak_ptr<Rx::IDisposable>>();
+        auto self = std::make_shared<std::weak_ptr<Reactive::IDisposable>>();
         auto subscription =
             RxTween::Make(MaxOverlayValue, InitialValue, OverlayTransitionTime, RxTween::Linear)
                 .Subscribe([weak](float opacity) { SetOpacity(weak, opacity); }, Rethrow,
@@ -155,7 +155,7 @@ Rx::Observable<Rx::Unit> DefaultOverlayTransition::FadeOutBackground() {
                                    if (Scene::IsAlive(image)) Scene::Destroy(*image->GameObject());
                                    if (shared.overlayImage == image) shared.overlayImage = nullptr;
                                }
-                               observer->OnNext(Rx::Unit{});
+                               observer->OnNext(Reactive::Unit{});
                                observer->OnCompleted();
                            });
         *self = subscription;

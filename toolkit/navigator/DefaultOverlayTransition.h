@@ -32,9 +32,9 @@ class DefaultOverlayTransition : public IOverlayTransition {
     // Writes "Starting transition" to the console log.
     void Out(SceneObject from, SceneObject to, TransitionAction onStart,
              TransitionAction onComplete) override;
-    Rx::Observable<Rx::Unit> FadeInBackground(const std::string& viewGuid,
+    Reactive::Observable<Reactive::Unit> FadeInBackground(const std::string& viewGuid,
                                               SceneObject parentTransform) override;
-    Rx::Observable<Rx::Unit> FadeOutBackground() override;
+    Reactive::Observable<Reactive::Unit> FadeOutBackground() override;
 
     // The shared background as it stands: its image (null when there is none) and the ids of the
     // overlays open over it, oldest first. Kept per scene world, so a new world starts with none.

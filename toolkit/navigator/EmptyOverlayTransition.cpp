@@ -14,12 +14,12 @@ void EmptyOverlayTransition::Out(SceneObject, SceneObject to, TransitionAction o
     Package::ViewNavigator::Domain::EmptyTransition::Run(to, onStart, onComplete);
 }
 
-Rx::Observable<Rx::Unit> EmptyOverlayTransition::FadeInBackground(const std::string&, SceneObject) {
-    return Rx::ReturnUnit();
+Reactive::Observable<Reactive::Unit> EmptyOverlayTransition::FadeInBackground(const std::string&, SceneObject) {
+    return Reactive::ReturnUnit();
 }
 
-Rx::Observable<Rx::Unit> EmptyOverlayTransition::FadeOutBackground() {
-    return Rx::ReturnUnit();
+Reactive::Observable<Reactive::Unit> EmptyOverlayTransition::FadeOutBackground() {
+    return Reactive::ReturnUnit();
 }
 
 }  // namespace ViewNavigator::Domain

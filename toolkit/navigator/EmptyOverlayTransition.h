@@ -12,9 +12,9 @@ class EmptyOverlayTransition : public IOverlayTransition {
             TransitionAction onComplete) override;
     void Out(SceneObject from, SceneObject to, TransitionAction onStart,
              TransitionAction onComplete) override;
-    Rx::Observable<Rx::Unit> FadeInBackground(const std::string& viewGuid,
+    Reactive::Observable<Reactive::Unit> FadeInBackground(const std::string& viewGuid,
                                               SceneObject parentTransform) override;
-    Rx::Observable<Rx::Unit> FadeOutBackground() override;
+    Reactive::Observable<Reactive::Unit> FadeOutBackground() override;
 };
 
 }  // namespace ViewNavigator::Domain

@@ -22,9 +22,9 @@ class IOverlayTransition {
     // `from` is the overlay, `to` the view under it.
     virtual void Out(SceneObject from, SceneObject to, TransitionAction onStart,
                      TransitionAction onComplete) = 0;
-    virtual Rx::Observable<Rx::Unit> FadeInBackground(const std::string& viewGuid,
+    virtual Reactive::Observable<Reactive::Unit> FadeInBackground(const std::string& viewGuid,
                                                       SceneObject parentTransform) = 0;
-    virtual Rx::Observable<Rx::Unit> FadeOutBackground() = 0;
+    virtual Reactive::Observable<Reactive::Unit> FadeOutBackground() = 0;
 };
 
 }  // namespace ViewNavigator::Domain

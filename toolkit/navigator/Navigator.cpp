@@ -75,7 +75,7 @@ std::shared_ptr<Navigator> Navigator::Create(
         const auto size = CanvasSize(*canvas);
         // The canvas may not have its final size yet (its scaler settles during the first
         // frames); the slides are built again from the size it has shortly after.
-        Rx::Timer(kRemeasureDelay)
+        Reactive::Timer(kRemeasureDelay)
             .Subscribe([weakNavigator = std::weak_ptr<Navigator>(navigator),
                         weakCanvas = std::weak_ptr<Norvale::UI::Canvas>(canvas)](int64_t) {
                 auto alive = weakNavigator.lock();
@@ -191,7 +191,7 @@ void Navigator::ReplaceView(const ViewPtr& view, TransitionPtr transition) {
     // of an overlay that stays open.
     ThrowIfLinked(view);
     const ViewPtr current = CurrentView();
-    lastOverlayTransition_.OrElse(overlayTransition_)->FadeOutBackground().Subscribe([](Rx::Unit) {
+    lastOverlayTransition_.OrElse(overlayTransition_)->FadeOutBackground().Subscribe([](Reactive::Unit) {
     });
     lastOverlayTransition_ = Functional::Maybe::Nothing;
     const TransitionPtr chosen = ChooseTransition(transition, *view);
@@ -296,7 +296,7 @@ void Navigator::PushOverlayView(const ViewPtr& view, OverlayTransitionPtr transi
     TakeIn(view, parent->Transform(), true);
     view->DoLoad();
     // The background is shared by every overlay open with it; each is known by its view's id.
-    chosen->FadeInBackground(std::to_string(view->InstanceId()), parent).Subscribe([](Rx::Unit) {});
+    chosen->FadeInBackground(std::to_string(view->InstanceId()), parent).Subscribe([](Reactive::Unit) {});
     chosen->In(
         nullptr, view->GameObject(), [view] { SetActive(view, true); },
         [view] { view->DoAppear(); });
@@ -319,7 +319,7 @@ void Navigator::DismissView(OverlayTransitionPtr transition) {
     if (chosen == nullptr) chosen = CurrentView()->GetOverlayTransition();
     if (chosen == nullptr) chosen = lastOverlayTransition_.OrElse(overlayTransition_);
     lastOverlayTransition_ = Functional::Maybe::Nothing;
-    chosen->FadeOutBackground().Subscribe([](Rx::Unit) {});
+    chosen->FadeOutBackground().Subscribe([](Reactive::Unit) {});
     PopWithTransition([chosen](const ViewPtr& popped, const ViewPtr& target) {
         chosen->Out(
             popped->GameObject(), target->GameObject(), [] {},

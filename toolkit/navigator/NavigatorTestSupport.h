@@ -118,19 +118,19 @@ class HeldOverlayTransition : public HeldSteps<::ViewNavigator::Domain::IOverlay
   public:
     HeldOverlayTransition(std::shared_ptr<StepQueue> queue, std::string name)
         : HeldSteps(std::move(queue)), name_(std::move(name)) {}
-    Rx::Observable<Rx::Unit> FadeInBackground(
+    Reactive::Observable<Reactive::Unit> FadeInBackground(
         const std::string& viewGuid,
         Package::ViewNavigator::Domain::SceneObject parentTransform) override {
-        return Rx::Defer([queue = queue_, name = name_, viewGuid, parentTransform] {
+        return Reactive::Defer([queue = queue_, name = name_, viewGuid, parentTransform] {
             queue->background.push_back(name + ".FadeIn(" + viewGuid + "," +
                                         parentTransform->Name() + ")");
-            return Rx::ReturnUnit();
+            return Reactive::ReturnUnit();
         });
     }
-    Rx::Observable<Rx::Unit> FadeOutBackground() override {
-        return Rx::Defer([queue = queue_, name = name_] {
+    Reactive::Observable<Reactive::Unit> FadeOutBackground() override {
+        return Reactive::Defer([queue = queue_, name = name_] {
             queue->background.push_back(name + ".FadeOut");
-            return Rx::ReturnUnit();
+            return Reactive::ReturnUnit();
         });
     }
 

@@ -22,11 +22,11 @@ class OverlayTransitionAdapter : public IOverlayTransition {
              TransitionAction onComplete) override {
         transition_->Out(std::move(from), std::move(to), std::move(onStart), std::move(onComplete));
     }
-    Rx::Observable<Rx::Unit> FadeInBackground(const std::string& viewGuid,
+    Reactive::Observable<Reactive::Unit> FadeInBackground(const std::string& viewGuid,
                                               SceneObject parentTransform) override {
         return defaultOverlayTransition_.FadeInBackground(viewGuid, std::move(parentTransform));
     }
-    Rx::Observable<Rx::Unit> FadeOutBackground() override {
+    Reactive::Observable<Reactive::Unit> FadeOutBackground() override {
         return defaultOverlayTransition_.FadeOutBackground();
     }
 

@@ -95,7 +95,7 @@ void TabBar::DidAppear() {
     for (std::size_t index = 0;
          index < tabBarButtonTemplates.size() && index < tabBarButtons_.size(); ++index) {
         RegisterLifeCycleSubscriptions(
-            tabBarButtons_[index]->OnClick().Subscribe([self, index](Rx::Unit) {
+            tabBarButtons_[index]->OnClick().Subscribe([self, index](Reactive::Unit) {
                 if (auto alive = self.lock()) alive->NavigateToIndex(static_cast<int>(index));
             }));
     }

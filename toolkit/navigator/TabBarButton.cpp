@@ -12,7 +12,7 @@ void TabBarButton::Deactivate() {
     if (Animator != nullptr) Animator->SetBool(ActiveFlag, false);
 }
 
-Rx::Observable<Rx::Unit> TabBarButton::OnClick() const {
+Reactive::Observable<Reactive::Unit> TabBarButton::OnClick() const {
     return Norvale::VantaReactiveX::ButtonExtensions::OnClickAsObservable(DockNavButton);
 }
 

@@ -27,7 +27,7 @@ class TabBarButton : public Norvale::Scene::Component {
     void Activate();
     void Deactivate();
     // One unit per click of DockNavButton.
-    Rx::Observable<Rx::Unit> OnClick() const;
+    Reactive::Observable<Reactive::Unit> OnClick() const;
 };
 
 }  // namespace ViewNavigator::Domain

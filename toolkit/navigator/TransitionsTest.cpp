@@ -52,9 +52,9 @@ class TransitionsTest : public ::testing::Test {
     }
     static float Opacity() { return DefaultOverlayTransition::OverlayImage()->Color().a; }
     // Subscribes to a background stream, noting its unit and completion.
-    void Watch(const Rx::Observable<Rx::Unit>& stream, const std::string& name) {
+    void Watch(const Reactive::Observable<Reactive::Unit>& stream, const std::string& name) {
         subscriptions.push_back(stream.Subscribe(
-            [this, name](const Rx::Unit&) { journal.push_back(name); }, [](std::exception_ptr) {},
+            [this, name](const Reactive::Unit&) { journal.push_back(name); }, [](std::exception_ptr) {},
             [this, name] { journal.push_back(name + " done"); }));
     }
 
@@ -63,7 +63,7 @@ class TransitionsTest : public ::testing::Test {
     std::shared_ptr<GameObject> a = View("A");
     std::shared_ptr<GameObject> b = View("B");
     std::vector<std::string> journal;
-    std::vector<Rx::DisposablePtr> subscriptions;
+    std::vector<Reactive::DisposablePtr> subscriptions;
 };
 
 TEST_F(TransitionsTest, ScreenSlideInPushesTheOldScreenLeftAndCompletesWhenTheNewOneArrives) {

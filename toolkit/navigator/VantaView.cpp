@@ -33,7 +33,7 @@ void VantaView::DoAppear() {
 
 void VantaView::DoDisappear() {
     DisposeSubscriptions();
-    compositeDisposable_ = std::make_shared<Rx::CompositeDisposable>();
+    compositeDisposable_ = std::make_shared<Reactive::CompositeDisposable>();
     WillDisappear();
     Run(doOnDisappear_);
     for (const auto& inner : std::vector(InnerViews)) inner->DoDisappear();

@@ -108,8 +108,8 @@ class VantaView : public ::ViewNavigator::Domain::View {
     void Run(const std::vector<Action>& sideEffects);
     void RunDismissOverlaySideEffects();
 
-    std::shared_ptr<Rx::CompositeDisposable> compositeDisposable_ =
-        std::make_shared<Rx::CompositeDisposable>();
+    std::shared_ptr<Reactive::CompositeDisposable> compositeDisposable_ =
+        std::make_shared<Reactive::CompositeDisposable>();
     std::vector<Action> doOnLoad_;
     std::vector<Action> doOnUnLoad_;
     std::vector<Action> doOnDismissOverlay_;

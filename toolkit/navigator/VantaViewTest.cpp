@@ -29,8 +29,8 @@ class VantaViewTest : public NavigatorFixture {
         return screen;
     }
 
-    std::shared_ptr<Rx::IDisposable> Tracked(const std::string& name) {
-        return Rx::Disposable::Create([this, name] { journal.push_back(name + ".disposed"); });
+    std::shared_ptr<Reactive::IDisposable> Tracked(const std::string& name) {
+        return Reactive::Disposable::Create([this, name] { journal.push_back(name + ".disposed"); });
     }
 
     std::shared_ptr<TracedView> inner1;

@@ -42,7 +42,7 @@ inline const Error::HttpWebResponseError* AsHttpError(const std::exception_ptr& 
 // On a selected HttpWebResponseError, continues with errorHandler(error): its values, end or
 // failure become the result's. The source is never subscribed again.
 template <class T, class F>
-Rx::Observable<T> CatchHttpError(const Rx::Observable<T>& observable, int statusCode,
+Reactive::Observable<T> CatchHttpError(const Reactive::Observable<T>& observable, int statusCode,
                                  F errorHandler) {
     return observable.Catch(
         [statusCode](const std::exception_ptr& error) {
@@ -51,9 +51,9 @@ Rx::Observable<T> CatchHttpError(const Rx::Observable<T>& observable, int status
         },
         [errorHandler = std::move(errorHandler)](const std::exception_ptr& error) {
             try {
-                return Rx::Observable<T>(errorHandler(*Detail::AsHttpError(error)));
+                return Reactive::Observable<T>(errorHandler(*Detail::AsHttpError(error)));
             } catch (...) {
-                return Rx::Throw<T>(std::current_exception());
+                return Reactive::Throw<T>(std::current_exception());
             }
         });
 }
@@ -61,21 +61,21 @@ Rx::Observable<T> CatchHttpError(const Rx::Observable<T>& observable, int status
 // A selected HttpWebResponseError becomes errorMapper(error), an exception object (or an
 // exception_ptr) that the result fails with.
 template <class T, class F>
-Rx::Observable<T> ThrowOn(const Rx::Observable<T>& observable, int statusCode, F errorMapper) {
+Reactive::Observable<T> ThrowOn(const Reactive::Observable<T>& observable, int statusCode, F errorMapper) {
     return CatchHttpError(observable, statusCode,
                           [errorMapper = std::move(errorMapper)](
-                              const Error::HttpWebResponseError& error) -> Rx::Observable<T> {
+                              const Error::HttpWebResponseError& error) -> Reactive::Observable<T> {
                               auto mapped = errorMapper(error);
                               if constexpr (std::is_same_v<decltype(mapped), std::exception_ptr>) {
-                                  return Rx::Throw<T>(std::move(mapped));
+                                  return Reactive::Throw<T>(std::move(mapped));
                               } else {
-                                  return Rx::Throw<T>(std::make_exception_ptr(std::move(mapped)));
+                                  return Reactive::Throw<T>(std::make_exception_ptr(std::move(mapped)));
                               }
                           });
 }
 
 template <class T, class F>
-Rx::Observable<T> ThrowOn(const Rx::Observable<T>& observable, HttpStatusCode statusCode,
+Reactive::Observable<T> ThrowOn(const Reactive::Observable<T>& observable, HttpStatusCode statusCode,
                           F errorMapper) {
     return ThrowOn(observable, static_cast<int>(statusCode), std::move(errorMapper));
 }

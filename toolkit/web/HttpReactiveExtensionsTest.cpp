@@ -20,15 +20,15 @@ struct MappedB : System::Exception {
 class HttpReactiveExtensionsTest : public ::testing::Test {
   protected:
     // A stream that fails with an HTTP error of `status`, counting its subscriptions.
-    Rx::Observable<int> Failing(int status) {
-        return Rx::Defer([this, status] {
+    Reactive::Observable<int> Failing(int status) {
+        return Reactive::Defer([this, status] {
             ++subscriptions_;
-            return Rx::Throw<int>(HttpWebResponseError(status, Nothing, Nothing, nullptr));
+            return Reactive::Throw<int>(HttpWebResponseError(status, Nothing, Nothing, nullptr));
         });
     }
 
     // The failure's text, or "HTTP <status>" for an HTTP error that passed through.
-    static std::string Failure(const Rx::Observable<int>& stream) {
+    static std::string Failure(const Reactive::Observable<int>& stream) {
         std::string failure = "none";
         stream.Subscribe([](int) {},
                          [&](std::exception_ptr error) {
@@ -47,7 +47,7 @@ class HttpReactiveExtensionsTest : public ::testing::Test {
 };
 
 TEST_F(HttpReactiveExtensionsTest, FirstMatchingOperatorDecidesAndTheRequestRunsOnce) {
-    const auto chain = [](const Rx::Observable<int>& source) {
+    const auto chain = [](const Reactive::Observable<int>& source) {
         return ThrowOn(ThrowOn(source, 400, [](const HttpWebResponseError&) { return MappedA(); }),
                        601, [](const HttpWebResponseError&) { return MappedB(); });
     };
@@ -83,25 +83,25 @@ TEST_F(HttpReactiveExtensionsTest, SelectorsMatchTheirStatuses) {
 TEST_F(HttpReactiveExtensionsTest, CatchHttpErrorContinuesWithTheHandlersStream) {
     std::vector<int> values;
     CatchHttpError(Failing(404), 404, [](const HttpWebResponseError& error) {
-        return Rx::Return(error.StatusCode());
+        return Reactive::Return(error.StatusCode());
     }).Subscribe([&](int value) { values.push_back(value); });
     EXPECT_EQ(values, std::vector<int>{404});
     EXPECT_EQ(subscriptions_, 1);
 }
 
 TEST_F(HttpReactiveExtensionsTest, OtherFailuresValuesAndThrowingHandlersPassAsTheyAre) {
-    const auto network = Rx::Throw<int>(Error::NetworkException("refused"));
+    const auto network = Reactive::Throw<int>(Error::NetworkException("refused"));
     EXPECT_EQ(
         Failure(ThrowOn(network, 5000, [](const HttpWebResponseError&) { return MappedA(); })),
         "Exception of type 'Norvale.Web.Client.Error.NetworkException' was thrown.");
     std::vector<int> values;
-    ThrowOn(Rx::Return(7), 400, [](const HttpWebResponseError&) {
+    ThrowOn(Reactive::Return(7), 400, [](const HttpWebResponseError&) {
         return MappedA();
     }).Subscribe([&](int value) { values.push_back(value); });
     EXPECT_EQ(values, std::vector<int>{7});
     const auto throwing = CatchHttpError(Failing(500), 500, [](const HttpWebResponseError&) {
         throw MappedB();
-        return Rx::Return(0);
+        return Reactive::Return(0);
     });
     EXPECT_EQ(Failure(throwing), "B");
 }

@@ -17,7 +17,7 @@ using Utilities::StringExtensions::SafeReplace;
 
 // The first value of `source`, or `fallback` when it completes without one.
 template <class T>
-Rx::Observable<T> FirstOr(const Rx::Observable<T>& source, T fallback) {
+Reactive::Observable<T> FirstOr(const Reactive::Observable<T>& source, T fallback) {
     return source.Take(1)
         .Select([](const T& value) { return std::optional<T>(value); })
         .DefaultIfEmpty(std::optional<T>())
@@ -26,9 +26,9 @@ Rx::Observable<T> FirstOr(const Rx::Observable<T>& source, T fallback) {
         });
 }
 
-Rx::Observable<HttpWebResponse> CheckStatus(const HttpWebResponse& response) {
-    if (response.StatusCode() < 400) return Rx::Return(response);
-    return Rx::Throw<HttpWebResponse>(Error::HttpWebResponseError(
+Reactive::Observable<HttpWebResponse> CheckStatus(const HttpWebResponse& response) {
+    if (response.StatusCode() < 400) return Reactive::Return(response);
+    return Reactive::Throw<HttpWebResponse>(Error::HttpWebResponseError(
         response.StatusCode(), response.Body(), response.RawData(), response.Headers()));
 }
 
@@ -159,37 +159,37 @@ HttpWebRequestPtr HttpWebRequest::UseHttpContinue() {
     return next;
 }
 
-Rx::Observable<HttpWebResponse> HttpWebRequest::Send() {
+Reactive::Observable<HttpWebResponse> HttpWebRequest::Send() {
     return SendJson(std::string());
 }
 
-Rx::Observable<HttpWebResponse> HttpWebRequest::Send(const Json::JsonObject& jsonObject) {
+Reactive::Observable<HttpWebResponse> HttpWebRequest::Send(const Json::JsonObject& jsonObject) {
     return SendJson(jsonObject.ToString());
 }
 
-Rx::Observable<HttpWebResponse> HttpWebRequest::Send(std::string json) {
+Reactive::Observable<HttpWebResponse> HttpWebRequest::Send(std::string json) {
     return SendJson(std::move(json));
 }
 
-Rx::Observable<HttpWebResponse> HttpWebRequest::SendJsonObject(const Json::JsonObject& jsonObject) {
+Reactive::Observable<HttpWebResponse> HttpWebRequest::SendJsonObject(const Json::JsonObject& jsonObject) {
     return Send(jsonObject);
 }
 
-Rx::Observable<HttpWebResponse> HttpWebRequest::SendJson(std::string json) {
+Reactive::Observable<HttpWebResponse> HttpWebRequest::SendJson(std::string json) {
     body_ = ToMaybe(std::move(json));
     const std::shared_ptr<HttpWebRequest> copy = Copy();
-    return Rx::Defer([copy] {
+    return Reactive::Defer([copy] {
         const HttpWebRequestPtr asSent = copy;
         const auto toSend = copy->requestProxy_
                                 ? FirstOr(copy->requestProxy_->Proxy(asSent), asSent)
-                                : Rx::Return(asSent);
+                                : Reactive::Return(asSent);
         return toSend.SelectMany([copy](const HttpWebRequestPtr& request) {
             return copy->requestService_->Execute(request).SelectMany(
                 [copy, request](const HttpWebResponse& response) {
                     const auto answer =
                         copy->responseProxy_
                             ? FirstOr(copy->responseProxy_->Proxy(request, response), response)
-                            : Rx::Return(response);
+                            : Reactive::Return(response);
                     return answer.SelectMany(&CheckStatus);
                 });
         });

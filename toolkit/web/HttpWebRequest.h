@@ -44,11 +44,11 @@ class HttpWebRequest final : public IHttpWebRequest {
     HttpWebRequestPtr UseHttpContinue() override;
 
     using IHttpWebRequest::Send;
-    Rx::Observable<HttpWebResponse> Send() override;
-    Rx::Observable<HttpWebResponse> Send(const Json::JsonObject& jsonObject) override;
-    Rx::Observable<HttpWebResponse> Send(std::string json) override;
-    Rx::Observable<HttpWebResponse> SendJsonObject(const Json::JsonObject& jsonObject) override;
-    Rx::Observable<HttpWebResponse> SendJson(std::string json) override;
+    Reactive::Observable<HttpWebResponse> Send() override;
+    Reactive::Observable<HttpWebResponse> Send(const Json::JsonObject& jsonObject) override;
+    Reactive::Observable<HttpWebResponse> Send(std::string json) override;
+    Reactive::Observable<HttpWebResponse> SendJsonObject(const Json::JsonObject& jsonObject) override;
+    Reactive::Observable<HttpWebResponse> SendJson(std::string json) override;
 
     HttpWebRequestPtr SetRequestProxy(std::shared_ptr<IRequestProxy> requestProxy) override;
     HttpWebRequestPtr SetResponseProxy(std::shared_ptr<IResponseProxy> responseProxy) override;

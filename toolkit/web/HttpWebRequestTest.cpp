@@ -23,10 +23,10 @@ class ScriptedService final : public IRequestService {
                              std::string body = "ok")
         : sent(record), status_(status), body_(std::move(body)) {}
 
-    Rx::Observable<HttpWebResponse> Execute(const HttpWebRequestPtr& request) override {
+    Reactive::Observable<HttpWebResponse> Execute(const HttpWebRequestPtr& request) override {
         sent.push_back(request);
         const auto headers = std::make_shared<TextMap>(TextMap{{"X-Answer", "1"}});
-        return Rx::Return(HttpWebResponse(status_, ToMaybe(body_),
+        return Reactive::Return(HttpWebResponse(status_, ToMaybe(body_),
                                           ToMaybe(Bytes(body_.begin(), body_.end())), headers));
     }
 
@@ -43,7 +43,7 @@ struct Outcome {
     bool completed = false;
 };
 
-Outcome Collect(const Rx::Observable<HttpWebResponse>& stream) {
+Outcome Collect(const Reactive::Observable<HttpWebResponse>& stream) {
     Outcome outcome;
     stream.Subscribe([&](const HttpWebResponse& response) { outcome.values.push_back(response); },
                      [&](std::exception_ptr error) { outcome.error = error; },
@@ -225,8 +225,8 @@ class SwapRequest final : public IRequestProxy {
   public:
     explicit SwapRequest(HttpWebRequestPtr replacement, bool empty = false)
         : replacement_(std::move(replacement)), empty_(empty) {}
-    Rx::Observable<HttpWebRequestPtr> Proxy(const HttpWebRequestPtr&) override {
-        return empty_ ? Rx::Empty<HttpWebRequestPtr>() : Rx::Return(replacement_);
+    Reactive::Observable<HttpWebRequestPtr> Proxy(const HttpWebRequestPtr&) override {
+        return empty_ ? Reactive::Empty<HttpWebRequestPtr>() : Reactive::Return(replacement_);
     }
 
   private:
@@ -237,10 +237,10 @@ class SwapRequest final : public IRequestProxy {
 class RewriteStatus final : public IResponseProxy {
   public:
     explicit RewriteStatus(int status) : status_(status) {}
-    Rx::Observable<HttpWebResponse> Proxy(const HttpWebRequestPtr&,
+    Reactive::Observable<HttpWebResponse> Proxy(const HttpWebRequestPtr&,
                                           const HttpWebResponse& response) override {
-        if (status_ == 0) return Rx::Empty<HttpWebResponse>();
-        return Rx::Return(
+        if (status_ == 0) return Reactive::Empty<HttpWebResponse>();
+        return Reactive::Return(
             HttpWebResponse(status_, response.Body(), response.RawData(), response.Headers()));
     }
 

@@ -55,19 +55,19 @@ class IHttpWebRequest {
     virtual HttpWebRequestPtr PutHeaders(const TextMap& headers) = 0;
     virtual HttpWebRequestPtr UseHttpContinue() = 0;
 
-    virtual Rx::Observable<HttpWebResponse> Send() = 0;
-    virtual Rx::Observable<HttpWebResponse> Send(const Json::JsonObject& jsonObject) = 0;
-    virtual Rx::Observable<HttpWebResponse> Send(std::string json) = 0;
-    virtual Rx::Observable<HttpWebResponse> SendJsonObject(const Json::JsonObject& jsonObject) = 0;
+    virtual Reactive::Observable<HttpWebResponse> Send() = 0;
+    virtual Reactive::Observable<HttpWebResponse> Send(const Json::JsonObject& jsonObject) = 0;
+    virtual Reactive::Observable<HttpWebResponse> Send(std::string json) = 0;
+    virtual Reactive::Observable<HttpWebResponse> SendJsonObject(const Json::JsonObject& jsonObject) = 0;
     // Sets the receiver's body to `json`; each subscription to the result sends the request.
-    virtual Rx::Observable<HttpWebResponse> SendJson(std::string json) = 0;
+    virtual Reactive::Observable<HttpWebResponse> SendJson(std::string json) = 0;
     // A JSON array of any element type is sent as its JSON text.
     template <class T>
-    Rx::Observable<HttpWebResponse> Send(const Json::JsonArray<T>& jsonArray) {
+    Reactive::Observable<HttpWebResponse> Send(const Json::JsonArray<T>& jsonArray) {
         return Send(jsonArray.ToString());
     }
     template <class T>
-    Rx::Observable<HttpWebResponse> SendJsonArray(const Json::JsonArray<T>& jsonArray) {
+    Reactive::Observable<HttpWebResponse> SendJsonArray(const Json::JsonArray<T>& jsonArray) {
         return SendJson(jsonArray.ToString());
     }
 
@@ -79,21 +79,21 @@ class IHttpWebRequest {
 class IRequestService {
   public:
     virtual ~IRequestService() = default;
-    virtual Rx::Observable<HttpWebResponse> Execute(const HttpWebRequestPtr& httpWebRequest) = 0;
+    virtual Reactive::Observable<HttpWebResponse> Execute(const HttpWebRequestPtr& httpWebRequest) = 0;
 };
 
 // Yields the request to send instead; an empty stream keeps the request as it is.
 class IRequestProxy {
   public:
     virtual ~IRequestProxy() = default;
-    virtual Rx::Observable<HttpWebRequestPtr> Proxy(const HttpWebRequestPtr& request) = 0;
+    virtual Reactive::Observable<HttpWebRequestPtr> Proxy(const HttpWebRequestPtr& request) = 0;
 };
 
 // Yields the response to use instead; an empty stream keeps the response as it is.
 class IResponseProxy {
   public:
     virtual ~IResponseProxy() = default;
-    virtual Rx::Observable<HttpWebResponse> Proxy(const HttpWebRequestPtr& request,
+    virtual Reactive::Observable<HttpWebResponse> Proxy(const HttpWebRequestPtr& request,
                                                   const HttpWebResponse& response) = 0;
 };
 

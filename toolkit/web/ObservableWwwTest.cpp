@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace Rx {
+namespace Reactive {
 namespace {
 
 using nlohmann::json;
@@ -92,4 +92,4 @@ TEST_F(ObservableWwwTest, DisposingAbortsTheExchange) {
 }
 
 }  // namespace
-}  // namespace Rx
+}  // namespace Reactive

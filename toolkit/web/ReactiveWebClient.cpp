@@ -24,11 +24,11 @@ void ReactiveWebClient::SetLogger(std::shared_ptr<Loggers::ILogger> logger) {
     logger_ = std::move(logger);
 }
 
-void ReactiveWebClient::SetMainThreadScheduler(Rx::SchedulerPtr mainThreadScheduler) {
+void ReactiveWebClient::SetMainThreadScheduler(Reactive::SchedulerPtr mainThreadScheduler) {
     mainThreadScheduler_ = std::move(mainThreadScheduler);
 }
 
-void ReactiveWebClient::SetAsyncThreadScheduler(Rx::SchedulerPtr asyncScheduler) {
+void ReactiveWebClient::SetAsyncThreadScheduler(Reactive::SchedulerPtr asyncScheduler) {
     asyncScheduler_ = std::move(asyncScheduler);
 }
 

@@ -45,14 +45,14 @@ class ReactiveWebClient final : public IWebClient {
     // A null logger becomes a new EmptyLogger in the transports of later requests.
     void SetLogger(std::shared_ptr<Loggers::ILogger> logger);
     // A null scheduler stands for the facility's default.
-    void SetMainThreadScheduler(Rx::SchedulerPtr mainThreadScheduler);
-    void SetAsyncThreadScheduler(Rx::SchedulerPtr asyncScheduler);
+    void SetMainThreadScheduler(Reactive::SchedulerPtr mainThreadScheduler);
+    void SetAsyncThreadScheduler(Reactive::SchedulerPtr asyncScheduler);
 
     const std::shared_ptr<Loggers::ILogger>& Logger() const { return logger_; }
     const std::shared_ptr<IRequestProxy>& RequestProxy() const { return requestProxy_; }
     const std::shared_ptr<IResponseProxy>& ResponseProxy() const { return responseProxy_; }
-    const Rx::SchedulerPtr& MainThreadScheduler() const { return mainThreadScheduler_; }
-    const Rx::SchedulerPtr& AsyncScheduler() const { return asyncScheduler_; }
+    const Reactive::SchedulerPtr& MainThreadScheduler() const { return mainThreadScheduler_; }
+    const Reactive::SchedulerPtr& AsyncScheduler() const { return asyncScheduler_; }
 
   private:
     template <class Make>
@@ -61,8 +61,8 @@ class ReactiveWebClient final : public IWebClient {
     std::shared_ptr<Loggers::ILogger> logger_;
     std::shared_ptr<IRequestProxy> requestProxy_;
     std::shared_ptr<IResponseProxy> responseProxy_;
-    Rx::SchedulerPtr mainThreadScheduler_;
-    Rx::SchedulerPtr asyncScheduler_;
+    Reactive::SchedulerPtr mainThreadScheduler_;
+    Reactive::SchedulerPtr asyncScheduler_;
 };
 
 }  // namespace Norvale::Web::Client

@@ -21,13 +21,13 @@ ReactiveWebClientBuilder& ReactiveWebClientBuilder::WithLogger(
 }
 
 ReactiveWebClientBuilder& ReactiveWebClientBuilder::WithMainThreadScheduler(
-    Rx::SchedulerPtr mainThreadScheduler) {
+    Reactive::SchedulerPtr mainThreadScheduler) {
     mainThreadScheduler_ = std::move(mainThreadScheduler);
     return *this;
 }
 
 ReactiveWebClientBuilder& ReactiveWebClientBuilder::WithAsyncThreadScheduler(
-    Rx::SchedulerPtr asyncScheduler) {
+    Reactive::SchedulerPtr asyncScheduler) {
     asyncScheduler_ = std::move(asyncScheduler);
     return *this;
 }

@@ -15,8 +15,8 @@ class ReactiveWebClientBuilder {
     ReactiveWebClientBuilder& WithRequestProxy(std::shared_ptr<IRequestProxy> requestProxy);
     ReactiveWebClientBuilder& WithResponseProxy(std::shared_ptr<IResponseProxy> responseProxy);
     ReactiveWebClientBuilder& WithLogger(std::shared_ptr<Loggers::ILogger> logger);
-    ReactiveWebClientBuilder& WithMainThreadScheduler(Rx::SchedulerPtr mainThreadScheduler);
-    ReactiveWebClientBuilder& WithAsyncThreadScheduler(Rx::SchedulerPtr asyncScheduler);
+    ReactiveWebClientBuilder& WithMainThreadScheduler(Reactive::SchedulerPtr mainThreadScheduler);
+    ReactiveWebClientBuilder& WithAsyncThreadScheduler(Reactive::SchedulerPtr asyncScheduler);
 
     std::shared_ptr<ReactiveWebClient> Build() const;
 
@@ -24,8 +24,8 @@ class ReactiveWebClientBuilder {
     std::shared_ptr<Loggers::ILogger> logger_;
     std::shared_ptr<IRequestProxy> requestProxy_;
     std::shared_ptr<IResponseProxy> responseProxy_;
-    Rx::SchedulerPtr mainThreadScheduler_;
-    Rx::SchedulerPtr asyncScheduler_;
+    Reactive::SchedulerPtr mainThreadScheduler_;
+    Reactive::SchedulerPtr asyncScheduler_;
 };
 
 }  // namespace Norvale::Web::Client

@@ -48,7 +48,7 @@ struct Outcome {
 
 class ReactiveWebClientTest : public ::testing::Test {
   protected:
-    Outcome Await(const Rx::Observable<HttpWebResponse>& stream) {
+    Outcome Await(const Reactive::Observable<HttpWebResponse>& stream) {
         Outcome outcome;
         const auto mainThread = std::this_thread::get_id();
         const auto check = [&] {
@@ -93,7 +93,7 @@ class ReactiveWebClientTest : public ::testing::Test {
     std::shared_ptr<RecordingLogger> logger_ = std::make_shared<RecordingLogger>();
     std::shared_ptr<ReactiveWebClient> client_ =
         ReactiveWebClientBuilder::New().WithLogger(logger_).Build();
-    Rx::DisposablePtr handle_;
+    Reactive::DisposablePtr handle_;
 };
 
 TEST_F(ReactiveWebClientTest, GetSendsQueryAndHeadersInOrderAndLogsBothLines) {

@@ -24,7 +24,7 @@ bool IsSilent(const Loggers::ILogger& logger) {
 
 constexpr const char* JsonContentType = "application/json;charset=UTF-8";
 
-Rx::SchedulerPtr OrDefault(const Rx::SchedulerPtr& scheduler, Rx::SchedulerPtr (*fallback)()) {
+Reactive::SchedulerPtr OrDefault(const Reactive::SchedulerPtr& scheduler, Reactive::SchedulerPtr (*fallback)()) {
     return scheduler ? scheduler : fallback();
 }
 
@@ -89,13 +89,13 @@ struct Completion {
 // request and waits one frame at a time until it is done. Once started, the exchange runs to its
 // end even when the subscription goes: the result then reaches an observer that no longer forwards
 // it, and the platform request is released when the routine ends.
-Rx::Observable<HttpWebResponse> SendRoutine(PlatformRequest request,
+Reactive::Observable<HttpWebResponse> SendRoutine(PlatformRequest request,
                                             std::shared_ptr<Loggers::ILogger> logger) {
-    return Rx::Create<HttpWebResponse>([request = std::move(request), logger = std::move(logger)](
-                                           const Rx::ObserverPtr<HttpWebResponse>& observer) {
+    return Reactive::Create<HttpWebResponse>([request = std::move(request), logger = std::move(logger)](
+                                           const Reactive::ObserverPtr<HttpWebResponse>& observer) {
         auto disposed = std::make_shared<std::atomic<bool>>(false);
-        auto routine = Rx::FromFrameRoutine([request, disposed] {
-            return Rx::FrameRoutine<Completion>(
+        auto routine = Reactive::FromFrameRoutine([request, disposed] {
+            return Reactive::FrameRoutine<Completion>(
                 [request, disposed, started = false]() mutable -> std::optional<Completion> {
                     if (!started) {
                         if (disposed->load()) return Completion{};
@@ -123,30 +123,30 @@ Rx::Observable<HttpWebResponse> SendRoutine(PlatformRequest request,
                 observer->OnCompleted();
             }
         });
-        return Rx::Disposable::Create([disposed] { disposed->store(true); });
+        return Reactive::Disposable::Create([disposed] { disposed->store(true); });
     });
 }
 
 }  // namespace
 
-VantaWebRequestService::VantaWebRequestService(Rx::SchedulerPtr mainThreadScheduler,
-                                               Rx::SchedulerPtr asyncScheduler,
+VantaWebRequestService::VantaWebRequestService(Reactive::SchedulerPtr mainThreadScheduler,
+                                               Reactive::SchedulerPtr asyncScheduler,
                                                std::shared_ptr<Loggers::ILogger> logger)
     : mainThreadScheduler_(std::move(mainThreadScheduler)),
       asyncScheduler_(std::move(asyncScheduler)),
       logger_(logger ? std::move(logger) : std::make_shared<Utilities::EmptyLogger>()) {}
 
-Rx::Observable<HttpWebResponse> VantaWebRequestService::Execute(
+Reactive::Observable<HttpWebResponse> VantaWebRequestService::Execute(
     const HttpWebRequestPtr& restRequest) {
-    const auto mainThread = OrDefault(mainThreadScheduler_, &Rx::Schedulers::MainThread);
-    const auto async = OrDefault(asyncScheduler_, &Rx::Schedulers::ThreadPool);
+    const auto mainThread = OrDefault(mainThreadScheduler_, &Reactive::Schedulers::MainThread);
+    const auto async = OrDefault(asyncScheduler_, &Reactive::Schedulers::ThreadPool);
     const auto logger = logger_;
-    return Rx::ReturnUnit()
+    return Reactive::ReturnUnit()
         .ObserveOn(mainThread)
-        .SelectMany([restRequest, logger](Rx::Unit) -> Rx::Observable<PlatformRequest> {
+        .SelectMany([restRequest, logger](Reactive::Unit) -> Reactive::Observable<PlatformRequest> {
             if (Engine::Reachability::InternetReachability() ==
                 Engine::NetworkReachability::NotReachable) {
-                return Rx::Throw<PlatformRequest>(NetworkNotReachable());
+                return Reactive::Throw<PlatformRequest>(NetworkNotReachable());
             }
             // The silent logger is the common case: its lines are not even built.
             if (!IsSilent(*logger)) {
@@ -156,9 +156,9 @@ Rx::Observable<HttpWebResponse> VantaWebRequestService::Execute(
                                             *restRequest->GetHeaders(), restRequest->GetBody()));
             }
             try {
-                return Rx::Return(CreatePlatformRequest(*restRequest));
+                return Reactive::Return(CreatePlatformRequest(*restRequest));
             } catch (...) {
-                return Rx::Throw<PlatformRequest>(std::current_exception());
+                return Reactive::Throw<PlatformRequest>(std::current_exception());
             }
         })
         .ObserveOn(async)

@@ -16,14 +16,14 @@ class VantaWebRequestService final : public IRequestService {
   public:
     // A null scheduler stands for the facility's default (main thread, thread pool), looked up
     // when a request is sent; a null logger becomes an EmptyLogger.
-    VantaWebRequestService(Rx::SchedulerPtr mainThreadScheduler, Rx::SchedulerPtr asyncScheduler,
+    VantaWebRequestService(Reactive::SchedulerPtr mainThreadScheduler, Reactive::SchedulerPtr asyncScheduler,
                            std::shared_ptr<Loggers::ILogger> logger);
 
-    Rx::Observable<HttpWebResponse> Execute(const HttpWebRequestPtr& restRequest) override;
+    Reactive::Observable<HttpWebResponse> Execute(const HttpWebRequestPtr& restRequest) override;
 
   private:
-    Rx::SchedulerPtr mainThreadScheduler_;
-    Rx::SchedulerPtr asyncScheduler_;
+    Reactive::SchedulerPtr mainThreadScheduler_;
+    Reactive::SchedulerPtr asyncScheduler_;
     std::shared_ptr<Loggers::ILogger> logger_;
 };
 

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <optional>
 
-namespace Rx {
+namespace Reactive {
 namespace Detail {
 
 // Runs steps one after another on whichever thread asks first, so that a source that ends inside
@@ -330,12 +330,12 @@ Observable<typename ResultOf<F&, const T&>::ValueType> Observable<T>::SelectMany
 
 template <class T>
 Observable<T> Observable<T>::Concat(Observable<T> other) const {
-    return Rx::Concat<T>({*this, std::move(other)});
+    return Reactive::Concat<T>({*this, std::move(other)});
 }
 
 template <class T>
 Observable<T> Observable<T>::Merge(Observable<T> other) const {
-    return Rx::Merge<T>({*this, std::move(other)});
+    return Reactive::Merge<T>({*this, std::move(other)});
 }
 
 namespace Detail {
@@ -386,4 +386,4 @@ Observable<T> Observable<T>::Repeat(int64_t count) const {
     });
 }
 
-}  // namespace Rx
+}  // namespace Reactive

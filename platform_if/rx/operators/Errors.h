@@ -4,7 +4,7 @@
 #include "platform_if/rx/Observable.h"
 #include "platform_if/rx/SerialDisposable.h"
 
-namespace Rx {
+namespace Reactive {
 namespace Detail {
 
 // Passes values through; on an error, asks `recover` for a stream to continue with (or nothing, to
@@ -163,4 +163,4 @@ Observable<T> Observable<T>::Retry(int64_t count) const {
         });
 }
 
-}  // namespace Rx
+}  // namespace Reactive

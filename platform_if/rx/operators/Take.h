@@ -5,7 +5,7 @@
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Observable.h"
 
-namespace Rx {
+namespace Reactive {
 namespace Detail {
 
 template <class T>
@@ -117,4 +117,4 @@ Observable<T> Observable<T>::First() const {
     });
 }
 
-}  // namespace Rx
+}  // namespace Reactive

@@ -12,7 +12,7 @@
 #include <mutex>
 #include <optional>
 
-namespace Rx {
+namespace Reactive {
 namespace Detail {
 
 inline SchedulerPtr OrDefault(const SchedulerPtr& scheduler) {
@@ -298,4 +298,4 @@ Observable<T> Observable<T>::ThrottleFirst(Duration interval, SchedulerPtr sched
         });
 }
 
-}  // namespace Rx
+}  // namespace Reactive

@@ -8,7 +8,7 @@
 #include <atomic>
 #include <optional>
 
-namespace Rx {
+namespace Reactive {
 namespace Detail {
 
 template <class T, class U, class F>
@@ -300,4 +300,4 @@ Observable<T> Observable<T>::Finally(F action) const {
         });
 }
 
-}  // namespace Rx
+}  // namespace Reactive

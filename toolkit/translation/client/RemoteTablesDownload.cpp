@@ -109,7 +109,7 @@ class RemoteTablesWait : public std::enable_shared_from_this<RemoteTablesWait> {
     Download selected_;
     Download fallback_;
     std::string templatesData_;
-    Rx::DisposablePtr hook_;
+    Reactive::DisposablePtr hook_;
     bool done_ = false;
 };
 

@@ -11,8 +11,8 @@ namespace {
 struct ProviderState {
     std::shared_ptr<Translation::Translator> translatorInstance;
     std::string currentLanguage;
-    std::shared_ptr<Rx::Subject<std::string>> onLanguageChanged =
-        std::make_shared<Rx::Subject<std::string>>();
+    std::shared_ptr<Reactive::Subject<std::string>> onLanguageChanged =
+        std::make_shared<Reactive::Subject<std::string>>();
 };
 
 ProviderState& State() {
@@ -53,7 +53,7 @@ std::string TranslatorProvider::GetCurrentLanguage() {
     return State().currentLanguage;
 }
 
-Rx::Observable<std::string> TranslatorProvider::OnLanguageChanged() {
+Reactive::Observable<std::string> TranslatorProvider::OnLanguageChanged() {
     return State().onLanguageChanged->AsObservable();
 }
 

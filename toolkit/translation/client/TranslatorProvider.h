@@ -37,7 +37,7 @@ class TranslatorProvider {
     // Empty until the first InitTranslator.
     static std::string GetCurrentLanguage();
     // The code of every later InitTranslator; it never completes.
-    static Rx::Observable<std::string> OnLanguageChanged();
+    static Reactive::Observable<std::string> OnLanguageChanged();
 };
 
 }  // namespace Norvale::VantaTranslationClient

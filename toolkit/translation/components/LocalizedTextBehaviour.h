@@ -65,7 +65,7 @@ class LocalizedTextBehaviour : public Scene::Component {
     std::shared_ptr<const Translation::Translator> CurrentTranslator() const;
 
     std::string tid_{DEFAULT_ID};
-    Rx::CompositeDisposable disposable_;
+    Reactive::CompositeDisposable disposable_;
     std::string lastLanguage_;
 };
 

@@ -11,7 +11,7 @@ namespace Norvale::VantaTranslationClient::Core::Domain {
 class ITranslatorUpdater {
   public:
     virtual ~ITranslatorUpdater() = default;
-    virtual Rx::Observable<Rx::Unit> Update(const std::string& language) = 0;
+    virtual Reactive::Observable<Reactive::Unit> Update(const std::string& language) = 0;
 };
 
 }  // namespace Norvale::VantaTranslationClient::Core::Domain

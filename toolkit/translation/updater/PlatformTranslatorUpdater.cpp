@@ -28,8 +28,8 @@ std::exception_ptr MapError(const Client::Error::HttpWebResponseError& error) {
     return std::make_exception_ptr(System::Exception(body));
 }
 
-Rx::Observable<Client::HttpWebResponse> Observed(Rx::Observable<Client::HttpWebResponse> answer,
-                                                 const Rx::SchedulerPtr& scheduler) {
+Reactive::Observable<Client::HttpWebResponse> Observed(Reactive::Observable<Client::HttpWebResponse> answer,
+                                                 const Reactive::SchedulerPtr& scheduler) {
     using Client::HttpStatusCode;
     using Client::ReactiveExtensions::ThrowOn;
     return ThrowOn(ThrowOn(answer.ObserveOn(scheduler), HttpStatusCode::Any400, MapError),
@@ -38,11 +38,11 @@ Rx::Observable<Client::HttpWebResponse> Observed(Rx::Observable<Client::HttpWebR
 
 // The stream `step` makes, or a stream failing with what it threw.
 template <class T, class Step>
-Rx::Observable<T> Attempt(Step step) {
+Reactive::Observable<T> Attempt(Step step) {
     try {
         return step();
     } catch (...) {
-        return Rx::Throw<T>(std::current_exception());
+        return Reactive::Throw<T>(std::current_exception());
     }
 }
 
@@ -50,15 +50,15 @@ Rx::Observable<T> Attempt(Step step) {
 
 PlatformTranslatorUpdater::PlatformTranslatorUpdater(std::shared_ptr<Client::IWebClient> webClient,
                                                      std::string gameId, std::string apiUrl,
-                                                     Rx::SchedulerPtr scheduler)
+                                                     Reactive::SchedulerPtr scheduler)
     : webClient_(std::move(webClient)),
       gameId_(std::move(gameId)),
       apiUrl_(std::move(apiUrl)),
-      scheduler_(scheduler ? std::move(scheduler) : Rx::Schedulers::ThreadPool()) {
+      scheduler_(scheduler ? std::move(scheduler) : Reactive::Schedulers::ThreadPool()) {
     if (!webClient_) throw System::ArgumentNullException("webClient");
 }
 
-Rx::Observable<Rx::Unit> PlatformTranslatorUpdater::Update(const std::string& language) {
+Reactive::Observable<Reactive::Unit> PlatformTranslatorUpdater::Update(const std::string& language) {
     const auto current = webClient_->Get(apiUrl_ + std::string(LocalizationEndpoint))
                              ->ReplacePathParam(std::string(GameId), gameId_)
                              ->Send();
@@ -72,9 +72,9 @@ Rx::Observable<Rx::Unit> PlatformTranslatorUpdater::Update(const std::string& la
                                 scheduler);
             });
         })
-        .ObserveOn(Rx::Schedulers::MainThread())
+        .ObserveOn(Reactive::Schedulers::MainThread())
         .SelectMany([](const Client::HttpWebResponse& table) {
-            return Attempt<Rx::Unit>([&] {
+            return Attempt<Reactive::Unit>([&] {
                 const auto translator =
                     ::Norvale::VantaTranslationClient::TranslatorProvider::GetTranslator();
                 if (!translator) {
@@ -84,7 +84,7 @@ Rx::Observable<Rx::Unit> PlatformTranslatorUpdater::Update(const std::string& la
                 ::Norvale::Translation::TranslatorFactory::AddExtraLanguageData(
                     *translator, table.Body().HasValue() ? table.Body().Value() : std::string(), "",
                     "");
-                return Rx::Return(Rx::Unit{});
+                return Reactive::Return(Reactive::Unit{});
             });
         });
 }

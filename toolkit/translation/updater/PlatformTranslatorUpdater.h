@@ -31,15 +31,15 @@ class PlatformTranslatorUpdater final
 
     PlatformTranslatorUpdater(std::shared_ptr<::Norvale::Web::Client::IWebClient> webClient,
                               std::string gameId, std::string apiUrl,
-                              Rx::SchedulerPtr scheduler = nullptr);
+                              Reactive::SchedulerPtr scheduler = nullptr);
 
-    Rx::Observable<Rx::Unit> Update(const std::string& language) override;
+    Reactive::Observable<Reactive::Unit> Update(const std::string& language) override;
 
   private:
     const std::shared_ptr<::Norvale::Web::Client::IWebClient> webClient_;
     const std::string gameId_;
     const std::string apiUrl_;
-    const Rx::SchedulerPtr scheduler_;
+    const Reactive::SchedulerPtr scheduler_;
 };
 
 }  // namespace Package::Norvale::VantaTranslationClient::Core::Infrastructure

@@ -38,7 +38,7 @@ class PlatformTranslatorUpdaterTest : public testing::Test {
                                           host.Backend().Url(""));
         auto outcome = std::make_shared<Outcome>();
         const auto subscription = updater.Update("es").Subscribe(
-            [outcome](const Rx::Unit&) { ++outcome->values; },
+            [outcome](const Reactive::Unit&) { ++outcome->values; },
             [outcome](std::exception_ptr error) { outcome->error = std::move(error); },
             [outcome] { outcome->completed = true; });
         EXPECT_TRUE(host.RunUntil([&] { return outcome->completed || outcome->error; }));

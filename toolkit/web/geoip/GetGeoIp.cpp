@@ -11,9 +11,9 @@ GetGeoIp::GetGeoIp(std::string url)
     : url_(std::move(url)),
       cachedGeoIpInformation_(std::make_shared<Functional::Maybe::Maybe<GeoIpInformation>>()) {}
 
-Rx::Observable<GeoIpInformation> GetGeoIp::Execute() const {
-    if (cachedGeoIpInformation_->HasValue()) return Rx::Return(cachedGeoIpInformation_->Value());
-    return Rx::ObservableWww::Get(url_ + "/geoip/json/")
+Reactive::Observable<GeoIpInformation> GetGeoIp::Execute() const {
+    if (cachedGeoIpInformation_->HasValue()) return Reactive::Return(cachedGeoIpInformation_->Value());
+    return Reactive::ObservableWww::Get(url_ + "/geoip/json/")
         .Select([cache = cachedGeoIpInformation_](const std::string& text) {
             const auto dto = FreeGeoIpDTO::FromJson(text);
             GeoIpInformation information{dto.ip,          dto.country_code, dto.country_name,

@@ -26,7 +26,7 @@ class GetGeoIp {
     // the base address followed by "/geoip/json/" through the facility's web-request source and
     // keeps its answer. A failed exchange, an error status or an answer that is not a JSON object
     // fails the stream; nothing is retried or kept then.
-    Rx::Observable<GeoIpInformation> Execute() const;
+    Reactive::Observable<GeoIpInformation> Execute() const;
 
   private:
     std::string url_;

@@ -20,7 +20,7 @@ class GetGeoIpTest : public testing::Test {
         bool completed = false;
     };
 
-    Outcome Await(const Rx::Observable<GeoIpInformation>& stream) {
+    Outcome Await(const Reactive::Observable<GeoIpInformation>& stream) {
         auto outcome = std::make_shared<Outcome>();
         handles_.push_back(stream.Subscribe(
             [outcome](const GeoIpInformation& value) { outcome->values.push_back(value); },
@@ -39,7 +39,7 @@ class GetGeoIpTest : public testing::Test {
     }
 
     Norvale::Testing::NetworkTestHost host_;
-    std::vector<Rx::DisposablePtr> handles_;
+    std::vector<Reactive::DisposablePtr> handles_;
 };
 
 TEST_F(GetGeoIpTest, ReadsEveryMemberOfTheAnswer) {
@@ -96,7 +96,7 @@ TEST_F(GetGeoIpTest, FailuresFailTheStreamAndKeepNothing) {
         ASSERT_TRUE(outcome.error) << c.behavior;
         EXPECT_TRUE(outcome.values.empty());
         if (c.fromTheWebSource) {
-            EXPECT_THROW(std::rethrow_exception(outcome.error), Rx::WwwErrorException)
+            EXPECT_THROW(std::rethrow_exception(outcome.error), Reactive::WwwErrorException)
                 << c.behavior;
         } else {
             EXPECT_THROW(std::rethrow_exception(outcome.error), System::FormatException)
@@ -114,7 +114,7 @@ TEST_F(GetGeoIpTest, FailuresFailTheStreamAndKeepNothing) {
 TEST_F(GetGeoIpTest, EachSubscriptionOfAColdStreamSendsItsOwnRequest) {
     const GetGeoIp lookup(Base());
     const auto stream = lookup.Execute();
-    std::vector<Rx::DisposablePtr> handles;
+    std::vector<Reactive::DisposablePtr> handles;
     for (int i = 0; i < 2; ++i) handles.push_back(stream.Subscribe([](const GeoIpInformation&) {}));
     EXPECT_TRUE(host_.RunUntil([&] { return host_.Client().InFlight() == 2; }));
     for (const auto& handle : handles) handle->Dispose();

@@ -12,7 +12,7 @@ class BlacklistWordValidator {
   public:
     virtual ~BlacklistWordValidator() = default;
 
-    virtual Rx::Observable<ValidationResult> Validate(const std::string& localeId,
+    virtual Reactive::Observable<ValidationResult> Validate(const std::string& localeId,
                                                       const ValidationRequest& request) const = 0;
 };
 

@@ -9,10 +9,10 @@ BlacklistWordValidatorService::BlacklistWordValidatorService(std::string platfor
                                                              std::string platformApplicationId)
     : validator_(std::make_shared<Infrastructure::PlatformBlacklistWordValidator>(
           std::make_shared<Infrastructure::BlacklistWordValidatorWWWClient>(
-              Rx::Schedulers::DefaultTimeBased()),
+              Reactive::Schedulers::DefaultTimeBased()),
           std::move(platformUrl), std::move(platformApplicationId))) {}
 
-Rx::Observable<Domain::ValidationResult> BlacklistWordValidatorService::Validate(
+Reactive::Observable<Domain::ValidationResult> BlacklistWordValidatorService::Validate(
     const std::string& localeId, const Domain::ValidationRequest& request) const {
     return validator_->Validate(localeId, request);
 }

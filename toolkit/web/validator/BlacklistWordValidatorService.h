@@ -20,7 +20,7 @@ class BlacklistWordValidatorService {
     // thread's.
     BlacklistWordValidatorService(std::string platformUrl, std::string platformApplicationId);
 
-    Rx::Observable<Domain::ValidationResult> Validate(
+    Reactive::Observable<Domain::ValidationResult> Validate(
         const std::string& localeId, const Domain::ValidationRequest& request) const;
 
   private:

@@ -50,7 +50,7 @@ class BlacklistWordValidatorServiceTest : public testing::Test {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done()) {
             if (std::chrono::steady_clock::now() >= deadline) return false;
-            host_.Loop().RunFrames(1, Rx::Duration::zero());
+            host_.Loop().RunFrames(1, Reactive::Duration::zero());
             if (!done() && host_.Loop().PendingWorkCount() == 0) {
                 host_.Client().WaitForActivity(std::chrono::milliseconds(1));
             }
@@ -73,7 +73,7 @@ class BlacklistWordValidatorServiceTest : public testing::Test {
     }
 
     ::Norvale::Testing::NetworkTestHost host_;
-    std::vector<Rx::DisposablePtr> handles_;
+    std::vector<Reactive::DisposablePtr> handles_;
     std::vector<std::string> logged_;
     Engine::LogHookSubscription hook_ = Engine::ConsoleLog::Subscribe(
         [this](const Engine::LogMessage& m) { logged_.push_back(m.Text); });
@@ -103,7 +103,7 @@ TEST_F(BlacklistWordValidatorServiceTest, ThePhraseIsJudgedByTheService) {
 TEST_F(BlacklistWordValidatorServiceTest,
        TheRequestReachesTheLowerCasedPathWithItsPhraseUnchanged) {
     // The validation route echoes what it received; read it through the client the service uses.
-    const Infrastructure::BlacklistWordValidatorWWWClient client(Rx::Schedulers::MainThread());
+    const Infrastructure::BlacklistWordValidatorWWWClient client(Reactive::Schedulers::MainThread());
     const Infrastructure::PlatformBlacklistWordValidator validator(nullptr, host_.Backend().Url(""),
                                                                    "QMW");
     std::string answer;

@@ -8,7 +8,7 @@ namespace Com::Norvale::Infrastructure {
 
 using BlacklistValidator::Domain::ValidationRequest;
 
-BlacklistWordValidatorWWWClient::BlacklistWordValidatorWWWClient(Rx::SchedulerPtr scheduler)
+BlacklistWordValidatorWWWClient::BlacklistWordValidatorWWWClient(Reactive::SchedulerPtr scheduler)
     : scheduler_(std::move(scheduler)) {}
 
 std::string BlacklistWordValidatorWWWClient::Body(const ValidationRequest& request) {
@@ -22,10 +22,10 @@ std::string BlacklistWordValidatorWWWClient::Body(const ValidationRequest& reque
         .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-Rx::Observable<std::string> BlacklistWordValidatorWWWClient::Post(
+Reactive::Observable<std::string> BlacklistWordValidatorWWWClient::Post(
     const std::string& url, const ValidationRequest& request) const {
     const auto body = Body(request);
-    return Rx::ObservableWww::Post(url, std::vector<std::uint8_t>(body.begin(), body.end()),
+    return Reactive::ObservableWww::Post(url, std::vector<std::uint8_t>(body.begin(), body.end()),
                                    {{RequestContentTypeHeader, RequestApplicationJsonContentType}})
         .Timeout(Timeout, scheduler_);
 }

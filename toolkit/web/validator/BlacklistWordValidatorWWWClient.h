@@ -14,21 +14,21 @@ class BlacklistWordValidatorWWWClient final : public WWWClient {
     static constexpr const char* RequestCriteriaField = "criteria";
     static constexpr const char* RequestContentTypeHeader = "Content-Type";
     static constexpr const char* RequestApplicationJsonContentType = "application/json";
-    static constexpr Rx::Duration Timeout = std::chrono::seconds(5);
+    static constexpr Reactive::Duration Timeout = std::chrono::seconds(5);
 
-    explicit BlacklistWordValidatorWWWClient(Rx::SchedulerPtr scheduler);
+    explicit BlacklistWordValidatorWWWClient(Reactive::SchedulerPtr scheduler);
 
-    Rx::Observable<std::string> Post(
+    Reactive::Observable<std::string> Post(
         const std::string& url,
         const BlacklistValidator::Domain::ValidationRequest& request) const override;
 
     // The request body as JSON text.
     static std::string Body(const BlacklistValidator::Domain::ValidationRequest& request);
 
-    const Rx::SchedulerPtr& Scheduler() const { return scheduler_; }
+    const Reactive::SchedulerPtr& Scheduler() const { return scheduler_; }
 
   private:
-    Rx::SchedulerPtr scheduler_;
+    Reactive::SchedulerPtr scheduler_;
 };
 
 }  // namespace Com::Norvale::Infrastructure

@@ -81,11 +81,11 @@ ValidationResult PlatformBlacklistWordValidator::ReadAnswer(const std::string& t
     return ValidationResult(isValid, std::move(words));
 }
 
-Rx::Observable<ValidationResult> PlatformBlacklistWordValidator::Validate(
+Reactive::Observable<ValidationResult> PlatformBlacklistWordValidator::Validate(
     const std::string& localeId, const ValidationRequest& request) const {
     const auto answered =
         client_->Post(ValidationUrl(localeId), request).Catch([](std::exception_ptr) {
-            return Rx::Empty<std::string>();
+            return Reactive::Empty<std::string>();
         });
     return answered
         .Select([](const std::string& text) {

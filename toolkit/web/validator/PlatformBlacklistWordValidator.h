@@ -26,7 +26,7 @@ class PlatformBlacklistWordValidator final
     PlatformBlacklistWordValidator(std::shared_ptr<const WWWClient> client, std::string url,
                                    std::string appId);
 
-    Rx::Observable<BlacklistValidator::Domain::ValidationResult> Validate(
+    Reactive::Observable<BlacklistValidator::Domain::ValidationResult> Validate(
         const std::string& localeId,
         const BlacklistValidator::Domain::ValidationRequest& request) const override;
 

@@ -12,7 +12,7 @@ class WWWClient {
   public:
     virtual ~WWWClient() = default;
 
-    virtual Rx::Observable<std::string> Post(
+    virtual Reactive::Observable<std::string> Post(
         const std::string& url,
         const BlacklistValidator::Domain::ValidationRequest& request) const = 0;
 };
