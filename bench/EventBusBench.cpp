@@ -56,7 +56,8 @@ void PublishTextToFiveUnitSubscribers(benchmark::State& state) {
     int count = 0;
     std::vector<Reactive::DisposablePtr> subscriptions;
     for (int i = 0; i < Subscribers; ++i) {
-        subscriptions.push_back(bus.Get("ReturnToHome").Subscribe([&](Reactive::Unit) { ++count; }));
+        subscriptions.push_back(
+            bus.Get("ReturnToHome").Subscribe([&](Reactive::Unit) { ++count; }));
     }
     for (auto _ : state) {
         bus.Publish("ReturnToHome", nullptr);

@@ -67,9 +67,10 @@ BENCHMARK(SubscribeAndDisposeReturnSelect);
 void BuildSubscribeAndDisposeReturnSelect(benchmark::State& state) {
     int last = 0;
     for (auto _ : state) {
-        auto handle = Reactive::Return(1).Select([](int x) { return x + 1; }).Subscribe([&last](int x) {
-            last = x;
-        });
+        auto handle =
+            Reactive::Return(1).Select([](int x) { return x + 1; }).Subscribe([&last](int x) {
+                last = x;
+            });
         handle->Dispose();
     }
     benchmark::DoNotOptimize(last);

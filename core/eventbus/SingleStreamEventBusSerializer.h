@@ -23,7 +23,9 @@ namespace Norvale::Json {
 // included; it is written as {}.
 template <>
 struct Codec<Reactive::Unit> {
-    static void Write(JsonTree& tree, Reactive::Unit, const WriteOptions&) { tree = JsonTree::object(); }
+    static void Write(JsonTree& tree, Reactive::Unit, const WriteOptions&) {
+        tree = JsonTree::object();
+    }
     static void Read(const JsonValue& json, Reactive::Unit& value, const ReadOptions&) {
         if (json.Kind() != JsonKind::Object) Detail::ThrowCannotConvert(json, "Unit");
         value = Reactive::Unit{};

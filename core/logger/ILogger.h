@@ -14,13 +14,13 @@ class ILogger {
 
     virtual Reactive::Observable<Reactive::Unit> Debug(std::string message, LogCaller caller) = 0;
     virtual Reactive::Observable<Reactive::Unit> Debug(std::string tag, std::string message,
-                                           LogCaller caller) = 0;
+                                                       LogCaller caller) = 0;
     virtual Reactive::Observable<Reactive::Unit> Info(std::string message, LogCaller caller) = 0;
     virtual Reactive::Observable<Reactive::Unit> Info(std::string tag, std::string message,
-                                          LogCaller caller) = 0;
+                                                      LogCaller caller) = 0;
     virtual Reactive::Observable<Reactive::Unit> Error(std::string message, LogCaller caller) = 0;
     virtual Reactive::Observable<Reactive::Unit> Error(std::string tag, std::string message,
-                                           LogCaller caller) = 0;
+                                                       LogCaller caller) = 0;
 };
 
 }  // namespace Norvale::Logger

@@ -133,8 +133,8 @@ class RecordingLogger final : public ILogger {
     std::vector<std::string> calls;
 
   private:
-    Reactive::Observable<Reactive::Unit> Note(const char* kind, const std::string& tag, const std::string& m,
-                                  const LogCaller& c) {
+    Reactive::Observable<Reactive::Unit> Note(const char* kind, const std::string& tag,
+                                              const std::string& m, const LogCaller& c) {
         calls.push_back(std::string(kind) + "|" + tag + "|" + m + "|" +
                         std::to_string(c.FileLineNumber() > 0));
         return Reactive::ReturnUnit();

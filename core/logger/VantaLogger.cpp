@@ -14,8 +14,10 @@ VantaLogger::VantaLogger(std::shared_ptr<const ILogValidatorService> logValidato
       logFormatterService_(std::move(logFormatterService)),
       scheduler_(std::move(scheduler)) {}
 
-Reactive::Observable<Reactive::Unit> VantaLogger::Write(Severity severity, std::optional<std::string> tag,
-                                            std::string message, LogCaller caller) const {
+Reactive::Observable<Reactive::Unit> VantaLogger::Write(Severity severity,
+                                                        std::optional<std::string> tag,
+                                                        std::string message,
+                                                        LogCaller caller) const {
     return Reactive::Start(
         [validator = logValidatorService_, formatter = logFormatterService_, severity,
          tag = std::move(tag), message = std::move(message), caller = std::move(caller)]() mutable {
@@ -41,20 +43,21 @@ Reactive::Observable<Reactive::Unit> VantaLogger::Debug(std::string message, Log
     return Write(Severity::Debug, std::nullopt, std::move(message), std::move(caller));
 }
 Reactive::Observable<Reactive::Unit> VantaLogger::Debug(std::string tag, std::string message,
-                                            LogCaller caller) {
+                                                        LogCaller caller) {
     return Write(Severity::Debug, std::move(tag), std::move(message), std::move(caller));
 }
 Reactive::Observable<Reactive::Unit> VantaLogger::Info(std::string message, LogCaller caller) {
     return Write(Severity::Info, std::nullopt, std::move(message), std::move(caller));
 }
-Reactive::Observable<Reactive::Unit> VantaLogger::Info(std::string tag, std::string message, LogCaller caller) {
+Reactive::Observable<Reactive::Unit> VantaLogger::Info(std::string tag, std::string message,
+                                                       LogCaller caller) {
     return Write(Severity::Info, std::move(tag), std::move(message), std::move(caller));
 }
 Reactive::Observable<Reactive::Unit> VantaLogger::Error(std::string message, LogCaller caller) {
     return Write(Severity::Error, std::nullopt, std::move(message), std::move(caller));
 }
 Reactive::Observable<Reactive::Unit> VantaLogger::Error(std::string tag, std::string message,
-                                            LogCaller caller) {
+                                                        LogCaller caller) {
     return Write(Severity::Error, std::move(tag), std::move(message), std::move(caller));
 }
 

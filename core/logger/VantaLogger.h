@@ -20,16 +20,20 @@ class VantaLogger final : public ILogger {
                 Reactive::SchedulerPtr scheduler = nullptr);
 
     Reactive::Observable<Reactive::Unit> Debug(std::string message, LogCaller caller) override;
-    Reactive::Observable<Reactive::Unit> Debug(std::string tag, std::string message, LogCaller caller) override;
+    Reactive::Observable<Reactive::Unit> Debug(std::string tag, std::string message,
+                                               LogCaller caller) override;
     Reactive::Observable<Reactive::Unit> Info(std::string message, LogCaller caller) override;
-    Reactive::Observable<Reactive::Unit> Info(std::string tag, std::string message, LogCaller caller) override;
+    Reactive::Observable<Reactive::Unit> Info(std::string tag, std::string message,
+                                              LogCaller caller) override;
     Reactive::Observable<Reactive::Unit> Error(std::string message, LogCaller caller) override;
-    Reactive::Observable<Reactive::Unit> Error(std::string tag, std::string message, LogCaller caller) override;
+    Reactive::Observable<Reactive::Unit> Error(std::string tag, std::string message,
+                                               LogCaller caller) override;
 
     // The stream of any severity: untagged calls (no tag) are tagged with the caller's full name.
     // A severity outside the enumeration fails the stream with System::ArgumentOutOfRangeException.
-    Reactive::Observable<Reactive::Unit> Write(Severities::Severity severity, std::optional<std::string> tag,
-                                   std::string message, LogCaller caller) const;
+    Reactive::Observable<Reactive::Unit> Write(Severities::Severity severity,
+                                               std::optional<std::string> tag, std::string message,
+                                               LogCaller caller) const;
 
   private:
     std::shared_ptr<const ILogValidatorService> logValidatorService_;

@@ -36,7 +36,8 @@ AnimationObservable::AnimationObservable(std::shared_ptr<Animation::AnimationCli
     AddEndEvent(*animationClip_);
 }
 
-Reactive::DisposablePtr AnimationObservable::Subscribe(const Reactive::ObserverPtr<Reactive::Unit>& observer) const {
+Reactive::DisposablePtr AnimationObservable::Subscribe(
+    const Reactive::ObserverPtr<Reactive::Unit>& observer) const {
     animation_->Stop();
     animation_->Play(animationClip_->Name());
     return animationTrigger_->OnAnimationEnd().Subscribe(observer);

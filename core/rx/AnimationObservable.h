@@ -22,7 +22,8 @@ class AnimationObservable : public Reactive::ObservableSource<Reactive::Unit> {
     AnimationObservable(std::shared_ptr<Animation::AnimationClip> animationClip,
                         std::shared_ptr<Animation::Animation> sourceAnimation);
 
-    Reactive::DisposablePtr Subscribe(const Reactive::ObserverPtr<Reactive::Unit>& observer) const override;
+    Reactive::DisposablePtr Subscribe(
+        const Reactive::ObserverPtr<Reactive::Unit>& observer) const override;
 
   private:
     const std::shared_ptr<Animation::Animation> animation_;

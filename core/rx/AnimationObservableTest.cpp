@@ -27,7 +27,8 @@ class AnimationObservableTest : public ::testing::Test {
     }
 
     // Subscribes and writes "<tag>:next" and "<tag>:done" into the journal.
-    Reactive::DisposablePtr Watch(const Reactive::Observable<Reactive::Unit>& stream, const std::string& tag) {
+    Reactive::DisposablePtr Watch(const Reactive::Observable<Reactive::Unit>& stream,
+                                  const std::string& tag) {
         return stream.Subscribe([this, tag](Reactive::Unit) { journal.push_back(tag + ":next"); },
                                 [](std::exception_ptr) {},
                                 [this, tag] { journal.push_back(tag + ":done"); });

@@ -4,9 +4,11 @@
 
 namespace Norvale::VantaReactiveX::ButtonExtensions {
 
-Reactive::Observable<Reactive::Unit> OnClickAsObservable(const std::shared_ptr<UI::Button>& button) {
+Reactive::Observable<Reactive::Unit> OnClickAsObservable(
+    const std::shared_ptr<UI::Button>& button) {
     return Reactive::Create<Reactive::Unit>(
-        [weak = std::weak_ptr<UI::Button>(button)](const Reactive::ObserverPtr<Reactive::Unit>& observer) {
+        [weak = std::weak_ptr<UI::Button>(button)](
+            const Reactive::ObserverPtr<Reactive::Unit>& observer) {
             const auto target = weak.lock();
             if (!Scene::IsAlive(target)) return Reactive::Disposable::Empty();
             const auto token =
@@ -17,17 +19,18 @@ Reactive::Observable<Reactive::Unit> OnClickAsObservable(const std::shared_ptr<U
         });
 }
 
-Reactive::Observable<Reactive::Unit> OnClickThrottleFirst(const std::shared_ptr<UI::Button>& button) {
+Reactive::Observable<Reactive::Unit> OnClickThrottleFirst(
+    const std::shared_ptr<UI::Button>& button) {
     return OnClickThrottleFirst(button, Reactive::Seconds(1));
 }
 
 Reactive::Observable<Reactive::Unit> OnClickThrottleFirst(const std::shared_ptr<UI::Button>& button,
-                                              float seconds) {
+                                                          float seconds) {
     return OnClickThrottleFirst(button, Reactive::Seconds(seconds));
 }
 
 Reactive::Observable<Reactive::Unit> OnClickThrottleFirst(const std::shared_ptr<UI::Button>& button,
-                                              Reactive::Duration timeSpan) {
+                                                          Reactive::Duration timeSpan) {
     return OnClickAsObservable(button).ThrottleFirst(timeSpan);
 }
 

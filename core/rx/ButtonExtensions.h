@@ -23,10 +23,11 @@ namespace Norvale::VantaReactiveX::ButtonExtensions {
 Reactive::Observable<Reactive::Unit> OnClickAsObservable(const std::shared_ptr<UI::Button>& button);
 
 // The first click, then no click until one second has passed since it.
-Reactive::Observable<Reactive::Unit> OnClickThrottleFirst(const std::shared_ptr<UI::Button>& button);
+Reactive::Observable<Reactive::Unit> OnClickThrottleFirst(
+    const std::shared_ptr<UI::Button>& button);
 Reactive::Observable<Reactive::Unit> OnClickThrottleFirst(const std::shared_ptr<UI::Button>& button,
-                                              float seconds);
+                                                          float seconds);
 Reactive::Observable<Reactive::Unit> OnClickThrottleFirst(const std::shared_ptr<UI::Button>& button,
-                                              Reactive::Duration timeSpan);
+                                                          Reactive::Duration timeSpan);
 
 }  // namespace Norvale::VantaReactiveX::ButtonExtensions

@@ -18,7 +18,8 @@ class ButtonExtensionsTest : public ::testing::Test {
     }
 
     // Clicks at the given times (seconds from now) in 0.1 s frames; returns the times delivered.
-    std::vector<int> ClickAt(const Reactive::Observable<Reactive::Unit>& clicks, std::vector<int> tenths) {
+    std::vector<int> ClickAt(const Reactive::Observable<Reactive::Unit>& clicks,
+                             std::vector<int> tenths) {
         std::vector<int> delivered;
         int now = 0;
         auto handle = clicks.Subscribe([&](Reactive::Unit) { delivered.push_back(now); });

@@ -18,7 +18,7 @@ template <class F>
     using T = std::decay_t<std::invoke_result_t<F&>>;
     // Shared and called through the pointer, so a function with state of its own keeps it.
     return ::Reactive::Create<T>([function = std::make_shared<F>(std::move(function))](
-                               const ::Reactive::ObserverPtr<T>& observer) {
+                                     const ::Reactive::ObserverPtr<T>& observer) {
         try {
             const T value = (*function)();
             observer->OnNext(value);

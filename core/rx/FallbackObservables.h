@@ -62,8 +62,8 @@ class SingleValueObserver final : public ::Reactive::IObserver<T> {
 
 template <class T, class Decide>
 ::Reactive::DisposablePtr SubscribeSingleValue(const ::Reactive::Observable<T>& source,
-                                         const ::Reactive::ObserverPtr<T>& observer,
-                                         const Fallback<T>& other, Decide decide) {
+                                               const ::Reactive::ObserverPtr<T>& observer,
+                                               const Fallback<T>& other, Decide decide) {
     return source.Source()->Subscribe(
         std::make_shared<SingleValueObserver<T, Decide>>(observer, other, std::move(decide)));
 }

@@ -30,7 +30,8 @@ class ObservableAnimationTrigger : public Scene::Component,
     void OnDestroy() override;
 
   private:
-    std::shared_ptr<Reactive::Subject<Reactive::Unit>> subject_ = std::make_shared<Reactive::Subject<Reactive::Unit>>();
+    std::shared_ptr<Reactive::Subject<Reactive::Unit>> subject_ =
+        std::make_shared<Reactive::Subject<Reactive::Unit>>();
 };
 
 }  // namespace Norvale::VantaReactiveX::Observables

@@ -18,7 +18,8 @@ auto Compose(const ::Reactive::Observable<T>& source, Pipeline pipeline) {
 // Subscribes at once, ignoring values; `onComplete` runs on completion. There is no error handler:
 // an error is rethrown where the stream delivers it (and the host reports it).
 template <class T, class F>
-::Reactive::DisposablePtr SubscribeToCompletion(const ::Reactive::Observable<T>& observable, F onComplete) {
+::Reactive::DisposablePtr SubscribeToCompletion(const ::Reactive::Observable<T>& observable,
+                                                F onComplete) {
     return observable.Subscribe([](const T&) {}, ::Reactive::Detail::RethrowError{},
                                 std::move(onComplete));
 }
@@ -46,8 +47,8 @@ template <class T>
 
 // Side effects on tuple streams: action(Item1, Item2, ...) for each value, which then passes.
 template <class T1, class T2, class F>
-::Reactive::Observable<NorvTuple<T1, T2>> Do(const ::Reactive::Observable<NorvTuple<T1, T2>>& observable,
-                                       F action) {
+::Reactive::Observable<NorvTuple<T1, T2>> Do(
+    const ::Reactive::Observable<NorvTuple<T1, T2>>& observable, F action) {
     return observable.Do(
         [action = std::move(action)](const NorvTuple<T1, T2>& t) { action(t.Item1(), t.Item2()); });
 }

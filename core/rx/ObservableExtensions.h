@@ -53,7 +53,8 @@ template <class T, class F>
 
 // As CatchErrorWhere: on an error for which `predicate` holds, continue with `other()`.
 template <class T, class P, class F>
-::Reactive::Observable<T> OnErrorSwitchWhen(::Reactive::Observable<T> source, P predicate, F other) {
+::Reactive::Observable<T> OnErrorSwitchWhen(::Reactive::Observable<T> source, P predicate,
+                                            F other) {
     return VantaReactiveX::VantaRxExtensions::CatchErrorWhere(
         std::move(source), std::move(predicate), std::move(other));
 }

@@ -5,8 +5,8 @@
 
 namespace Norvale::VantaReactiveX::VantaRxExtensions {
 
-Reactive::Observable<Reactive::Unit> PlayAsObservable(const std::shared_ptr<Animation::Animation>& source,
-                                          const std::string& clipName) {
+Reactive::Observable<Reactive::Unit> PlayAsObservable(
+    const std::shared_ptr<Animation::Animation>& source, const std::string& clipName) {
     for (const auto& clip : source->Clips()) {
         if (clip->Name() == clipName) {
             return Reactive::Observable<Reactive::Unit>(

@@ -6,7 +6,8 @@ namespace Norvale::Utilities::Rx::RxMath {
 namespace {
 
 FloatStream Differences(const FloatStream& xs) {
-    return xs.Pairwise().Select([](const ::Reactive::Pair<float>& p) { return p.Current - p.Previous; });
+    return xs.Pairwise().Select(
+        [](const ::Reactive::Pair<float>& p) { return p.Current - p.Previous; });
 }
 
 float FrameDelta() {

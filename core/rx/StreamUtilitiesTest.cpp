@@ -77,7 +77,8 @@ TEST(ObservableEx, ToConnectableHotStartsOnConnect) {
 
 TEST(ObservableEx, SubscribeToCompletionIgnoresValuesAndRethrowsErrors) {
     int completions = 0;
-    auto handle = ObservableEx::SubscribeToCompletion(Reactive::Range(1, 3), [&] { ++completions; });
+    auto handle =
+        ObservableEx::SubscribeToCompletion(Reactive::Range(1, 3), [&] { ++completions; });
     EXPECT_EQ(completions, 1);
     EXPECT_THROW(ObservableEx::SubscribeToCompletion(Reactive::Throw<int>(std::runtime_error("x")),
                                                      [&] { ++completions; }),
@@ -86,9 +87,9 @@ TEST(ObservableEx, SubscribeToCompletionIgnoresValuesAndRethrowsErrors) {
 }
 
 TEST(ObservableEx, ComposeAndTupleDoPassValuesThrough) {
-    auto doubled = ObservableEx::Compose(Reactive::Range(1, 2), [](const Reactive::Observable<int>& s) {
-        return s.Select([](int x) { return x * 2; });
-    });
+    auto doubled = ObservableEx::Compose(
+        Reactive::Range(1, 2),
+        [](const Reactive::Observable<int>& s) { return s.Select([](int x) { return x * 2; }); });
     Recorder<int> r(doubled);
     EXPECT_EQ(r.events(), (Events{"2", "4", "done"}));
 
@@ -100,10 +101,10 @@ TEST(ObservableEx, ComposeAndTupleDoPassValuesThrough) {
     EXPECT_EQ(seen, "1a!");
 
     int sum = 0;
-    auto quad =
-        ObservableEx::Do(Reactive::Return(MakeNorvTuple(1, 2, 3, 4)), [&](int a, int b, int c, int d) {
-            sum = a + b + c + d;
-        }).Subscribe([](const auto&) {});
+    auto quad = ObservableEx::Do(Reactive::Return(MakeNorvTuple(1, 2, 3, 4)), [&](int a, int b,
+                                                                                  int c, int d) {
+                    sum = a + b + c + d;
+                }).Subscribe([](const auto&) {});
     EXPECT_EQ(sum, 10);
 }
 

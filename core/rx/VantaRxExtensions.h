@@ -3,7 +3,8 @@
 // then completion, or an error; completion alone means "no result").
 //
 //   auto request = VantaRxExtensions::SwitchIfEmpty(proxy->Process(request),
-//                                                   [request] { return Reactive::Return(request); });
+//                                                   [request] { return Reactive::Return(request);
+//                                                   });
 //
 // Building an operator only stores its arguments; the work starts anew for each subscription.
 
@@ -22,21 +23,24 @@ namespace Norvale::VantaReactiveX::VantaRxExtensions {
 
 template <class T, class F>
 ::Reactive::Observable<T> SwitchIfEmpty(::Reactive::Observable<T> source, F other) {
-    return ::Reactive::Observable<T>(std::make_shared<const Observables::SwitchIfEmptyObservable<T>>(
-        std::move(source), Observables::Fallback<T>(std::move(other))));
+    return ::Reactive::Observable<T>(
+        std::make_shared<const Observables::SwitchIfEmptyObservable<T>>(
+            std::move(source), Observables::Fallback<T>(std::move(other))));
 }
 
 template <class T, class F>
 ::Reactive::Observable<T> SwitchIfError(::Reactive::Observable<T> source, F other) {
-    return ::Reactive::Observable<T>(std::make_shared<const Observables::SwitchIfErrorObservable<T>>(
-        std::move(source), Observables::Fallback<T>(std::move(other))));
+    return ::Reactive::Observable<T>(
+        std::make_shared<const Observables::SwitchIfErrorObservable<T>>(
+            std::move(source), Observables::Fallback<T>(std::move(other))));
 }
 
 template <class T, class P, class F>
 ::Reactive::Observable<T> CatchErrorWhere(::Reactive::Observable<T> source, P predicate, F other) {
-    return ::Reactive::Observable<T>(std::make_shared<const Observables::CatchErrorWhereObservable<T>>(
-        std::move(source), Observables::Fallback<T>(std::move(other)),
-        Observables::ErrorPredicate(std::move(predicate))));
+    return ::Reactive::Observable<T>(
+        std::make_shared<const Observables::CatchErrorWhereObservable<T>>(
+            std::move(source), Observables::Fallback<T>(std::move(other)),
+            Observables::ErrorPredicate(std::move(predicate))));
 }
 
 template <class T, class F>
@@ -48,8 +52,10 @@ template <class T, class F>
 template <class T, class F>
 auto SelectMaybe(::Reactive::Observable<T> source, F other) {
     using U = typename std::invoke_result_t<F&, const T&>::ValueType;
-    return ::Reactive::Observable<U>(std::make_shared<const Observables::SelectMaybeObservable<T, U>>(
-        std::move(source), std::function<Functional::Maybe::Maybe<U>(const T&)>(std::move(other))));
+    return ::Reactive::Observable<U>(
+        std::make_shared<const Observables::SelectMaybeObservable<T, U>>(
+            std::move(source),
+            std::function<Functional::Maybe::Maybe<U>(const T&)>(std::move(other))));
 }
 
 namespace Detail {
@@ -94,8 +100,8 @@ template <class T>
 }
 
 template <class T, class... More>
-requires(std::is_same_v<::Reactive::Observable<T>, More>&&...)::Reactive::Observable<T> ConcatObservables(
-    ::Reactive::Observable<T> first, More... more) {
+requires(std::is_same_v<::Reactive::Observable<T>, More>&&...)::Reactive::Observable<
+    T> ConcatObservables(::Reactive::Observable<T> first, More... more) {
     return ::Reactive::Concat<T>({std::move(first), std::move(more)...});
 }
 

@@ -32,7 +32,8 @@ std::exception_ptr Error(const char* text) {
 
 TEST(SwitchIfEmpty, EmptySourceSwitchesOnceToTheFallback) {
     int calls = 0;
-    Recorder<int> r(VantaRxExtensions::SwitchIfEmpty(Reactive::Empty<int>(), CountedFallback{&calls}));
+    Recorder<int> r(
+        VantaRxExtensions::SwitchIfEmpty(Reactive::Empty<int>(), CountedFallback{&calls}));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(r.events(), (Events{"99", "done"}));
 }
@@ -42,15 +43,16 @@ TEST(SwitchIfEmpty, MaybeNullValueIsEmptyOtherErrorsPass) {
     Recorder<int> nullValue(VantaRxExtensions::SwitchIfEmpty(
         Reactive::Throw<int>(MaybeNullValueException()), CountedFallback{&calls}));
     EXPECT_EQ(nullValue.events(), (Events{"99", "done"}));
-    Recorder<int> other(
-        VantaRxExtensions::SwitchIfEmpty(Reactive::Throw<int>(Error("x")), CountedFallback{&calls}));
+    Recorder<int> other(VantaRxExtensions::SwitchIfEmpty(Reactive::Throw<int>(Error("x")),
+                                                         CountedFallback{&calls}));
     EXPECT_EQ(other.events(), (Events{"error:x"}));
     EXPECT_EQ(calls, 1);
 }
 
 TEST(SwitchIfEmpty, ValueEndsTheStreamAndTheFallbackIsNeverCalled) {
     int calls = 0;
-    Recorder<int> r(VantaRxExtensions::SwitchIfEmpty(Reactive::Range(1, 3), CountedFallback{&calls}));
+    Recorder<int> r(
+        VantaRxExtensions::SwitchIfEmpty(Reactive::Range(1, 3), CountedFallback{&calls}));
     EXPECT_EQ(r.events(), (Events{"1", "done"}));
     EXPECT_EQ(calls, 0);
 }
@@ -67,11 +69,11 @@ TEST(SwitchIfEmpty, EverySubscriptionDecidesForItself) {
 
     Recorder<int> second(
         VantaRxExtensions::SwitchIfEmpty(Reactive::Empty<int>(), CountedFallback{&calls}));
-    auto emptyOp =
-        VantaRxExtensions::SwitchIfEmpty(Reactive::Defer([n = std::make_shared<int>(0)] {
-                                             return (*n)++ == 0 ? Reactive::Return(5) : Reactive::Empty<int>();
-                                         }),
-                                         CountedFallback{&calls});
+    auto emptyOp = VantaRxExtensions::SwitchIfEmpty(Reactive::Defer([n = std::make_shared<int>(0)] {
+                                                        return (*n)++ == 0 ? Reactive::Return(5)
+                                                                           : Reactive::Empty<int>();
+                                                    }),
+                                                    CountedFallback{&calls});
     Recorder<int> withValue(emptyOp);
     Recorder<int> withoutValue(emptyOp);
     EXPECT_EQ(withValue.events(), (Events{"5", "done"}));
@@ -90,7 +92,8 @@ TEST(SwitchIfError, FallbackErrorReachesTheSubscriberWithoutASecondSwitch) {
 
 TEST(SwitchIfError, ValueOrCompletionPassWithoutSwitching) {
     int calls = 0;
-    Recorder<int> value(VantaRxExtensions::SwitchIfError(Reactive::Range(4, 3), CountedFallback{&calls}));
+    Recorder<int> value(
+        VantaRxExtensions::SwitchIfError(Reactive::Range(4, 3), CountedFallback{&calls}));
     Recorder<int> empty(
         VantaRxExtensions::SwitchIfError(Reactive::Empty<int>(), CountedFallback{&calls}));
     EXPECT_EQ(value.events(), (Events{"4", "done"}));
@@ -110,7 +113,8 @@ TEST(CatchErrorWhere, FalsePredicatePassesTheSameErrorInstance) {
     EXPECT_EQ(calls, 0);
 
     Recorder<int> caught(VantaRxExtensions::CatchErrorWhere(
-        Reactive::Throw<int>(error), [](std::exception_ptr) { return true; }, CountedFallback{&calls}));
+        Reactive::Throw<int>(error), [](std::exception_ptr) { return true; },
+        CountedFallback{&calls}));
     EXPECT_EQ(caught.events(), (Events{"99", "done"}));
 }
 
@@ -123,7 +127,8 @@ TEST(SelectError, ReplacesErrorsAndNeverRunsOnCompletion) {
     Recorder<int> ok(VantaRxExtensions::SelectError(Reactive::Range(1, 2), transform));
     EXPECT_EQ(ok.events(), (Events{"1", "2", "done"}));
     EXPECT_EQ(transforms, 0);
-    Recorder<int> failed(VantaRxExtensions::SelectError(Reactive::Throw<int>(Error("a")), transform));
+    Recorder<int> failed(
+        VantaRxExtensions::SelectError(Reactive::Throw<int>(Error("a")), transform));
     EXPECT_EQ(failed.events(), (Events{"error:replaced"}));
 }
 
@@ -196,15 +201,15 @@ TEST(SelectWhere, KeepsInstancesOfTheTargetType) {
 }
 
 TEST(ConcatObservables, RunsStreamsInOrder) {
-    Recorder<int> r(
-        VantaRxExtensions::ConcatObservables(Reactive::Return(1), Reactive::Range(2, 2), Reactive::Return(4)));
+    Recorder<int> r(VantaRxExtensions::ConcatObservables(Reactive::Return(1), Reactive::Range(2, 2),
+                                                         Reactive::Return(4)));
     EXPECT_EQ(r.events(), (Events{"1", "2", "3", "4", "done"}));
 }
 
 TEST(TwinLibrary, SwitchIfEmptyPassesEveryErrorAndSwitchesOnlyOnEmptyCompletion) {
     int calls = 0;
-    Recorder<int> nullValue(
-        Twin::SwitchIfEmpty(Reactive::Throw<int>(MaybeNullValueException()), CountedFallback{&calls}));
+    Recorder<int> nullValue(Twin::SwitchIfEmpty(Reactive::Throw<int>(MaybeNullValueException()),
+                                                CountedFallback{&calls}));
     EXPECT_EQ(nullValue.events(), (Events{"error:Value cannot be null"}));
     Recorder<int> empty(Twin::SwitchIfEmpty(Reactive::Empty<int>(), CountedFallback{&calls}));
     EXPECT_EQ(empty.events(), (Events{"99", "done"}));

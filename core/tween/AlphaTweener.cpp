@@ -32,8 +32,8 @@ void AlphaTweener::PlayReverse() {
         if (!Scene::IsAlive(self)) return ::Reactive::Empty<float>();
         self->isPlaying = true;
         return Utilities::Rx::RxTween::BeginWith(self->to, self->startDelay)
-            .Concat(
-                Utilities::Rx::RxTween::Make(self->to, self->from, self->duration, CurveToFunction(self->curve)));
+            .Concat(Utilities::Rx::RxTween::Make(self->to, self->from, self->duration,
+                                                 CurveToFunction(self->curve)));
     });
     playDisposable->Add(run.TakeWhile([weak](float) {
                                const auto self = weak.lock();

@@ -75,7 +75,7 @@ struct HookGuard {
 
 template <class V>
 ::Reactive::Observable<V> RxTween::MakeTween(V initialValue, V finalValue, float duration,
-                                       Easing easing) {
+                                             Easing easing) {
     if (!easing) easing = Linear;
     return ::Reactive::Create<V>([=](const ::Reactive::ObserverPtr<V>& observer) {
         return TimeSinceTweenStart().Subscribe(
@@ -106,18 +106,19 @@ template <class V>
 }
 
 ::Reactive::Observable<float> RxTween::Make(float initialValue, float finalValue, float duration,
-                                      Easing easing) {
+                                            Easing easing) {
     return MakeTween(initialValue, finalValue, duration, std::move(easing));
 }
 
 ::Reactive::Observable<Scene::Vector3> RxTween::Make(Scene::Vector3 initialValue,
-                                               Scene::Vector3 finalValue, float duration,
-                                               Easing easing) {
+                                                     Scene::Vector3 finalValue, float duration,
+                                                     Easing easing) {
     return MakeTween(initialValue, finalValue, duration, std::move(easing));
 }
 
-::Reactive::Observable<Scene::Color> RxTween::Make(Scene::Color initialValue, Scene::Color finalValue,
-                                             float duration, Easing easing) {
+::Reactive::Observable<Scene::Color> RxTween::Make(Scene::Color initialValue,
+                                                   Scene::Color finalValue, float duration,
+                                                   Easing easing) {
     return MakeTween(initialValue, finalValue, duration, std::move(easing));
 }
 

@@ -32,12 +32,13 @@ class RxTween {
     // A null easing is the identity. A duration of 0 or below yields the final value (progress 1)
     // once, one frame after the subscription.
     static ::Reactive::Observable<float> Make(float initialValue, float finalValue, float duration,
-                                        Easing easing);
+                                              Easing easing);
     static ::Reactive::Observable<Scene::Vector3> Make(Scene::Vector3 initialValue,
-                                                 Scene::Vector3 finalValue, float duration,
-                                                 Easing easing);
-    static ::Reactive::Observable<Scene::Color> Make(Scene::Color initialValue, Scene::Color finalValue,
-                                               float duration, Easing easing);
+                                                       Scene::Vector3 finalValue, float duration,
+                                                       Easing easing);
+    static ::Reactive::Observable<Scene::Color> Make(Scene::Color initialValue,
+                                                     Scene::Color finalValue, float duration,
+                                                     Easing easing);
 
     // The value at once, the value again once timeSpan has passed (at least one frame later),
     // then completion: a tween's start delay.
@@ -48,7 +49,7 @@ class RxTween {
   private:
     template <class V>
     static ::Reactive::Observable<V> MakeTween(V initialValue, V finalValue, float duration,
-                                         Easing easing);
+                                               Easing easing);
     template <class V>
     static ::Reactive::Observable<V> MakeDelay(V value, float timeSpan);
     template <class V>

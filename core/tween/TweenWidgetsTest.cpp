@@ -193,8 +193,8 @@ TEST_F(TweenWidgetsTest, StopDuringTheDelayEndsTheRunWhenTheDelayPasses) {
     Wake();
     int values = 0;
     bool completed = false;
-    auto run = tweener->Play().Subscribe([&](::Reactive::Unit) { ++values; }, [](std::exception_ptr) {},
-                                         [&] { completed = true; });
+    auto run = tweener->Play().Subscribe([&](::Reactive::Unit) { ++values; },
+                                         [](std::exception_ptr) {}, [&] { completed = true; });
     EXPECT_EQ(values, 1);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.3f);
     tweener->Stop();

@@ -18,7 +18,8 @@ class IClock {
 class RealClock final : public IClock {
   public:
     Reactive::Duration Elapsed() const override {
-        return std::chrono::duration_cast<Reactive::Duration>(std::chrono::steady_clock::now() - start_);
+        return std::chrono::duration_cast<Reactive::Duration>(std::chrono::steady_clock::now() -
+                                                              start_);
     }
 
   private:

@@ -83,8 +83,8 @@ void FrameLoop::RunFrames(int count, Reactive::Duration delta) {
 void FrameLoop::AdvanceTime(Reactive::Duration duration) {
     VirtualClock& clock = Virtual();
     while (duration > Reactive::Duration::zero()) {
-        const Reactive::Duration step =
-            std::min(duration, Reactive::Duration(std::chrono::seconds(1)) / time_.EffectiveFrameRate());
+        const Reactive::Duration step = std::min(
+            duration, Reactive::Duration(std::chrono::seconds(1)) / time_.EffectiveFrameRate());
         clock.Advance(step);
         RunFrame();
         duration -= step;

@@ -195,13 +195,14 @@ TEST(FrameLoop, FrameRoutineStepsOncePerFrameAndCleansUpOnDispose) {
     };
     int destroyed = 0;
     int endlessSteps = 0;
-    auto endless = Reactive::FromFrameRoutine([&] {
-                       auto guard = std::make_shared<Guard>(&destroyed);
-                       return Reactive::FrameRoutine<int>([guard, &endlessSteps]() -> std::optional<int> {
-                           ++endlessSteps;
-                           return std::nullopt;
-                       });
-                   }).Subscribe([](int) {});
+    auto endless =
+        Reactive::FromFrameRoutine([&] {
+            auto guard = std::make_shared<Guard>(&destroyed);
+            return Reactive::FrameRoutine<int>([guard, &endlessSteps]() -> std::optional<int> {
+                ++endlessSteps;
+                return std::nullopt;
+            });
+        }).Subscribe([](int) {});
     host->RunFrames(2, 10ms);
     EXPECT_EQ(endlessSteps, 3);
     EXPECT_EQ(destroyed, 0);

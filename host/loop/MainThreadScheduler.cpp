@@ -14,7 +14,7 @@ Reactive::TimePoint MainThreadScheduler::Now() const {
 }
 
 Reactive::DisposablePtr MainThreadScheduler::Schedule(std::function<void()> action,
-                                                Reactive::Duration dueTime) {
+                                                      Reactive::Duration dueTime) {
     auto timer = std::make_shared<Reactive::ScheduledAction>(std::move(action));
     auto handle = timer->Handle();
     if (dueTime <= Reactive::Duration::zero()) {

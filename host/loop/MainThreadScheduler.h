@@ -23,7 +23,8 @@ class MainThreadScheduler final : public Reactive::IScheduler {
     Reactive::TimePoint Now() const override;
     // Zero due time: queued for the next queue run. Positive: runs in the first frame whose clock
     // reading has reached it, in due order.
-    Reactive::DisposablePtr Schedule(std::function<void()> action, Reactive::Duration dueTime) override;
+    Reactive::DisposablePtr Schedule(std::function<void()> action,
+                                     Reactive::Duration dueTime) override;
     // Queues work without a handle.
     void Post(std::function<void()> work);
 

@@ -32,7 +32,7 @@ Reactive::TimePoint ThreadPoolScheduler::Now() const {
 }
 
 Reactive::DisposablePtr ThreadPoolScheduler::Schedule(std::function<void()> action,
-                                                Reactive::Duration dueTime) {
+                                                      Reactive::Duration dueTime) {
     auto work = std::make_shared<Reactive::ScheduledAction>(std::move(action));
     auto handle = work->Handle();
     {

@@ -24,7 +24,8 @@ class ThreadPoolScheduler final : public Reactive::IScheduler {
     static unsigned DefaultWorkerCount();
 
     Reactive::TimePoint Now() const override;
-    Reactive::DisposablePtr Schedule(std::function<void()> action, Reactive::Duration dueTime) override;
+    Reactive::DisposablePtr Schedule(std::function<void()> action,
+                                     Reactive::Duration dueTime) override;
 
   private:
     void Worker();

@@ -5,7 +5,8 @@
 // The exchange starts on the main thread when the stream is subscribed and is aborted when the
 // subscription is disposed first; results are delivered on the main thread.
 //
-//   Reactive::ObservableWww::Get(baseUrl + "/geoip/json/").Subscribe([](const std::string& text) {...});
+//   Reactive::ObservableWww::Get(baseUrl + "/geoip/json/").Subscribe([](const std::string& text)
+//   {...});
 
 #include "platform_if/http/HttpHeader.h"
 #include "platform_if/runtime/Exceptions.h"

@@ -88,7 +88,8 @@ TEST(Observable, SubscriberThatPublishesIsServedWithoutDeadlock) {
 }
 
 TEST(Observable, SelectManyMergesInnerStreams) {
-    Recorder<int> r(Reactive::Range(1, 3).SelectMany([](int x) { return Reactive::Range(x * 10, 2); }));
+    Recorder<int> r(
+        Reactive::Range(1, 3).SelectMany([](int x) { return Reactive::Range(x * 10, 2); }));
     EXPECT_EQ(r.events, (Events{"10", "11", "20", "21", "30", "31", "done"}));
 }
 
@@ -98,12 +99,13 @@ TEST(Observable, CatchByTypeAndByPredicate) {
         [](const std::invalid_argument&) { return Reactive::Return(7); }));
     EXPECT_EQ(byType.events, (Events{"7", "done"}));
 
-    Recorder<int> otherType(
-        failing.Catch<std::out_of_range>([](const std::out_of_range&) { return Reactive::Return(7); }));
+    Recorder<int> otherType(failing.Catch<std::out_of_range>(
+        [](const std::out_of_range&) { return Reactive::Return(7); }));
     EXPECT_EQ(otherType.events, (Events{"error:bad"}));
 
-    Recorder<int> byPredicate(failing.Catch([](std::exception_ptr) { return false; },
-                                            [](std::exception_ptr) { return Reactive::Return(1); }));
+    Recorder<int> byPredicate(
+        failing.Catch([](std::exception_ptr) { return false; },
+                      [](std::exception_ptr) { return Reactive::Return(1); }));
     EXPECT_EQ(byPredicate.events, (Events{"error:bad"}));
 }
 

@@ -35,7 +35,9 @@ const Case kCases[] = {
     {"Empty", [] { return Reactive::Empty<int>(); }, {"done"}},
     {"Never", [] { return Reactive::Never<int>(); }, {}},
     {"Throw", [] { return Failing("x"); }, {"error:x"}},
-    {"Defer", [] { return Reactive::Defer([] { return Reactive::Range(3, 2); }); }, {"3", "4", "done"}},
+    {"Defer",
+     [] { return Reactive::Defer([] { return Reactive::Range(3, 2); }); },
+     {"3", "4", "done"}},
     {"DeferFactoryThrows",
      [] { return Reactive::Defer([]() -> Observable<int> { throw std::runtime_error("f"); }); },
      {"error:f"}},
@@ -86,7 +88,9 @@ const Case kCases[] = {
      },
      {"12", "23", "done"}},
     {"StartWith", [] { return Reactive::Range(1, 2).StartWith(0); }, {"0", "1", "2", "done"}},
-    {"DefaultIfEmptyOnEmpty", [] { return Reactive::Empty<int>().DefaultIfEmpty(5); }, {"5", "done"}},
+    {"DefaultIfEmptyOnEmpty",
+     [] { return Reactive::Empty<int>().DefaultIfEmpty(5); },
+     {"5", "done"}},
     {"DefaultIfEmptyOnValues", [] { return Reactive::Return(1).DefaultIfEmpty(5); }, {"1", "done"}},
     {"Take", [] { return Reactive::Range(1, 5).Take(2); }, {"1", "2", "done"}},
     {"TakeZero", [] { return Reactive::Range(1, 5).Take(0); }, {"done"}},
@@ -105,10 +109,13 @@ const Case kCases[] = {
     {"ConcatStopsAtError", [] { return Failing("c").Concat(Reactive::Return(1)); }, {"error:c"}},
     {"ConcatOfMany",
      [] {
-         return Reactive::Concat<int>({Reactive::Return(1), Reactive::Empty<int>(), Reactive::Return(2)});
+         return Reactive::Concat<int>(
+             {Reactive::Return(1), Reactive::Empty<int>(), Reactive::Return(2)});
      },
      {"1", "2", "done"}},
-    {"Merge", [] { return Reactive::Range(1, 2).Merge(Reactive::Range(5, 1)); }, {"1", "2", "5", "done"}},
+    {"Merge",
+     [] { return Reactive::Range(1, 2).Merge(Reactive::Range(5, 1)); },
+     {"1", "2", "5", "done"}},
     {"MergeFails",
      [] {
          return Reactive::Merge<int>({Reactive::Return(1), Failing("m"), Reactive::Return(2)});
@@ -121,11 +128,15 @@ const Case kCases[] = {
      },
      {"1", "error:inner"}},
     {"Zip",
-     [] { return Reactive::Range(1, 3).Zip(Reactive::Range(10, 5), [](int a, int b) { return a + b; }); },
+     [] {
+         return Reactive::Range(1, 3).Zip(Reactive::Range(10, 5),
+                                          [](int a, int b) { return a + b; });
+     },
      {"11", "13", "15", "done"}},
     {"CombineLatest",
      [] {
-         return Reactive::Range(1, 2).CombineLatest(Reactive::Return(100), [](int a, int b) { return a + b; });
+         return Reactive::Range(1, 2).CombineLatest(Reactive::Return(100),
+                                                    [](int a, int b) { return a + b; });
      },
      {"102", "done"}},
     {"RepeatCount",
@@ -142,7 +153,9 @@ const Case kCases[] = {
      [] { return Failing("a").Catch([](std::exception_ptr) { return Failing("b"); }); },
      {"error:b"}},
     {"AsUnitObservable",
-     [] { return Reactive::Range(1, 2).AsUnitObservable().Select([](Reactive::Unit) { return 0; }); },
+     [] {
+         return Reactive::Range(1, 2).AsUnitObservable().Select([](Reactive::Unit) { return 0; });
+     },
      {"0", "0", "done"}},
 };
 
@@ -170,9 +183,10 @@ TEST(Operators, RetrySubscribesAgainUntilTheCountIsSpent) {
 
 TEST(Operators, DoSeesEveryNotificationBeforeTheSubscriber) {
     Events seen;
-    Recorder<int> r(Reactive::Range(1, 2).Do([&](int x) { seen.push_back("do " + std::to_string(x)); },
-                                       [&](std::exception_ptr) { seen.push_back("do error"); },
-                                       [&] { seen.push_back("do done"); }));
+    Recorder<int> r(
+        Reactive::Range(1, 2).Do([&](int x) { seen.push_back("do " + std::to_string(x)); },
+                                 [&](std::exception_ptr) { seen.push_back("do error"); },
+                                 [&] { seen.push_back("do done"); }));
     EXPECT_EQ(seen, (Events{"do 1", "do 2", "do done"}));
     EXPECT_EQ(r.events(), (Events{"1", "2", "done"}));
 }

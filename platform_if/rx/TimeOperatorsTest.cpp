@@ -14,7 +14,8 @@ using Reactive::Testing::Recorder;
 
 class TimeOperators : public ::testing::Test {
   protected:
-    std::shared_ptr<Reactive::VirtualTimeScheduler> clock = std::make_shared<Reactive::VirtualTimeScheduler>();
+    std::shared_ptr<Reactive::VirtualTimeScheduler> clock =
+        std::make_shared<Reactive::VirtualTimeScheduler>();
     std::shared_ptr<Reactive::Subject<int>> subject = std::make_shared<Reactive::Subject<int>>();
 
     void At(Reactive::Duration time, int value) {

@@ -29,7 +29,8 @@ Sound::AudioClipPtr MakeClip(const std::string& name, float length = 10) {
 // Loads from the resources and counts how often it was asked.
 class CountingLoader final : public AudioClipLoaders::IAudioClipLoaderService {
   public:
-    ::Reactive::Observable<IdentifiedAudioClip> Load(const IdentifiedAudioClip& audioClip) override {
+    ::Reactive::Observable<IdentifiedAudioClip> Load(
+        const IdentifiedAudioClip& audioClip) override {
         ++loads;
         return inner.Load(audioClip);
     }

@@ -12,7 +12,8 @@ namespace Norvale::Audio::Repositories {
 class IAudioClipsRepository {
   public:
     virtual ~IAudioClipsRepository() = default;
-    virtual ::Reactive::Observable<::Reactive::Unit> Add(const AudioClips::IdentifiedAudioClip& audioClip) = 0;
+    virtual ::Reactive::Observable<::Reactive::Unit> Add(
+        const AudioClips::IdentifiedAudioClip& audioClip) = 0;
     // One unit per entry, in order; the first entry that fails ends the stream, the ones before
     // it stay added.
     virtual ::Reactive::Observable<::Reactive::Unit> Add(
@@ -20,7 +21,8 @@ class IAudioClipsRepository {
     // Replaces the entry with the same id.
     virtual ::Reactive::Observable<::Reactive::Unit> Update(
         const AudioClips::IdentifiedAudioClip& audioClip) = 0;
-    virtual ::Reactive::Observable<AudioClips::IdentifiedAudioClip> Get(const std::string& clipName) = 0;
+    virtual ::Reactive::Observable<AudioClips::IdentifiedAudioClip> Get(
+        const std::string& clipName) = 0;
 };
 
 }  // namespace Norvale::Audio::Repositories

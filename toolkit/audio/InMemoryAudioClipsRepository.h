@@ -14,12 +14,15 @@ namespace Norvale::Audio::Repositories {
 class InMemoryAudioClipsRepository final : public IAudioClipsRepository {
   public:
     // Fails with AudioClipAlreadyExistsException when the id is held.
-    ::Reactive::Observable<::Reactive::Unit> Add(const AudioClips::IdentifiedAudioClip& audioClip) override;
+    ::Reactive::Observable<::Reactive::Unit> Add(
+        const AudioClips::IdentifiedAudioClip& audioClip) override;
     ::Reactive::Observable<::Reactive::Unit> Add(
         const std::vector<AudioClips::IdentifiedAudioClip>& audioClips) override;
     // Fails with AudioClipNotFoundException when the id is not held.
-    ::Reactive::Observable<::Reactive::Unit> Update(const AudioClips::IdentifiedAudioClip& audioClip) override;
-    ::Reactive::Observable<AudioClips::IdentifiedAudioClip> Get(const std::string& clipName) override;
+    ::Reactive::Observable<::Reactive::Unit> Update(
+        const AudioClips::IdentifiedAudioClip& audioClip) override;
+    ::Reactive::Observable<AudioClips::IdentifiedAudioClip> Get(
+        const std::string& clipName) override;
 
   private:
     struct Store {

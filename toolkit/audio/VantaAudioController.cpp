@@ -96,9 +96,9 @@ Maybe<std::shared_ptr<Sound::AudioSource>> VantaAudioController::Play(
 ::Reactive::Observable<AudioSourceSettings> VantaAudioController::ResolveSettings(
     const AudioClipRequest& request) const {
     auto fromClip = request.AudioClip() != nullptr
-                        ? ::Reactive::Return(AudioSourceSettings{request.AudioClip(), request.Volume(),
-                                                           request.Pitch(), request.PanStereo(),
-                                                           request.Loop()})
+                        ? ::Reactive::Return(AudioSourceSettings{
+                              request.AudioClip(), request.Volume(), request.Pitch(),
+                              request.PanStereo(), request.Loop()})
                         : ::Reactive::Empty<AudioSourceSettings>();
     return VantaReactiveX::VantaRxExtensions::SwitchIfEmpty(
         std::move(fromClip), [this, request] { return SettingsFromRepository(request); });
@@ -110,7 +110,8 @@ Maybe<std::shared_ptr<Sound::AudioSource>> VantaAudioController::Play(
         .SelectMany([loader = loader_, repository = repository_](const IdentifiedAudioClip& entry) {
             if (entry.AudioClip != nullptr) return ::Reactive::Return(entry);
             return loader->Load(entry).Do([repository](const IdentifiedAudioClip& loaded) {
-                if (loaded.CacheOnLoad) repository->Update(loaded).Subscribe([](::Reactive::Unit) {});
+                if (loaded.CacheOnLoad)
+                    repository->Update(loaded).Subscribe([](::Reactive::Unit) {});
             });
         })
         .Select([request](const IdentifiedAudioClip& entry) {

@@ -18,7 +18,7 @@ namespace CreateObservable = VantaReactiveX::CreateObservable;
 // gone.
 template <class Owner, class Event, class F>
 ::Reactive::DisposablePtr Listen(const std::shared_ptr<Owner>& owner, Event& (Owner::*event)(),
-                           F listener) {
+                                 F listener) {
     if (!Scene::IsAlive(owner)) return ::Reactive::Disposable::Empty();
     const auto token = ((*owner).*event)().AddListener(std::move(listener));
     return ::Reactive::Disposable::Create([weak = std::weak_ptr<Owner>(owner), event, token] {
@@ -155,7 +155,8 @@ void VantaUIConsole::ClearMessages() {
     return VantaReactiveX::ButtonExtensions::OnClickAsObservable(closeButton);
 }
 
-::Reactive::Observable<::Reactive::Unit> VantaUIConsole::EnableLogType(bool value, Engine::LogType logType) {
+::Reactive::Observable<::Reactive::Unit> VantaUIConsole::EnableLogType(bool value,
+                                                                       Engine::LogType logType) {
     return CreateObservable::FromAction([this, value, logType] {
         for (const auto& message : messages) {
             if (message->LogType == logType) message->Show(value);

@@ -87,11 +87,11 @@ void DefaultOverlayTransition::Out(SceneObject from, SceneObject, TransitionActi
     Tweens::Move(from, centralPosition_, rightOutsidePosition_, animationDuration_, onComplete);
 }
 
-Reactive::Observable<Reactive::Unit> DefaultOverlayTransition::FadeInBackground(const std::string& viewGuid,
-                                                                    SceneObject parentTransform) {
+Reactive::Observable<Reactive::Unit> DefaultOverlayTransition::FadeInBackground(
+    const std::string& viewGuid, SceneObject parentTransform) {
     return Reactive::Create<Reactive::Unit>(
-        [viewGuid,
-         parentTransform](const Reactive::ObserverPtr<Reactive::Unit>& observer) -> Reactive::DisposablePtr {
+        [viewGuid, parentTransform](
+            const Reactive::ObserverPtr<Reactive::Unit>& observer) -> Reactive::DisposablePtr {
             SharedBackground& background = Background();
             // A fade-out still running when nothing is open any more loses the race: it is
             // cancelled (its completion never runs) and its image goes, so the new overlay gets a
@@ -127,41 +127,44 @@ Reactive::Observable<Reactive::Unit> DefaultOverlayTransition::FadeInBackground(
 }
 
 Reactive::Observable<Reactive::Unit> DefaultOverlayTransition::FadeOutBackground() {
-    return Reactive::Create<Reactive::Unit>([](const Reactive::ObserverPtr<Reactive::Unit>& observer) -> Reactive::DisposablePtr {
-        SharedBackground& background = Background();
-        if (!ImageExists(background)) {
-            background.currentOverlayViews.clear();
-            return Done(observer);
-        }
-        if (background.currentOverlayViews.empty()) return Done(observer);
-        background.currentOverlayViews.pop_back();
-        if (!background.currentOverlayViews.empty()) {
-            Scene::Transform& transform = background.overlayImage->Transform();
-            transform.SetSiblingIndex(std::max(transform.GetSiblingIndex() - 1, 0));
-            return Done(observer);
-        }
-        std::weak_ptr<Norvale::UI::Image> weak = background.overlayImage;
-        auto group = background.fadeOutDisposables;
-        // The fade-out leaves the group when it ends; a weak handle, so that a cancelled one
-        // holds nothing of itself.
-        auto self = std::make_shared<std::weak_ptr<Reactive::IDisposable>>();
-        auto subscription =
-            RxTween::Make(MaxOverlayValue, InitialValue, OverlayTransitionTime, RxTween::Linear)
-                .Subscribe([weak](float opacity) { SetOpacity(weak, opacity); }, Rethrow,
-                           [weak, group, self, observer] {
-                               if (auto ended = self->lock()) group->Remove(ended);
-                               SharedBackground& shared = Background();
-                               if (auto image = weak.lock()) {
-                                   if (Scene::IsAlive(image)) Scene::Destroy(*image->GameObject());
-                                   if (shared.overlayImage == image) shared.overlayImage = nullptr;
-                               }
-                               observer->OnNext(Reactive::Unit{});
-                               observer->OnCompleted();
-                           });
-        *self = subscription;
-        group->Add(subscription);
-        return subscription;
-    });
+    return Reactive::Create<Reactive::Unit>(
+        [](const Reactive::ObserverPtr<Reactive::Unit>& observer) -> Reactive::DisposablePtr {
+            SharedBackground& background = Background();
+            if (!ImageExists(background)) {
+                background.currentOverlayViews.clear();
+                return Done(observer);
+            }
+            if (background.currentOverlayViews.empty()) return Done(observer);
+            background.currentOverlayViews.pop_back();
+            if (!background.currentOverlayViews.empty()) {
+                Scene::Transform& transform = background.overlayImage->Transform();
+                transform.SetSiblingIndex(std::max(transform.GetSiblingIndex() - 1, 0));
+                return Done(observer);
+            }
+            std::weak_ptr<Norvale::UI::Image> weak = background.overlayImage;
+            auto group = background.fadeOutDisposables;
+            // The fade-out leaves the group when it ends; a weak handle, so that a cancelled one
+            // holds nothing of itself.
+            auto self = std::make_shared<std::weak_ptr<Reactive::IDisposable>>();
+            auto subscription =
+                RxTween::Make(MaxOverlayValue, InitialValue, OverlayTransitionTime, RxTween::Linear)
+                    .Subscribe([weak](float opacity) { SetOpacity(weak, opacity); }, Rethrow,
+                               [weak, group, self, observer] {
+                                   if (auto ended = self->lock()) group->Remove(ended);
+                                   SharedBackground& shared = Background();
+                                   if (auto image = weak.lock()) {
+                                       if (Scene::IsAlive(image))
+                                           Scene::Destroy(*image->GameObject());
+                                       if (shared.overlayImage == image)
+                                           shared.overlayImage = nullptr;
+                                   }
+                                   observer->OnNext(Reactive::Unit{});
+                                   observer->OnCompleted();
+                               });
+            *self = subscription;
+            group->Add(subscription);
+            return subscription;
+        });
 }
 
 std::shared_ptr<Norvale::UI::Image> DefaultOverlayTransition::OverlayImage() {

@@ -33,7 +33,7 @@ class DefaultOverlayTransition : public IOverlayTransition {
     void Out(SceneObject from, SceneObject to, TransitionAction onStart,
              TransitionAction onComplete) override;
     Reactive::Observable<Reactive::Unit> FadeInBackground(const std::string& viewGuid,
-                                              SceneObject parentTransform) override;
+                                                          SceneObject parentTransform) override;
     Reactive::Observable<Reactive::Unit> FadeOutBackground() override;
 
     // The shared background as it stands: its image (null when there is none) and the ids of the

@@ -14,7 +14,8 @@ void EmptyOverlayTransition::Out(SceneObject, SceneObject to, TransitionAction o
     Package::ViewNavigator::Domain::EmptyTransition::Run(to, onStart, onComplete);
 }
 
-Reactive::Observable<Reactive::Unit> EmptyOverlayTransition::FadeInBackground(const std::string&, SceneObject) {
+Reactive::Observable<Reactive::Unit> EmptyOverlayTransition::FadeInBackground(const std::string&,
+                                                                              SceneObject) {
     return Reactive::ReturnUnit();
 }
 

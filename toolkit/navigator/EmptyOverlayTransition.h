@@ -13,7 +13,7 @@ class EmptyOverlayTransition : public IOverlayTransition {
     void Out(SceneObject from, SceneObject to, TransitionAction onStart,
              TransitionAction onComplete) override;
     Reactive::Observable<Reactive::Unit> FadeInBackground(const std::string& viewGuid,
-                                              SceneObject parentTransform) override;
+                                                          SceneObject parentTransform) override;
     Reactive::Observable<Reactive::Unit> FadeOutBackground() override;
 };
 

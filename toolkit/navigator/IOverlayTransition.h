@@ -23,7 +23,7 @@ class IOverlayTransition {
     virtual void Out(SceneObject from, SceneObject to, TransitionAction onStart,
                      TransitionAction onComplete) = 0;
     virtual Reactive::Observable<Reactive::Unit> FadeInBackground(const std::string& viewGuid,
-                                                      SceneObject parentTransform) = 0;
+                                                                  SceneObject parentTransform) = 0;
     virtual Reactive::Observable<Reactive::Unit> FadeOutBackground() = 0;
 };
 

@@ -191,8 +191,9 @@ void Navigator::ReplaceView(const ViewPtr& view, TransitionPtr transition) {
     // of an overlay that stays open.
     ThrowIfLinked(view);
     const ViewPtr current = CurrentView();
-    lastOverlayTransition_.OrElse(overlayTransition_)->FadeOutBackground().Subscribe([](Reactive::Unit) {
-    });
+    lastOverlayTransition_.OrElse(overlayTransition_)
+        ->FadeOutBackground()
+        .Subscribe([](Reactive::Unit) {});
     lastOverlayTransition_ = Functional::Maybe::Nothing;
     const TransitionPtr chosen = ChooseTransition(transition, *view);
 
@@ -296,7 +297,8 @@ void Navigator::PushOverlayView(const ViewPtr& view, OverlayTransitionPtr transi
     TakeIn(view, parent->Transform(), true);
     view->DoLoad();
     // The background is shared by every overlay open with it; each is known by its view's id.
-    chosen->FadeInBackground(std::to_string(view->InstanceId()), parent).Subscribe([](Reactive::Unit) {});
+    chosen->FadeInBackground(std::to_string(view->InstanceId()), parent)
+        .Subscribe([](Reactive::Unit) {});
     chosen->In(
         nullptr, view->GameObject(), [view] { SetActive(view, true); },
         [view] { view->DoAppear(); });

@@ -23,7 +23,7 @@ class OverlayTransitionAdapter : public IOverlayTransition {
         transition_->Out(std::move(from), std::move(to), std::move(onStart), std::move(onComplete));
     }
     Reactive::Observable<Reactive::Unit> FadeInBackground(const std::string& viewGuid,
-                                              SceneObject parentTransform) override {
+                                                          SceneObject parentTransform) override {
         return defaultOverlayTransition_.FadeInBackground(viewGuid, std::move(parentTransform));
     }
     Reactive::Observable<Reactive::Unit> FadeOutBackground() override {

@@ -54,8 +54,8 @@ class TransitionsTest : public ::testing::Test {
     // Subscribes to a background stream, noting its unit and completion.
     void Watch(const Reactive::Observable<Reactive::Unit>& stream, const std::string& name) {
         subscriptions.push_back(stream.Subscribe(
-            [this, name](const Reactive::Unit&) { journal.push_back(name); }, [](std::exception_ptr) {},
-            [this, name] { journal.push_back(name + " done"); }));
+            [this, name](const Reactive::Unit&) { journal.push_back(name); },
+            [](std::exception_ptr) {}, [this, name] { journal.push_back(name + " done"); }));
     }
 
     Norvale::Host::ScopedSceneHost host;

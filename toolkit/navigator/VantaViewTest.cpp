@@ -30,7 +30,8 @@ class VantaViewTest : public NavigatorFixture {
     }
 
     std::shared_ptr<Reactive::IDisposable> Tracked(const std::string& name) {
-        return Reactive::Disposable::Create([this, name] { journal.push_back(name + ".disposed"); });
+        return Reactive::Disposable::Create(
+            [this, name] { journal.push_back(name + ".disposed"); });
     }
 
     std::shared_ptr<TracedView> inner1;

@@ -43,7 +43,7 @@ inline const Error::HttpWebResponseError* AsHttpError(const std::exception_ptr& 
 // failure become the result's. The source is never subscribed again.
 template <class T, class F>
 Reactive::Observable<T> CatchHttpError(const Reactive::Observable<T>& observable, int statusCode,
-                                 F errorHandler) {
+                                       F errorHandler) {
     return observable.Catch(
         [statusCode](const std::exception_ptr& error) {
             const auto* httpError = Detail::AsHttpError(error);
@@ -61,22 +61,24 @@ Reactive::Observable<T> CatchHttpError(const Reactive::Observable<T>& observable
 // A selected HttpWebResponseError becomes errorMapper(error), an exception object (or an
 // exception_ptr) that the result fails with.
 template <class T, class F>
-Reactive::Observable<T> ThrowOn(const Reactive::Observable<T>& observable, int statusCode, F errorMapper) {
-    return CatchHttpError(observable, statusCode,
-                          [errorMapper = std::move(errorMapper)](
-                              const Error::HttpWebResponseError& error) -> Reactive::Observable<T> {
-                              auto mapped = errorMapper(error);
-                              if constexpr (std::is_same_v<decltype(mapped), std::exception_ptr>) {
-                                  return Reactive::Throw<T>(std::move(mapped));
-                              } else {
-                                  return Reactive::Throw<T>(std::make_exception_ptr(std::move(mapped)));
-                              }
-                          });
+Reactive::Observable<T> ThrowOn(const Reactive::Observable<T>& observable, int statusCode,
+                                F errorMapper) {
+    return CatchHttpError(
+        observable, statusCode,
+        [errorMapper = std::move(errorMapper)](
+            const Error::HttpWebResponseError& error) -> Reactive::Observable<T> {
+            auto mapped = errorMapper(error);
+            if constexpr (std::is_same_v<decltype(mapped), std::exception_ptr>) {
+                return Reactive::Throw<T>(std::move(mapped));
+            } else {
+                return Reactive::Throw<T>(std::make_exception_ptr(std::move(mapped)));
+            }
+        });
 }
 
 template <class T, class F>
-Reactive::Observable<T> ThrowOn(const Reactive::Observable<T>& observable, HttpStatusCode statusCode,
-                          F errorMapper) {
+Reactive::Observable<T> ThrowOn(const Reactive::Observable<T>& observable,
+                                HttpStatusCode statusCode, F errorMapper) {
     return ThrowOn(observable, static_cast<int>(statusCode), std::move(errorMapper));
 }
 

@@ -171,7 +171,8 @@ Reactive::Observable<HttpWebResponse> HttpWebRequest::Send(std::string json) {
     return SendJson(std::move(json));
 }
 
-Reactive::Observable<HttpWebResponse> HttpWebRequest::SendJsonObject(const Json::JsonObject& jsonObject) {
+Reactive::Observable<HttpWebResponse> HttpWebRequest::SendJsonObject(
+    const Json::JsonObject& jsonObject) {
     return Send(jsonObject);
 }
 

@@ -47,7 +47,8 @@ class HttpWebRequest final : public IHttpWebRequest {
     Reactive::Observable<HttpWebResponse> Send() override;
     Reactive::Observable<HttpWebResponse> Send(const Json::JsonObject& jsonObject) override;
     Reactive::Observable<HttpWebResponse> Send(std::string json) override;
-    Reactive::Observable<HttpWebResponse> SendJsonObject(const Json::JsonObject& jsonObject) override;
+    Reactive::Observable<HttpWebResponse> SendJsonObject(
+        const Json::JsonObject& jsonObject) override;
     Reactive::Observable<HttpWebResponse> SendJson(std::string json) override;
 
     HttpWebRequestPtr SetRequestProxy(std::shared_ptr<IRequestProxy> requestProxy) override;

@@ -26,8 +26,8 @@ class ScriptedService final : public IRequestService {
     Reactive::Observable<HttpWebResponse> Execute(const HttpWebRequestPtr& request) override {
         sent.push_back(request);
         const auto headers = std::make_shared<TextMap>(TextMap{{"X-Answer", "1"}});
-        return Reactive::Return(HttpWebResponse(status_, ToMaybe(body_),
-                                          ToMaybe(Bytes(body_.begin(), body_.end())), headers));
+        return Reactive::Return(HttpWebResponse(
+            status_, ToMaybe(body_), ToMaybe(Bytes(body_.begin(), body_.end())), headers));
     }
 
     std::vector<HttpWebRequestPtr>& sent;
@@ -238,7 +238,7 @@ class RewriteStatus final : public IResponseProxy {
   public:
     explicit RewriteStatus(int status) : status_(status) {}
     Reactive::Observable<HttpWebResponse> Proxy(const HttpWebRequestPtr&,
-                                          const HttpWebResponse& response) override {
+                                                const HttpWebResponse& response) override {
         if (status_ == 0) return Reactive::Empty<HttpWebResponse>();
         return Reactive::Return(
             HttpWebResponse(status_, response.Body(), response.RawData(), response.Headers()));

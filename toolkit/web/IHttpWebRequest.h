@@ -58,7 +58,8 @@ class IHttpWebRequest {
     virtual Reactive::Observable<HttpWebResponse> Send() = 0;
     virtual Reactive::Observable<HttpWebResponse> Send(const Json::JsonObject& jsonObject) = 0;
     virtual Reactive::Observable<HttpWebResponse> Send(std::string json) = 0;
-    virtual Reactive::Observable<HttpWebResponse> SendJsonObject(const Json::JsonObject& jsonObject) = 0;
+    virtual Reactive::Observable<HttpWebResponse> SendJsonObject(
+        const Json::JsonObject& jsonObject) = 0;
     // Sets the receiver's body to `json`; each subscription to the result sends the request.
     virtual Reactive::Observable<HttpWebResponse> SendJson(std::string json) = 0;
     // A JSON array of any element type is sent as its JSON text.
@@ -79,7 +80,8 @@ class IHttpWebRequest {
 class IRequestService {
   public:
     virtual ~IRequestService() = default;
-    virtual Reactive::Observable<HttpWebResponse> Execute(const HttpWebRequestPtr& httpWebRequest) = 0;
+    virtual Reactive::Observable<HttpWebResponse> Execute(
+        const HttpWebRequestPtr& httpWebRequest) = 0;
 };
 
 // Yields the request to send instead; an empty stream keeps the request as it is.
@@ -94,7 +96,7 @@ class IResponseProxy {
   public:
     virtual ~IResponseProxy() = default;
     virtual Reactive::Observable<HttpWebResponse> Proxy(const HttpWebRequestPtr& request,
-                                                  const HttpWebResponse& response) = 0;
+                                                        const HttpWebResponse& response) = 0;
 };
 
 }  // namespace Norvale::Web::Client

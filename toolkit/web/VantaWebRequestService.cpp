@@ -24,7 +24,8 @@ bool IsSilent(const Loggers::ILogger& logger) {
 
 constexpr const char* JsonContentType = "application/json;charset=UTF-8";
 
-Reactive::SchedulerPtr OrDefault(const Reactive::SchedulerPtr& scheduler, Reactive::SchedulerPtr (*fallback)()) {
+Reactive::SchedulerPtr OrDefault(const Reactive::SchedulerPtr& scheduler,
+                                 Reactive::SchedulerPtr (*fallback)()) {
     return scheduler ? scheduler : fallback();
 }
 
@@ -90,41 +91,45 @@ struct Completion {
 // end even when the subscription goes: the result then reaches an observer that no longer forwards
 // it, and the platform request is released when the routine ends.
 Reactive::Observable<HttpWebResponse> SendRoutine(PlatformRequest request,
-                                            std::shared_ptr<Loggers::ILogger> logger) {
-    return Reactive::Create<HttpWebResponse>([request = std::move(request), logger = std::move(logger)](
-                                           const Reactive::ObserverPtr<HttpWebResponse>& observer) {
-        auto disposed = std::make_shared<std::atomic<bool>>(false);
-        auto routine = Reactive::FromFrameRoutine([request, disposed] {
-            return Reactive::FrameRoutine<Completion>(
-                [request, disposed, started = false]() mutable -> std::optional<Completion> {
-                    if (!started) {
-                        if (disposed->load()) return Completion{};
-                        request->Start();
-                        started = true;
-                    }
-                    if (!request->IsDone()) return std::nullopt;
-                    if (request->IsNetworkError()) return Completion{{}, request->Error()};
-                    return Completion{ToResponse(*request), {}};
-                });
-        });
-        // Not kept: the routine must run to its end whatever happens to this subscription.
-        routine.Subscribe([observer, logger, url = request->Url()](const Completion& completion) {
-            if (completion.networkError) {
-                observer->OnError(
-                    std::make_exception_ptr(Error::NetworkException(*completion.networkError)));
-                logger->Write(std::string(RequestLog::Tag), RequestLog::TransportFailureLine(url));
-            } else if (completion.response) {
-                const auto& response = *completion.response;
-                if (!IsSilent(*logger)) {
+                                                  std::shared_ptr<Loggers::ILogger> logger) {
+    return Reactive::Create<HttpWebResponse>(
+        [request = std::move(request),
+         logger = std::move(logger)](const Reactive::ObserverPtr<HttpWebResponse>& observer) {
+            auto disposed = std::make_shared<std::atomic<bool>>(false);
+            auto routine = Reactive::FromFrameRoutine([request, disposed] {
+                return Reactive::FrameRoutine<Completion>(
+                    [request, disposed, started = false]() mutable -> std::optional<Completion> {
+                        if (!started) {
+                            if (disposed->load()) return Completion{};
+                            request->Start();
+                            started = true;
+                        }
+                        if (!request->IsDone()) return std::nullopt;
+                        if (request->IsNetworkError()) return Completion{{}, request->Error()};
+                        return Completion{ToResponse(*request), {}};
+                    });
+            });
+            // Not kept: the routine must run to its end whatever happens to this subscription.
+            routine.Subscribe([observer, logger,
+                               url = request->Url()](const Completion& completion) {
+                if (completion.networkError) {
+                    observer->OnError(
+                        std::make_exception_ptr(Error::NetworkException(*completion.networkError)));
                     logger->Write(std::string(RequestLog::Tag),
-                                  RequestLog::ResponseLine(response.StatusCode(), response.Body()));
+                                  RequestLog::TransportFailureLine(url));
+                } else if (completion.response) {
+                    const auto& response = *completion.response;
+                    if (!IsSilent(*logger)) {
+                        logger->Write(
+                            std::string(RequestLog::Tag),
+                            RequestLog::ResponseLine(response.StatusCode(), response.Body()));
+                    }
+                    observer->OnNext(response);
+                    observer->OnCompleted();
                 }
-                observer->OnNext(response);
-                observer->OnCompleted();
-            }
+            });
+            return Reactive::Disposable::Create([disposed] { disposed->store(true); });
         });
-        return Reactive::Disposable::Create([disposed] { disposed->store(true); });
-    });
 }
 
 }  // namespace

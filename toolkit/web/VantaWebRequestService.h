@@ -16,7 +16,8 @@ class VantaWebRequestService final : public IRequestService {
   public:
     // A null scheduler stands for the facility's default (main thread, thread pool), looked up
     // when a request is sent; a null logger becomes an EmptyLogger.
-    VantaWebRequestService(Reactive::SchedulerPtr mainThreadScheduler, Reactive::SchedulerPtr asyncScheduler,
+    VantaWebRequestService(Reactive::SchedulerPtr mainThreadScheduler,
+                           Reactive::SchedulerPtr asyncScheduler,
                            std::shared_ptr<Loggers::ILogger> logger);
 
     Reactive::Observable<HttpWebResponse> Execute(const HttpWebRequestPtr& restRequest) override;

@@ -28,8 +28,8 @@ std::exception_ptr MapError(const Client::Error::HttpWebResponseError& error) {
     return std::make_exception_ptr(System::Exception(body));
 }
 
-Reactive::Observable<Client::HttpWebResponse> Observed(Reactive::Observable<Client::HttpWebResponse> answer,
-                                                 const Reactive::SchedulerPtr& scheduler) {
+Reactive::Observable<Client::HttpWebResponse> Observed(
+    Reactive::Observable<Client::HttpWebResponse> answer, const Reactive::SchedulerPtr& scheduler) {
     using Client::HttpStatusCode;
     using Client::ReactiveExtensions::ThrowOn;
     return ThrowOn(ThrowOn(answer.ObserveOn(scheduler), HttpStatusCode::Any400, MapError),
@@ -58,7 +58,8 @@ PlatformTranslatorUpdater::PlatformTranslatorUpdater(std::shared_ptr<Client::IWe
     if (!webClient_) throw System::ArgumentNullException("webClient");
 }
 
-Reactive::Observable<Reactive::Unit> PlatformTranslatorUpdater::Update(const std::string& language) {
+Reactive::Observable<Reactive::Unit> PlatformTranslatorUpdater::Update(
+    const std::string& language) {
     const auto current = webClient_->Get(apiUrl_ + std::string(LocalizationEndpoint))
                              ->ReplacePathParam(std::string(GameId), gameId_)
                              ->Send();

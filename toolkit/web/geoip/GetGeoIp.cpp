@@ -12,7 +12,8 @@ GetGeoIp::GetGeoIp(std::string url)
       cachedGeoIpInformation_(std::make_shared<Functional::Maybe::Maybe<GeoIpInformation>>()) {}
 
 Reactive::Observable<GeoIpInformation> GetGeoIp::Execute() const {
-    if (cachedGeoIpInformation_->HasValue()) return Reactive::Return(cachedGeoIpInformation_->Value());
+    if (cachedGeoIpInformation_->HasValue())
+        return Reactive::Return(cachedGeoIpInformation_->Value());
     return Reactive::ObservableWww::Get(url_ + "/geoip/json/")
         .Select([cache = cachedGeoIpInformation_](const std::string& text) {
             const auto dto = FreeGeoIpDTO::FromJson(text);

@@ -12,8 +12,8 @@ class BlacklistWordValidator {
   public:
     virtual ~BlacklistWordValidator() = default;
 
-    virtual Reactive::Observable<ValidationResult> Validate(const std::string& localeId,
-                                                      const ValidationRequest& request) const = 0;
+    virtual Reactive::Observable<ValidationResult> Validate(
+        const std::string& localeId, const ValidationRequest& request) const = 0;
 };
 
 }  // namespace Com::Norvale::BlacklistValidator::Domain

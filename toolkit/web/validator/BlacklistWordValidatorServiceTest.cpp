@@ -103,7 +103,8 @@ TEST_F(BlacklistWordValidatorServiceTest, ThePhraseIsJudgedByTheService) {
 TEST_F(BlacklistWordValidatorServiceTest,
        TheRequestReachesTheLowerCasedPathWithItsPhraseUnchanged) {
     // The validation route echoes what it received; read it through the client the service uses.
-    const Infrastructure::BlacklistWordValidatorWWWClient client(Reactive::Schedulers::MainThread());
+    const Infrastructure::BlacklistWordValidatorWWWClient client(
+        Reactive::Schedulers::MainThread());
     const Infrastructure::PlatformBlacklistWordValidator validator(nullptr, host_.Backend().Url(""),
                                                                    "QMW");
     std::string answer;

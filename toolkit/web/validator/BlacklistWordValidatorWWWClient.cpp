@@ -25,8 +25,9 @@ std::string BlacklistWordValidatorWWWClient::Body(const ValidationRequest& reque
 Reactive::Observable<std::string> BlacklistWordValidatorWWWClient::Post(
     const std::string& url, const ValidationRequest& request) const {
     const auto body = Body(request);
-    return Reactive::ObservableWww::Post(url, std::vector<std::uint8_t>(body.begin(), body.end()),
-                                   {{RequestContentTypeHeader, RequestApplicationJsonContentType}})
+    return Reactive::ObservableWww::Post(
+               url, std::vector<std::uint8_t>(body.begin(), body.end()),
+               {{RequestContentTypeHeader, RequestApplicationJsonContentType}})
         .Timeout(Timeout, scheduler_);
 }
 
