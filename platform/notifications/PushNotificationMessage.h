@@ -14,6 +14,7 @@ class PushNotificationMessage {
     // A value may be null, as the sender's data allows.
     using DataMap = std::map<std::string, Functional::Maybe::Maybe<std::string>>;
 
+    PushNotificationMessage() = default;
     PushNotificationMessage(std::string id, Functional::Maybe::Maybe<DataMap> data,
                             bool notificationWasOpened, Functional::Maybe::Maybe<std::string> error)
         : Id(std::move(id)),
@@ -26,7 +27,7 @@ class PushNotificationMessage {
     std::string Id;
     Functional::Maybe::Maybe<DataMap> Data;
     Functional::Maybe::Maybe<std::string> Error;
-    bool NotificationWasOpened;
+    bool NotificationWasOpened = false;
 };
 
 }  // namespace Norvale::LocalNotifications
