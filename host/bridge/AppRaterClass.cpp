@@ -40,8 +40,8 @@ Engine::NativeValue AppRaterRecords::Receive(std::size_t index, std::string_view
     return std::monostate{};
 }
 
-void RegisterAppRaterClass(NativeClassRegistry& registry,
-                           const std::shared_ptr<AppRaterRecords>& records) {
+std::shared_ptr<AppRaterRecords> RegisterAppRaterClass(NativeClassRegistry& registry) {
+    auto records = std::make_shared<AppRaterRecords>();
     NativeClassDefinition definition;
     definition.Constructor = [records](NativeArgs args) -> std::shared_ptr<Engine::INativeObject> {
         NativeArguments::ExpectCount(args, 1, "<init>");
@@ -58,11 +58,6 @@ void RegisterAppRaterClass(NativeClassRegistry& registry,
         return std::make_shared<NativeInstance>(std::string(AppRaterClassName), std::move(methods));
     };
     registry.Register(std::string(AppRaterClassName), std::move(definition));
-}
-
-std::shared_ptr<AppRaterRecords> RegisterAppRaterClass(NativeClassRegistry& registry) {
-    auto records = std::make_shared<AppRaterRecords>();
-    RegisterAppRaterClass(registry, records);
     return records;
 }
 

@@ -40,8 +40,7 @@ class AppRaterRecords {
     std::vector<AppRaterRecord> Objects() const;
 
   private:
-    friend void RegisterAppRaterClass(NativeClassRegistry&,
-                                      const std::shared_ptr<AppRaterRecords>&);
+    friend std::shared_ptr<AppRaterRecords> RegisterAppRaterClass(NativeClassRegistry&);
     struct Object {
         AppRaterRecord Record;
         std::int32_t RequestsSinceOpened = 0;
@@ -54,8 +53,7 @@ class AppRaterRecords {
     std::vector<Object> objects_;
 };
 
-void RegisterAppRaterClass(NativeClassRegistry& registry,
-                           const std::shared_ptr<AppRaterRecords>& records);
+// Registers the class and gives the records of the objects made of it.
 std::shared_ptr<AppRaterRecords> RegisterAppRaterClass(NativeClassRegistry& registry);
 
 }  // namespace Norvale::Host

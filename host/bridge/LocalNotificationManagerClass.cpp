@@ -98,8 +98,9 @@ Engine::NativeValue LocalNotificationManager::Receive(std::string_view method, N
     return std::monostate{};
 }
 
-void RegisterLocalNotificationManagerClass(
-    NativeClassRegistry& registry, const std::shared_ptr<LocalNotificationManager>& manager) {
+std::shared_ptr<LocalNotificationManager> RegisterLocalNotificationManagerClass(
+    NativeClassRegistry& registry, LocalNotificationSettings settings) {
+    auto manager = std::make_shared<LocalNotificationManager>(settings);
     NativeMethods methods;
     for (const auto method : Methods) {
         methods.emplace(std::string(method), [manager, method](NativeArgs args) {
@@ -114,12 +115,6 @@ void RegisterLocalNotificationManagerClass(
         return Engine::NativeValue(instance);
     });
     registry.Register(std::string(LocalNotificationManagerClassName), std::move(definition));
-}
-
-std::shared_ptr<LocalNotificationManager> RegisterLocalNotificationManagerClass(
-    NativeClassRegistry& registry, LocalNotificationSettings settings) {
-    auto manager = std::make_shared<LocalNotificationManager>(settings);
-    RegisterLocalNotificationManagerClass(registry, manager);
     return manager;
 }
 

@@ -58,8 +58,8 @@ class LocalNotificationManager {
     std::vector<std::string> Calls() const;
 
   private:
-    friend void RegisterLocalNotificationManagerClass(
-        NativeClassRegistry&, const std::shared_ptr<LocalNotificationManager>&);
+    friend std::shared_ptr<LocalNotificationManager> RegisterLocalNotificationManagerClass(
+        NativeClassRegistry&, LocalNotificationSettings);
 
     Engine::NativeValue Receive(std::string_view method, NativeArgs args);
 
@@ -71,9 +71,7 @@ class LocalNotificationManager {
     std::vector<std::string> calls_;
 };
 
-// Registers the class over `manager`: every instance handed out is that one manager.
-void RegisterLocalNotificationManagerClass(
-    NativeClassRegistry& registry, const std::shared_ptr<LocalNotificationManager>& manager);
+// Registers the class and gives the state of its one shared instance.
 std::shared_ptr<LocalNotificationManager> RegisterLocalNotificationManagerClass(
     NativeClassRegistry& registry, LocalNotificationSettings settings);
 
