@@ -7,9 +7,18 @@
 #include "platform_if/runtime/Exceptions.h"
 
 namespace Norvale::AppRater::Domain {
-namespace {
 
 using Configuration::AppRaterData;
+
+namespace {
+
+// The data is made, and so checked, by the caller before the provider exists.
+template <class Provider>
+std::shared_ptr<AppRater> Make(const std::string& appId, int attempsToShow,
+                               std::optional<AppRaterData> data) {
+    return std::make_shared<AppRater>(appId, attempsToShow, std::move(data),
+                                      std::make_shared<Provider>());
+}
 
 }  // namespace
 
@@ -23,8 +32,7 @@ AppRater::AppRater(const std::string& appId, int attempsToShow,
 }
 
 std::shared_ptr<AppRater> AppRater::CreateForAndroidWith(int attempsToShow) {
-    return std::make_shared<AppRater>("", attempsToShow, std::nullopt,
-                                      std::make_shared<Providers::AppRaterAndroid>());
+    return Make<Providers::AppRaterAndroid>("", attempsToShow, std::nullopt);
 }
 
 std::shared_ptr<AppRater> AppRater::CreateForAndroidWith(int attempsToShow, std::string title,
@@ -32,16 +40,15 @@ std::shared_ptr<AppRater> AppRater::CreateForAndroidWith(int attempsToShow, std:
                                                          std::string rateNowLabel,
                                                          std::string rateLaterLabel,
                                                          std::string notNowLabel) {
-    auto data = AppRaterData::With(std::move(title), std::move(message), std::move(rateNowLabel),
-                                   std::move(rateLaterLabel), std::move(notNowLabel));
-    return std::make_shared<AppRater>("", attempsToShow, std::move(data),
-                                      std::make_shared<Providers::AppRaterAndroid>());
+    return Make<Providers::AppRaterAndroid>(
+        "", attempsToShow,
+        AppRaterData::With(std::move(title), std::move(message), std::move(rateNowLabel),
+                           std::move(rateLaterLabel), std::move(notNowLabel)));
 }
 
 std::shared_ptr<AppRater> AppRater::CreateForiOSWith(const std::string& appId, int attempsToShow) {
     AssertValidAppId(appId);
-    return std::make_shared<AppRater>(appId, attempsToShow, std::nullopt,
-                                      std::make_shared<Providers::AppRateriOS>());
+    return Make<Providers::AppRateriOS>(appId, attempsToShow, std::nullopt);
 }
 
 std::shared_ptr<AppRater> AppRater::CreateForiOSWith(const std::string& appId, int attempsToShow,
@@ -50,15 +57,14 @@ std::shared_ptr<AppRater> AppRater::CreateForiOSWith(const std::string& appId, i
                                                      std::string rateLaterLabel,
                                                      std::string notNowLabel) {
     AssertValidAppId(appId);
-    auto data = AppRaterData::With(std::move(title), std::move(message), std::move(rateNowLabel),
-                                   std::move(rateLaterLabel), std::move(notNowLabel));
-    return std::make_shared<AppRater>(appId, attempsToShow, std::move(data),
-                                      std::make_shared<Providers::AppRateriOS>());
+    return Make<Providers::AppRateriOS>(
+        appId, attempsToShow,
+        AppRaterData::With(std::move(title), std::move(message), std::move(rateNowLabel),
+                           std::move(rateLaterLabel), std::move(notNowLabel)));
 }
 
 std::shared_ptr<AppRater> AppRater::CreateForEditorWith(int attempsToShow) {
-    return std::make_shared<AppRater>("", attempsToShow, std::nullopt,
-                                      std::make_shared<Providers::AppRaterEditor>());
+    return Make<Providers::AppRaterEditor>("", attempsToShow, std::nullopt);
 }
 
 std::shared_ptr<AppRater> AppRater::CreateForEditorWith(int attempsToShow, std::string title,
@@ -66,10 +72,10 @@ std::shared_ptr<AppRater> AppRater::CreateForEditorWith(int attempsToShow, std::
                                                         std::string rateNowLabel,
                                                         std::string rateLaterLabel,
                                                         std::string notNowLabel) {
-    auto data = AppRaterData::With(std::move(title), std::move(message), std::move(rateNowLabel),
-                                   std::move(rateLaterLabel), std::move(notNowLabel));
-    return std::make_shared<AppRater>("", attempsToShow, std::move(data),
-                                      std::make_shared<Providers::AppRaterEditor>());
+    return Make<Providers::AppRaterEditor>(
+        "", attempsToShow,
+        AppRaterData::With(std::move(title), std::move(message), std::move(rateNowLabel),
+                           std::move(rateLaterLabel), std::move(notNowLabel)));
 }
 
 void AppRater::AssertValidAppId(const std::string& appId) {
