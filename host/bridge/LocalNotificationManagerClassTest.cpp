@@ -1,5 +1,9 @@
+#include "host/bridge/AppRaterClass.h"
 #include "host/bridge/LocalNotificationManagerClass.h"
+#include "host/device/NativeComponents.h"
 #include "platform_if/bridge/NativeBridge.h"
+#include "platform_if/bridge/NativePlayer.h"
+#include "testing/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -82,6 +86,21 @@ TEST_F(LocalNotificationManagerClassTest, CancelRemovesPendingAndClearRemovesDel
     EXPECT_THAT(manager_->Calls(),
                 ElementsAre("scheduleLocalNotification", "scheduleLocalNotification",
                             "clearLocalNotifications", "cancelAllLocalNotifications"));
+}
+
+TEST(NativeComponentsTest, TheHostsRuntimeOffersTheNotificationManagerAndTheAppRater) {
+    Testing::TemporaryDirectory directory("native-components");
+    NativeComponentSettings settings;
+    settings.SecureStore =
+        SecureStoreLocation{directory.Path() / "store", directory.Path() / "keys"};
+    settings.LocalNotifications.NotificationsEnabled = false;
+    Engine::ScopedNativeRuntime runtime(MakeNativeRuntime(std::move(settings)));
+
+    EXPECT_FALSE(Engine::NativeClass(std::string(LocalNotificationManagerClassName))
+                     .CallStatic<Engine::NativeObject>("getInstance")
+                     .Call<bool>("areNotificationsEnabled"));
+    const Engine::NativeObject rater(AppRaterClassName, Engine::NativePlayer::CurrentActivity());
+    EXPECT_NO_THROW(rater.Call("configureAppRater", std::int32_t{1}));
 }
 
 }  // namespace
