@@ -83,6 +83,7 @@ TEST(LocalTimeTest, ConvertsThroughTheDevicesZone) {
     EXPECT_EQ(Platform::ToUnixMilliseconds(UtcDate(1970, 1, 1, 0, 0, 1) + 999us), 1000);
     EXPECT_EQ(Platform::ToUnixMilliseconds(UtcDate(1969, 12, 31, 23, 59, 59) + 500ms), -500);
     EXPECT_EQ(Platform::FormatLocalTime(local, "%m/%d/%Y %H:%M:%S"), "06/01/2026 12:06:00");
+    EXPECT_EQ(Platform::FormatLocalTime(local, "%a %j"), "Mon 152");
 }
 
 TEST(LocalTimeTest, FollowsDaylightSavingRulesOfTheZone) {

@@ -27,6 +27,9 @@ std::tm BrokenDown(LocalDateTime local) {
     fields.tm_hour = static_cast<int>(time.hours().count());
     fields.tm_min = static_cast<int>(time.minutes().count());
     fields.tm_sec = static_cast<int>(time.seconds().count());
+    fields.tm_wday = static_cast<int>(std::chrono::weekday(days).c_encoding());
+    fields.tm_yday =
+        static_cast<int>((days - std::chrono::local_days(date.year() / 1 / 1)).count());
     fields.tm_isdst = -1;
     return fields;
 }
