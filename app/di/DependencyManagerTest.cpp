@@ -1,5 +1,7 @@
 #include "app/di/DependencyManager.h"
 
+#include "testing/AllocationCounter.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -246,6 +248,14 @@ TEST_F(DependencyManagerTest, ACycleIsReportedWithItsKeysInOrder) {
               "The type IB needs itself to be built: IB -> IC -> IA -> IB");
     EXPECT_EQ(ContractMessageOf([] { DependencyManager::Resolve<IA>(); }),
               "The type IA needs itself to be built: IA -> IB -> IC -> IA");
+}
+
+TEST_F(DependencyManagerTest, ResolvingABuiltKeyAllocatesNothing) {
+    DependencyManager::Register<IClock, DeviceClock>();
+    const auto clock = DependencyManager::Resolve<IClock>();
+    std::shared_ptr<IClock> again;
+    EXPECT_EQ(Testing::AllocationsOf([&] { again = DependencyManager::Resolve<IClock>(); }), 0);
+    EXPECT_EQ(again, clock);
 }
 
 TEST(DependencyRegistryScopeTest, AScopedRegistryStartsEmptyAndPutsTheOuterOneBack) {
