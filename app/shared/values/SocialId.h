@@ -8,6 +8,7 @@ namespace Norvale::Application {
 
 class SocialId {
   public:
+    SocialId() = default;
     explicit SocialId(std::string facebookId) : facebookId_(std::move(facebookId)) {}
 
     const std::string& FacebookId() const { return facebookId_; }

@@ -9,6 +9,7 @@ namespace Norvale::Application {
 
 class UserId {
   public:
+    UserId() = default;
     explicit UserId(std::int64_t id) : id_(id) {}
 
     std::int64_t Id() const { return id_; }
@@ -22,7 +23,7 @@ class UserId {
     std::string ToString() const { return std::to_string(id_); }
 
   private:
-    std::int64_t id_;
+    std::int64_t id_ = 0;
 };
 
 }  // namespace Norvale::Application
