@@ -27,7 +27,8 @@ void BM_BareSqliteSetThenGet(benchmark::State& state) {
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* select = nullptr;
-    sqlite3_prepare_v3(database, "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)",
+    sqlite3_prepare_v3(database,
+                       "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)",
                        -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
     sqlite3_prepare_v3(database, "SELECT kind, value FROM preferences WHERE key = ?1", -1,
                        SQLITE_PREPARE_PERSISTENT, &select, nullptr);

@@ -29,11 +29,14 @@ namespace Detail {
 
 template <class T>
 struct ConstructorsOf {
-    using Type = std::conditional_t<std::is_default_constructible_v<T>, std::tuple<Ctor<>>, std::tuple<>>;
+    using Type =
+        std::conditional_t<std::is_default_constructible_v<T>, std::tuple<Ctor<>>, std::tuple<>>;
 };
 
 template <class T>
-    requires requires { typename T::Constructors; }
+requires requires {
+    typename T::Constructors;
+}
 struct ConstructorsOf<T> {
     using Type = typename T::Constructors;
 };

@@ -29,14 +29,16 @@ class ConstructionMark {
 };
 
 [[noreturn]] void ThrowCycle(const DependencyTables& tables, const RegistryKey& key) {
-    const auto start = std::find_if(tables.UnderConstruction.begin(), tables.UnderConstruction.end(),
-                                    [&](const RegistryKey& building) { return building.Type == key.Type; });
+    const auto start =
+        std::find_if(tables.UnderConstruction.begin(), tables.UnderConstruction.end(),
+                     [&](const RegistryKey& building) { return building.Type == key.Type; });
     std::string cycle;
     for (auto building = start; building != tables.UnderConstruction.end(); ++building) {
         cycle += building->Name() + " -> ";
     }
     cycle += key.Name();
-    throw ContractAssertionException("The type " + key.Name() + " needs itself to be built: " + cycle);
+    throw ContractAssertionException("The type " + key.Name() +
+                                     " needs itself to be built: " + cycle);
 }
 
 }  // namespace
@@ -62,8 +64,9 @@ std::shared_ptr<void> DependencyManager::Resolve(const Detail::RegistryKey& key)
     const auto implementation = tables->ImplementedTypes.find(key.Type);
     Contract::Assert(implementation != tables->ImplementedTypes.end(),
                      "The type " + key.Name() + " is not set yet");
-    if (std::any_of(tables->UnderConstruction.begin(), tables->UnderConstruction.end(),
-                    [&](const Detail::RegistryKey& building) { return building.Type == key.Type; })) {
+    if (std::any_of(
+            tables->UnderConstruction.begin(), tables->UnderConstruction.end(),
+            [&](const Detail::RegistryKey& building) { return building.Type == key.Type; })) {
         Detail::ThrowCycle(*tables, key);
     }
     const auto build = implementation->second.Build;

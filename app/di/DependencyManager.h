@@ -100,11 +100,11 @@ class DependencyManager {
         } else {
             static_assert(std::is_convertible_v<TImplementation*, TKey*>,
                           "an implementation must be reachable as its key");
-            static_assert(Detail::AllConstructible<TImplementation, ConstructorsOf<TImplementation>>::value,
-                          "every listed constructor takes its parameters as std::shared_ptr handles");
-            tables->ImplementedTypes.emplace(
-                typeid(TKey),
-                Detail::Implementation{&Build<TKey, TImplementation>});
+            static_assert(
+                Detail::AllConstructible<TImplementation, ConstructorsOf<TImplementation>>::value,
+                "every listed constructor takes its parameters as std::shared_ptr handles");
+            tables->ImplementedTypes.emplace(typeid(TKey),
+                                             Detail::Implementation{&Build<TKey, TImplementation>});
         }
     }
 
@@ -117,7 +117,8 @@ class DependencyManager {
     // Stores `instance` under TKey, replacing any earlier one; implementations are not touched.
     template <class TKey>
     static void RegisterInstance(std::shared_ptr<TKey> instance) {
-        Tables()->Instances.insert_or_assign(typeid(TKey), std::shared_ptr<void>(std::move(instance)));
+        Tables()->Instances.insert_or_assign(typeid(TKey),
+                                             std::shared_ptr<void>(std::move(instance)));
     }
 
     // The same, with the instance typed as its class (configuration assets also reachable under
@@ -161,8 +162,10 @@ class DependencyManager {
 
     template <class TKey, class TImplementation, class... Constructors>
     static std::vector<Candidate> CandidatesOf(std::tuple<Constructors...>*) {
-        return {Candidate{Constructors::ParameterCount,
-                          [] { return Construct<TKey, TImplementation>(static_cast<Constructors*>(nullptr)); }}...};
+        return {Candidate{Constructors::ParameterCount, [] {
+                              return Construct<TKey, TImplementation>(
+                                  static_cast<Constructors*>(nullptr));
+                          }}...};
     }
 
     template <class TKey, class TImplementation>

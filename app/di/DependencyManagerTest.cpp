@@ -1,5 +1,4 @@
 #include "app/di/DependencyManager.h"
-
 #include "testing/AllocationCounter.h"
 
 #include <gmock/gmock.h>
@@ -143,7 +142,8 @@ TEST_F(DependencyManagerTest, TheConstructorOfMostParametersWinsAndTheLaterOneOn
     DependencyManager::Register<IService, WideService>();
 
     EXPECT_EQ(DependencyManager::Resolve<IGateway>()->BuiltWith(), 2);
-    const auto service = std::dynamic_pointer_cast<WideService>(DependencyManager::Resolve<IService>());
+    const auto service =
+        std::dynamic_pointer_cast<WideService>(DependencyManager::Resolve<IService>());
     ASSERT_NE(service, nullptr);
     EXPECT_EQ(service->clock_, DependencyManager::Resolve<IClock>());
     EXPECT_EQ(service->storage_, DependencyManager::Resolve<IStorage>());
@@ -157,7 +157,8 @@ TEST_F(DependencyManagerTest, AParameterRegisteredOnlyAsAnInstanceReceivesThatIn
     DependencyManager::Register<IGateway, TiedGateway>();
     DependencyManager::Register<IService, WideService>();
 
-    const auto service = std::dynamic_pointer_cast<WideService>(DependencyManager::Resolve<IService>());
+    const auto service =
+        std::dynamic_pointer_cast<WideService>(DependencyManager::Resolve<IService>());
     EXPECT_EQ(service->clock_, clock);
 }
 
@@ -182,7 +183,8 @@ TEST_F(DependencyManagerTest, AnInterfaceOrAbstractImplementationIsRefusedAndNot
     DependencyManager::Register<IGateway, TiedGateway>();
 }
 
-TEST_F(DependencyManagerTest, RegisterInstanceTwiceKeepsTheSecondAndInstancesWinOverImplementations) {
+TEST_F(DependencyManagerTest,
+       RegisterInstanceTwiceKeepsTheSecondAndInstancesWinOverImplementations) {
     DependencyManager::Register<IClock, DeviceClock>();
     const auto first = std::make_shared<DeviceClock>();
     const auto second = std::make_shared<DeviceClock>();
@@ -190,7 +192,8 @@ TEST_F(DependencyManagerTest, RegisterInstanceTwiceKeepsTheSecondAndInstancesWin
     DependencyManager::RegisterInstance<IClock>(second);
     EXPECT_EQ(DependencyManager::Resolve<IClock>(), second);
 
-    DependencyManager::RegisterUniqueInstance<IStorage, MemoryStorage>(std::make_shared<MemoryStorage>());
+    DependencyManager::RegisterUniqueInstance<IStorage, MemoryStorage>(
+        std::make_shared<MemoryStorage>());
     EXPECT_NE(DependencyManager::Resolve<IStorage>(), nullptr);
     EXPECT_EQ(ContractMessageOf([] { DependencyManager::Resolve<MemoryStorage>(); }),
               "The type MemoryStorage is not set yet");
@@ -215,7 +218,8 @@ TEST_F(DependencyManagerTest, MessagesNameGenericsWithTheirArityMark) {
               "The type Table`2 is not set yet");
 }
 
-TEST_F(DependencyManagerTest, AFailedParameterKeepsTheObjectsBuiltBeforeItAndStoresNothingForTheKey) {
+TEST_F(DependencyManagerTest,
+       AFailedParameterKeepsTheObjectsBuiltBeforeItAndStoresNothingForTheKey) {
     DependencyManager::Register<IClock, DeviceClock>();
     DependencyManager::Register<IService, WideService>();
     EXPECT_EQ(ContractMessageOf([] { DependencyManager::Resolve<IService>(); }),
@@ -223,7 +227,8 @@ TEST_F(DependencyManagerTest, AFailedParameterKeepsTheObjectsBuiltBeforeItAndSto
     const auto clock = DependencyManager::Resolve<IClock>();
     DependencyManager::Register<IStorage, MemoryStorage>();
     DependencyManager::Register<IGateway, TiedGateway>();
-    const auto service = std::dynamic_pointer_cast<WideService>(DependencyManager::Resolve<IService>());
+    const auto service =
+        std::dynamic_pointer_cast<WideService>(DependencyManager::Resolve<IService>());
     EXPECT_EQ(service->clock_, clock) << "the clock built by the failed attempt stayed";
 }
 
@@ -271,9 +276,12 @@ TEST(DependencyRegistryScopeTest, AScopedRegistryStartsEmptyAndPutsTheOuterOneBa
 
 TEST(MaximumByTest, GreatestWeightWinsAndTheLastAmongEquals) {
     const std::vector<std::pair<int, char>> items{{1, 'a'}, {3, 'b'}, {2, 'c'}, {3, 'd'}, {0, 'e'}};
-    EXPECT_EQ(CollectionExtensions::MaximumBy(items, [](const auto& item) { return item.first; }).second, 'd');
-    EXPECT_THROW(CollectionExtensions::MaximumBy(std::vector<int>{}, [](int value) { return value; }),
-                 System::InvalidOperationException);
+    EXPECT_EQ(
+        CollectionExtensions::MaximumBy(items, [](const auto& item) { return item.first; }).second,
+        'd');
+    EXPECT_THROW(
+        CollectionExtensions::MaximumBy(std::vector<int>{}, [](int value) { return value; }),
+        System::InvalidOperationException);
 }
 
 }  // namespace

@@ -45,15 +45,17 @@ void SqlitePreferences::DatabaseDeleter::operator()(sqlite3* database) const {
 }
 
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& databaseFile) {
-    if (databaseFile.has_parent_path()) std::filesystem::create_directories(databaseFile.parent_path());
+    if (databaseFile.has_parent_path())
+        std::filesystem::create_directories(databaseFile.parent_path());
     sqlite3* database = nullptr;
-    const int opened = sqlite3_open_v2(databaseFile.c_str(), &database,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                       nullptr);
+    const int opened =
+        sqlite3_open_v2(databaseFile.c_str(), &database,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     database_.reset(database);
     if (opened != SQLITE_OK) {
         throw std::runtime_error("Cannot open the preferences database " + databaseFile.string() +
-                                 ": " + (database ? sqlite3_errmsg(database) : sqlite3_errstr(opened)));
+                                 ": " +
+                                 (database ? sqlite3_errmsg(database) : sqlite3_errstr(opened)));
     }
     sqlite3_busy_timeout(database_.get(), 2000);
     Execute("PRAGMA journal_mode=WAL");
@@ -85,8 +87,8 @@ std::filesystem::path SqlitePreferences::DefaultDatabaseFile() {
 
 SqlitePreferences::Statement SqlitePreferences::Prepare(const char* sql) const {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v3(database_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare_v3(database_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement,
+                           nullptr) != SQLITE_OK) {
         throw std::runtime_error(std::string("Cannot prepare the preferences statement: ") +
                                  sqlite3_errmsg(database_.get()));
     }
@@ -103,8 +105,8 @@ void SqlitePreferences::Execute(const char* sql) const {
 }
 
 void SqlitePreferences::Report(std::string_view what, std::string_view key) const {
-    Engine::ConsoleLog::Error("Preferences could not " + std::string(what) + " \"" + std::string(key) +
-                              "\": " + sqlite3_errmsg(database_.get()));
+    Engine::ConsoleLog::Error("Preferences could not " + std::string(what) + " \"" +
+                              std::string(key) + "\": " + sqlite3_errmsg(database_.get()));
 }
 
 void SqlitePreferences::Run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
@@ -159,7 +161,8 @@ float SqlitePreferences::GetFloat(std::string_view key, float defaultValue) cons
     return static_cast<float>(sqlite3_column_double(select_.get(), 1));
 }
 
-std::string SqlitePreferences::GetString(std::string_view key, std::string_view defaultValue) const {
+std::string SqlitePreferences::GetString(std::string_view key,
+                                         std::string_view defaultValue) const {
     std::lock_guard lock(mutex_);
     ResetOnExit reset(select_.get());
     BindText(select_.get(), 1, key);

@@ -1,14 +1,13 @@
 #include "host/prefs/SqlitePreferences.h"
-
 #include "testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
 #include <limits>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace Norvale::Host {
 namespace {
@@ -28,7 +27,8 @@ TEST_F(SqlitePreferencesTest, EveryKindReadsBackAndMissingKeysGiveTheDefault) {
 
     EXPECT_EQ(store.GetInt("lives", 0), -3);
     EXPECT_EQ(store.GetFloat("volume", 0.0f), 0.1f);
-    EXPECT_EQ(store.GetString("Application/UserDetails", ""), std::string("{\"userId\":7}\0tail", 17));
+    EXPECT_EQ(store.GetString("Application/UserDetails", ""),
+              std::string("{\"userId\":7}\0tail", 17));
     EXPECT_EQ(store.GetInt("max", 0), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(store.GetInt("missing", 42), 42);
     EXPECT_EQ(store.GetString("missing", "fallback"), "fallback");

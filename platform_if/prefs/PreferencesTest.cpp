@@ -16,8 +16,12 @@ class OneValueStore final : public IPreferences {
   public:
     void SetInt(std::string_view, std::int32_t) override {}
     void SetFloat(std::string_view, float) override {}
-    void SetString(std::string_view key, std::string_view value) override { values[std::string(key)] = value; }
-    std::int32_t GetInt(std::string_view, std::int32_t defaultValue) const override { return defaultValue; }
+    void SetString(std::string_view key, std::string_view value) override {
+        values[std::string(key)] = value;
+    }
+    std::int32_t GetInt(std::string_view, std::int32_t defaultValue) const override {
+        return defaultValue;
+    }
     float GetFloat(std::string_view, float defaultValue) const override { return defaultValue; }
     std::string GetString(std::string_view key, std::string_view defaultValue) const override {
         const auto found = values.find(std::string(key));

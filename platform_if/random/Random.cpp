@@ -21,7 +21,8 @@ class SeededRandomSource final : public IRandomSource {
 };
 
 System::ProcessSlot<IRandomSource>& RandomSlot() {
-    static System::ProcessSlot<IRandomSource> slot("Engine::Random", std::make_shared<SeededRandomSource>());
+    static System::ProcessSlot<IRandomSource> slot("Engine::Random",
+                                                   std::make_shared<SeededRandomSource>());
     return slot;
 }
 

@@ -9,10 +9,10 @@
 //   bus->Get<Maybe<ReturnToHomeEvent>>(ReturnToHomeEvent::Topic)   // Nothing for an absent payload
 //
 // The typed layer (`Publish`, `Get<T>`, `Get`, `GetJsonObject`) is the event bus's: payloads travel
-// as JSON text, camelCase on the wire, read back without regard to case, and each subscriber decodes
-// its own copy. Delivery is synchronous on the caller's thread, in subscription order, depth-first
-// for nested publishes; a subscriber's failure returns to `Publish` and later subscribers miss that
-// event.
+// as JSON text, camelCase on the wire, read back without regard to case, and each subscriber
+// decodes its own copy. Delivery is synchronous on the caller's thread, in subscription order,
+// depth-first for nested publishes; a subscriber's failure returns to `Publish` and later
+// subscribers miss that event.
 
 #include "core/eventbus/IEventBus.h"
 

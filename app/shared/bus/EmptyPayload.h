@@ -20,7 +20,7 @@ struct EmptyPayload {};
 namespace Norvale::Json {
 
 template <class T>
-    requires std::derived_from<T, Application::EmptyPayload>
+requires std::derived_from<T, Application::EmptyPayload>
 struct Codec<T> {
     static void Write(JsonTree& tree, const T&, const WriteOptions&) { tree = JsonTree::object(); }
     static void Read(const JsonValue& json, T& value, const ReadOptions&) {

@@ -9,7 +9,8 @@ void VantaApplicationEventBus::PublishEvent(const EventBus::Event& event) {
     bus_.PublishEvent(event);
 }
 
-Reactive::Observable<EventBus::Event> VantaApplicationEventBus::Events(const std::string& topic) const {
+Reactive::Observable<EventBus::Event> VantaApplicationEventBus::Events(
+    const std::string& topic) const {
     return bus_.Events(topic);
 }
 

@@ -1,7 +1,6 @@
-#include "app/shared/bus/VantaApplicationEventBus.h"
-
 #include "app/di/DependencyManager.h"
 #include "app/shared/bus/ApplicationEvents.h"
+#include "app/shared/bus/VantaApplicationEventBus.h"
 #include "app/shared/values/ConsumeInventoryItemEvent.h"
 #include "platform_if/log/ConsoleLog.h"
 
@@ -32,9 +31,10 @@ class VantaApplicationEventBusTest : public ::testing::Test {
     std::shared_ptr<ApplicationEventBus> bus_ = std::make_shared<VantaApplicationEventBus>();
     std::vector<Reactive::DisposablePtr> subscriptions_;
     std::vector<std::string> infoLines_;
-    Engine::LogHookSubscription hook_ = Engine::ConsoleLog::Subscribe([this](const Engine::LogMessage& message) {
-        if (message.Type == Engine::LogType::Log) infoLines_.push_back(message.Text);
-    });
+    Engine::LogHookSubscription hook_ =
+        Engine::ConsoleLog::Subscribe([this](const Engine::LogMessage& message) {
+            if (message.Type == Engine::LogType::Log) infoLines_.push_back(message.Text);
+        });
 };
 
 TEST_F(VantaApplicationEventBusTest, EveryPublicationIsWrittenToTheConsoleAlsoWithoutSubscribers) {
@@ -47,14 +47,16 @@ TEST_F(VantaApplicationEventBusTest, EveryPublicationIsWrittenToTheConsoleAlsoWi
 TEST_F(VantaApplicationEventBusTest, PayloadsTravelAsCamelCaseTextAndAreReadWithoutRegardToCase) {
     std::vector<std::string> texts;
     std::vector<std::int32_t> quantities;
-    Listen(bus_->Get<std::string>(ConsumeInventoryItemEvent::Topic), [&](const std::string& text) { texts.push_back(text); });
+    Listen(bus_->Get<std::string>(ConsumeInventoryItemEvent::Topic),
+           [&](const std::string& text) { texts.push_back(text); });
     Listen(bus_->Get<ConsumeInventoryItemEvent>(ConsumeInventoryItemEvent::Topic),
            [&](const ConsumeInventoryItemEvent& event) { quantities.push_back(event.Quantity); });
 
     bus_->Publish(ConsumeInventoryItemEvent::Topic, ConsumeInventoryItemEvent{"right_answers", 1});
     bus_->Publish(ConsumeInventoryItemEvent::Topic, std::string(R"({"ITEM":"coin","QUANTITY":3})"));
 
-    EXPECT_THAT(texts, ElementsAre(R"({"item":"right_answers","quantity":1})", R"({"ITEM":"coin","QUANTITY":3})"));
+    EXPECT_THAT(texts, ElementsAre(R"({"item":"right_answers","quantity":1})",
+                                   R"({"ITEM":"coin","QUANTITY":3})"));
     EXPECT_THAT(quantities, ElementsAre(1, 3));
 }
 
@@ -62,10 +64,11 @@ TEST_F(VantaApplicationEventBusTest, EachSubscriberGetsItsOwnCopy) {
     UserNameUpdatedEvent published{"Racer12345"};
     std::vector<std::string> seen;
     for (int i = 0; i < 2; ++i) {
-        Listen(bus_->Get<UserNameUpdatedEvent>(UserNameUpdatedEvent::Topic), [&](UserNameUpdatedEvent event) {
-            seen.push_back(event.NewUserName);
-            event.NewUserName = "changed";
-        });
+        Listen(bus_->Get<UserNameUpdatedEvent>(UserNameUpdatedEvent::Topic),
+               [&](UserNameUpdatedEvent event) {
+                   seen.push_back(event.NewUserName);
+                   event.NewUserName = "changed";
+               });
     }
     bus_->Publish(UserNameUpdatedEvent::Topic, published);
     EXPECT_THAT(seen, ElementsAre("Racer12345", "Racer12345"));
@@ -77,7 +80,8 @@ TEST_F(VantaApplicationEventBusTest, AnAbsentPayloadArrivesAsAnAbsentValue) {
     std::vector<std::string> texts;
     Listen(bus_->Get<Maybe<ReturnToHomeEvent>>(ReturnToHomeEvent::Topic),
            [&](const Maybe<ReturnToHomeEvent>& event) { events.push_back(event); });
-    Listen(bus_->Get<std::string>(ReturnToHomeEvent::Topic), [&](const std::string& text) { texts.push_back(text); });
+    Listen(bus_->Get<std::string>(ReturnToHomeEvent::Topic),
+           [&](const std::string& text) { texts.push_back(text); });
 
     bus_->Publish(ReturnToHomeEvent::Topic, nullptr);
     bus_->Publish(ReturnToHomeEvent::Topic, ReturnToHomeEvent{});
@@ -120,7 +124,8 @@ TEST_F(VantaApplicationEventBusTest, NestedPublishesAreDeliveredDepthFirst) {
         order.push_back("outer 1");
         bus_->Publish(DashboardPopulatedEvent::Topic, DashboardPopulatedEvent{});
     });
-    Listen(bus_->Get(DashboardPopulatedEvent::Topic), [&](Reactive::Unit) { order.push_back("inner"); });
+    Listen(bus_->Get(DashboardPopulatedEvent::Topic),
+           [&](Reactive::Unit) { order.push_back("inner"); });
     Listen(bus_->Get(StartGameEvent::Topic), [&](Reactive::Unit) { order.push_back("outer 2"); });
     bus_->Publish(StartGameEvent::Topic, StartGameEvent{});
     EXPECT_THAT(order, ElementsAre("outer 1", "inner", "outer 2"));
@@ -134,7 +139,9 @@ TEST_F(VantaApplicationEventBusTest, SubscribingAndUnsubscribingInsideAHandlerIs
         if (second) second->Dispose();
         Listen(bus_->Get(StartGameEvent::Topic), [&](Reactive::Unit) { order.push_back("late"); });
     });
-    second = bus_->Get(StartGameEvent::Topic).Subscribe([&](Reactive::Unit) { order.push_back("second"); });
+    second = bus_->Get(StartGameEvent::Topic).Subscribe([&](Reactive::Unit) {
+        order.push_back("second");
+    });
 
     bus_->Publish(StartGameEvent::Topic, StartGameEvent{});
     bus_->Publish(StartGameEvent::Topic, StartGameEvent{});
@@ -143,10 +150,12 @@ TEST_F(VantaApplicationEventBusTest, SubscribingAndUnsubscribingInsideAHandlerIs
     EXPECT_GE(std::count(order.begin(), order.end(), "late"), 1);
 }
 
-TEST_F(VantaApplicationEventBusTest, ASubscribersFailureReachesPublishAndLaterSubscribersMissTheEvent) {
+TEST_F(VantaApplicationEventBusTest,
+       ASubscribersFailureReachesPublishAndLaterSubscribersMissTheEvent) {
     std::vector<std::string> order;
     Listen(bus_->Get(StartGameEvent::Topic), [&](Reactive::Unit) { order.push_back("before"); });
-    Listen(bus_->Get(StartGameEvent::Topic), [&](Reactive::Unit) -> void { throw std::runtime_error("broken"); });
+    Listen(bus_->Get(StartGameEvent::Topic),
+           [&](Reactive::Unit) -> void { throw std::runtime_error("broken"); });
     Listen(bus_->Get(StartGameEvent::Topic), [&](Reactive::Unit) { order.push_back("after"); });
     EXPECT_THROW(bus_->Publish(StartGameEvent::Topic, StartGameEvent{}), std::runtime_error);
     EXPECT_THAT(order, ElementsAre("before"));
@@ -155,7 +164,8 @@ TEST_F(VantaApplicationEventBusTest, ASubscribersFailureReachesPublishAndLaterSu
 TEST_F(VantaApplicationEventBusTest, APayloadThatDoesNotDecodeEndsThatSubscriptionThroughPublish) {
     EXPECT_THROW(
         {
-            Listen(bus_->Get<LifeConsumedEvent>(LifeConsumedEvent::Topic), [](const LifeConsumedEvent&) {});
+            Listen(bus_->Get<LifeConsumedEvent>(LifeConsumedEvent::Topic),
+                   [](const LifeConsumedEvent&) {});
             bus_->Publish(LifeConsumedEvent::Topic, std::string("not json"));
         },
         std::exception);
@@ -164,7 +174,8 @@ TEST_F(VantaApplicationEventBusTest, APayloadThatDoesNotDecodeEndsThatSubscripti
 TEST(ApplicationEventBusRegistryTest, OneBusPerRegistrationIsSharedByEveryoneWhoResolvesIt) {
     const ScopedDependencyRegistry registry;
     DependencyManager::Register<ApplicationEventBus, VantaApplicationEventBus>();
-    EXPECT_EQ(DependencyManager::Resolve<ApplicationEventBus>(), DependencyManager::Resolve<ApplicationEventBus>());
+    EXPECT_EQ(DependencyManager::Resolve<ApplicationEventBus>(),
+              DependencyManager::Resolve<ApplicationEventBus>());
 }
 
 }  // namespace

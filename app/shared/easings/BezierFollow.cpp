@@ -61,7 +61,8 @@ void BezierFollow::StartRoute() {
     startAllowed_ = false;
     const auto& route = *routes_[static_cast<std::size_t>(routeToGo_)];
     auto routine = std::make_shared<RouteRoutine>();
-    for (int i = 0; i < 4; ++i) routine->Points[static_cast<std::size_t>(i)] = route.Get(directionForward_ ? i : 3 - i);
+    for (int i = 0; i < 4; ++i)
+        routine->Points[static_cast<std::size_t>(i)] = route.Get(directionForward_ ? i : 3 - i);
     routines_.push_back(routine);
     current_ = std::move(routine);
 }

@@ -1,5 +1,4 @@
 #include "app/shared/easings/BezierFollow.h"
-
 #include "host/scene/SceneHost.h"
 #include "platform_if/random/Random.h"
 #include "platform_if/scene/Transform.h"
@@ -36,14 +35,16 @@ class BezierFollowTest : public ::testing::Test {
         BezierPath::ControlPointArray points;
         for (int i = 0; i < 4; ++i) {
             points[static_cast<std::size_t>(i)] = host_.World().CreateObject("P");
-            points[static_cast<std::size_t>(i)]->Transform().SetPosition(Scene::Vector3(x0 + static_cast<float>(i), y, 5.0f));
+            points[static_cast<std::size_t>(i)]->Transform().SetPosition(
+                Scene::Vector3(x0 + static_cast<float>(i), y, 5.0f));
         }
         path->SetControlPoints(points);
         return path;
     }
 
     std::shared_ptr<BezierFollow> Follower(std::deque<float> random) {
-        random_ = std::make_unique<Engine::ScopedRandomSource>(std::make_shared<ScriptedRandom>(std::move(random)));
+        random_ = std::make_unique<Engine::ScopedRandomSource>(
+            std::make_shared<ScriptedRandom>(std::move(random)));
         auto follower = host_.World().CreateObject("Car")->AddComponent<BezierFollow>();
         follower->SetRoutes({Route(0, 0), Route(10, 1), Route(20, 2)});
         return follower;

@@ -16,7 +16,9 @@ class BezierPath final : public Scene::Component {
     using ControlPointArray = std::array<std::shared_ptr<Scene::GameObject>, 4>;
 
     const ControlPointArray& ControlPoints() const { return controlPoints_; }
-    void SetControlPoints(ControlPointArray controlPoints) { controlPoints_ = std::move(controlPoints); }
+    void SetControlPoints(ControlPointArray controlPoints) {
+        controlPoints_ = std::move(controlPoints);
+    }
 
     // The world position of control point `index` (0 to 3) as (x, y).
     Scene::Vector2 Get(int index) const;

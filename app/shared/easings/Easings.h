@@ -22,34 +22,58 @@ inline constexpr float Pi = 3.1415927f;
 inline constexpr float Overshoot = 1.70158f;
 inline constexpr float BackScale = 2.70158f;
 
-inline float Linear(float t) { return t; }
-inline float QuadIn(float t) { return t * t; }
-inline float QuadOut(float t) { return -((t - 2.0f) * t); }
-inline float CubicIn(float t) { return t * t * t; }
+inline float Linear(float t) {
+    return t;
+}
+inline float QuadIn(float t) {
+    return t * t;
+}
+inline float QuadOut(float t) {
+    return -((t - 2.0f) * t);
+}
+inline float CubicIn(float t) {
+    return t * t * t;
+}
 inline float CubicOut(float t) {
     const float u = t - 1.0f;
     return u * u * u + 1.0f;
 }
-inline float QuartIn(float t) { return t * t * t * t; }
+inline float QuartIn(float t) {
+    return t * t * t * t;
+}
 inline float QuartOut(float t) {
     const float u = t - 1.0f;
     return -(u * u * u * u - 1.0f);
 }
-inline float QuintIn(float t) { return t * t * t * t * t; }
+inline float QuintIn(float t) {
+    return t * t * t * t * t;
+}
 inline float QuintOut(float t) {
     const float u = t - 1.0f;
     return u * u * u * u * u + 1.0f;
 }
-inline float SineIn(float t) { return 1.0f - std::cos(t * HalfPi); }
-inline float SineOut(float t) { return std::sin(t * Pi * 0.5f); }
-inline float ExpoIn(float t) { return std::pow(2.0f, (t - 1.0f) * 10.0f); }
-inline float ExpoOut(float t) { return 1.0f - std::pow(2.0f, t * -10.0f); }
-inline float CircIn(float t) { return 1.0f - std::sqrt(1.0f - t * t); }
+inline float SineIn(float t) {
+    return 1.0f - std::cos(t * HalfPi);
+}
+inline float SineOut(float t) {
+    return std::sin(t * Pi * 0.5f);
+}
+inline float ExpoIn(float t) {
+    return std::pow(2.0f, (t - 1.0f) * 10.0f);
+}
+inline float ExpoOut(float t) {
+    return 1.0f - std::pow(2.0f, t * -10.0f);
+}
+inline float CircIn(float t) {
+    return 1.0f - std::sqrt(1.0f - t * t);
+}
 inline float CircOut(float t) {
     const float u = t - 1.0f;
     return std::sqrt(1.0f - u * u);
 }
-inline float BackIn(float t) { return BackScale * t * t * t - Overshoot * t * t; }
+inline float BackIn(float t) {
+    return BackScale * t * t * t - Overshoot * t * t;
+}
 inline float BackOut(float t) {
     const float u = t - 1.0f;
     return 1.0f + BackScale * u * u * u + Overshoot * u * u;
@@ -74,7 +98,8 @@ Scene::Vector3 FromTo(Scene::Vector3 a, Scene::Vector3 b, float t, Easing&& easi
 
 template <class Easing>
 Scene::Vector3 FromDist(Scene::Vector3 a, Scene::Vector3 d, float t, Easing&& easing) {
-    return {FromDist(a.x, d.x, t, easing), FromDist(a.y, d.y, t, easing), FromDist(a.z, d.z, t, easing)};
+    return {FromDist(a.x, d.x, t, easing), FromDist(a.y, d.y, t, easing),
+            FromDist(a.z, d.z, t, easing)};
 }
 
 // Per component; the result is not normalised.
@@ -86,8 +111,8 @@ Scene::Quaternion FromTo(Scene::Quaternion a, Scene::Quaternion b, float t, Easi
 
 template <class Easing>
 Scene::Quaternion FromDist(Scene::Quaternion a, Scene::Quaternion d, float t, Easing&& easing) {
-    return {FromDist(a.x, d.x, t, easing), FromDist(a.y, d.y, t, easing), FromDist(a.z, d.z, t, easing),
-            FromDist(a.w, d.w, t, easing)};
+    return {FromDist(a.x, d.x, t, easing), FromDist(a.y, d.y, t, easing),
+            FromDist(a.z, d.z, t, easing), FromDist(a.w, d.w, t, easing)};
 }
 
 // Below `tmid` the In curve runs from 0 to `fmid`; from `tmid` on (tmid included) the Out curve
@@ -103,13 +128,29 @@ float InOut(float t, EaseIn&& easeIn, EaseOut&& easeOut) {
     return InOut(0.5f, 0.5f, t, easeIn, easeOut);
 }
 
-inline float QuadInOut(float t) { return InOut(t, QuadIn, QuadOut); }
-inline float CubicInOut(float t) { return InOut(t, CubicIn, CubicOut); }
-inline float QuartInOut(float t) { return InOut(t, QuartIn, QuartOut); }
-inline float QuintInOut(float t) { return InOut(t, QuintIn, QuintOut); }
-inline float SineInOut(float t) { return InOut(t, SineIn, SineOut); }
-inline float ExpoInOut(float t) { return InOut(t, ExpoIn, ExpoOut); }
-inline float CircInOut(float t) { return InOut(t, CircIn, CircOut); }
-inline float BackInOut(float t) { return InOut(t, BackIn, BackOut); }
+inline float QuadInOut(float t) {
+    return InOut(t, QuadIn, QuadOut);
+}
+inline float CubicInOut(float t) {
+    return InOut(t, CubicIn, CubicOut);
+}
+inline float QuartInOut(float t) {
+    return InOut(t, QuartIn, QuartOut);
+}
+inline float QuintInOut(float t) {
+    return InOut(t, QuintIn, QuintOut);
+}
+inline float SineInOut(float t) {
+    return InOut(t, SineIn, SineOut);
+}
+inline float ExpoInOut(float t) {
+    return InOut(t, ExpoIn, ExpoOut);
+}
+inline float CircInOut(float t) {
+    return InOut(t, CircIn, CircOut);
+}
+inline float BackInOut(float t) {
+    return InOut(t, BackIn, BackOut);
+}
 
 }  // namespace Norvale::Easings

@@ -74,17 +74,20 @@ TEST(EasingsTest, VectorsAndQuaternionsEaseEachComponent) {
     EXPECT_EQ(v.z, -1.0f);
     const auto d = FromDist(Scene::Vector3(1, 1, 1), Scene::Vector3(2, 4, 8), 2.0f, Linear);
     EXPECT_EQ(d.y, 5.0f);
-    const auto q = FromTo(Scene::Quaternion{0, 0, 0, 1}, Scene::Quaternion{1, 0, 0, 0}, 0.5f, Linear);
+    const auto q =
+        FromTo(Scene::Quaternion{0, 0, 0, 1}, Scene::Quaternion{1, 0, 0, 0}, 0.5f, Linear);
     EXPECT_EQ(q.x, 0.5f);
     EXPECT_EQ(q.w, 0.5f) << "not normalised";
-    const auto qd = FromDist(Scene::Quaternion{0, 0, 0, 1}, Scene::Quaternion{2, 0, 0, -1}, 0.5f, Linear);
+    const auto qd =
+        FromDist(Scene::Quaternion{0, 0, 0, 1}, Scene::Quaternion{2, 0, 0, -1}, 0.5f, Linear);
     EXPECT_EQ(qd.x, 1.0f);
     EXPECT_EQ(qd.w, 0.5f);
 }
 
 TEST(EasingsTest, InOutSplitsAtTheMiddleGiven) {
     EXPECT_EQ(InOut(0.25f, 0.75f, 0.125f, Linear, Linear), 0.375f);
-    EXPECT_EQ(InOut(0.25f, 0.75f, 0.25f, QuadIn, Linear), 0.75f) << "the middle itself runs the Out curve";
+    EXPECT_EQ(InOut(0.25f, 0.75f, 0.25f, QuadIn, Linear), 0.75f)
+        << "the middle itself runs the Out curve";
     EXPECT_EQ(InOut(0.25f, 0.75f, 1.0f, Linear, Linear), 1.0f);
 }
 

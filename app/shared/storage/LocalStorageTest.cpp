@@ -18,7 +18,9 @@ using Functional::Maybe::Maybe;
 
 class StoredAccount final : public UserIdProvider {
   public:
-    Reactive::Observable<UserId> OnUserIdUpdate() const override { return Reactive::Never<UserId>(); }
+    Reactive::Observable<UserId> OnUserIdUpdate() const override {
+        return Reactive::Never<UserId>();
+    }
     Maybe<UserId> GetId() const override {
         if (!id) return Functional::Maybe::Nothing;
         return Functional::Maybe::ToMaybe(UserId(*id));

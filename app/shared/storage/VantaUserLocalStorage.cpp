@@ -36,7 +36,8 @@ std::int32_t VantaUserLocalStorage::GetInt(const std::string& key, std::int32_t 
     return localStorage_->GetInt(UserKey(key), defaultValue);
 }
 
-std::string VantaUserLocalStorage::GetString(const std::string& key, const std::string& defaultValue) {
+std::string VantaUserLocalStorage::GetString(const std::string& key,
+                                             const std::string& defaultValue) {
     return localStorage_->GetString(UserKey(key), defaultValue);
 }
 

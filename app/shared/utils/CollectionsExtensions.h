@@ -42,8 +42,9 @@ auto Random(const Items& items, Weight&& weight, NextRandom&& nextRandomForMaxim
     Element result{};
     for (const auto& item : items) {
         // 32-bit running totals as the rule states them; wrapping instead of overflowing.
-        const auto next = static_cast<std::int32_t>(static_cast<std::uint32_t>(total) +
-                                                    static_cast<std::uint32_t>(std::invoke(weight, item)));
+        const auto next =
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(total) +
+                                      static_cast<std::uint32_t>(std::invoke(weight, item)));
         if (std::invoke(nextRandomForMaximumValue, next) >= total) result = item;
         total = next;
     }

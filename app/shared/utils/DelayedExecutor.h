@@ -16,7 +16,8 @@ class DelayedExecutor {
     virtual ~DelayedExecutor() = default;
 
     // Disposing the handle before the delay has passed cancels the call.
-    virtual Reactive::DisposablePtr Execute(Reactive::Duration delay, std::function<void()> action) = 0;
+    virtual Reactive::DisposablePtr Execute(Reactive::Duration delay,
+                                            std::function<void()> action) = 0;
 };
 
 }  // namespace Norvale::Application

@@ -7,7 +7,8 @@
 
 namespace Norvale::Application {
 
-Reactive::DisposablePtr RxDelayedExecutor::Execute(Reactive::Duration delay, std::function<void()> action) {
+Reactive::DisposablePtr RxDelayedExecutor::Execute(Reactive::Duration delay,
+                                                   std::function<void()> action) {
     return Reactive::Timer(delay, Reactive::Schedulers::MainThread())
         .Subscribe([action = std::move(action)](std::int64_t) { action(); });
 }

@@ -7,7 +7,8 @@ namespace Norvale::Application {
 
 class RxDelayedExecutor final : public DelayedExecutor {
   public:
-    Reactive::DisposablePtr Execute(Reactive::Duration delay, std::function<void()> action) override;
+    Reactive::DisposablePtr Execute(Reactive::Duration delay,
+                                    std::function<void()> action) override;
 };
 
 }  // namespace Norvale::Application

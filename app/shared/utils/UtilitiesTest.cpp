@@ -101,7 +101,8 @@ TEST(CollectionsExtensionsTest, RandomFollowsTheWeights) {
     EXPECT_EQ(name(CollectionsExtensions::Random(two, &WeightedCar::Weight, draw(0))), "light");
     EXPECT_EQ(name(CollectionsExtensions::Random(two, &WeightedCar::Weight, draw(1))), "heavy");
     const std::vector<WeightedCar> zeroAfter{{"first", 2}, {"never", 0}};
-    EXPECT_EQ(name(CollectionsExtensions::Random(zeroAfter, &WeightedCar::Weight, draw(1))), "first");
+    EXPECT_EQ(name(CollectionsExtensions::Random(zeroAfter, &WeightedCar::Weight, draw(1))),
+              "first");
 }
 
 struct Base {
@@ -124,7 +125,8 @@ TEST(SafeCastingExtensionsTest, TypeTestsOnHandles) {
 
     int calls = 0;
     SafeCastingExtensions::IfIs<Derived>(derived, [&] { ++calls; });
-    SafeCastingExtensions::IfIs<Derived>(derived, [&](const std::shared_ptr<Derived>& d) { calls += d ? 10 : 0; });
+    SafeCastingExtensions::IfIs<Derived>(
+        derived, [&](const std::shared_ptr<Derived>& d) { calls += d ? 10 : 0; });
     SafeCastingExtensions::IfIs<Derived>(base, [&] { ++calls; });
     SafeCastingExtensions::IfIs<Derived>(derived, std::function<void()>());
     EXPECT_EQ(calls, 11);

@@ -13,7 +13,9 @@ class ClientEnvironment {
 
     static BuildType Get();
     static bool IsProd() { return Get() == BuildType::Production; }
-    static bool IsProdOrRC() { return Get() == BuildType::Production || Get() == BuildType::ReleaseCandidate; }
+    static bool IsProdOrRC() {
+        return Get() == BuildType::Production || Get() == BuildType::ReleaseCandidate;
+    }
 };
 
 }  // namespace Norvale::Application

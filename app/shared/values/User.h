@@ -14,7 +14,8 @@ namespace Norvale::Application {
 
 class User {
   public:
-    User(Application::UserId userId, Functional::Maybe::Maybe<Application::SocialId> socialId, std::string displayName)
+    User(Application::UserId userId, Functional::Maybe::Maybe<Application::SocialId> socialId,
+         std::string displayName)
         : userId_(userId), socialId_(std::move(socialId)), displayName_(std::move(displayName)) {}
 
     const Application::UserId& UserId() const { return userId_; }

@@ -17,7 +17,8 @@ class UserId {
     bool operator==(const UserId&) const = default;
     // The 64-bit integer hash: the low 32 bits XOR the high 32 bits.
     std::int32_t GetHashCode() const {
-        return static_cast<std::int32_t>(static_cast<std::uint64_t>(id_) ^ (static_cast<std::uint64_t>(id_) >> 32));
+        return static_cast<std::int32_t>(static_cast<std::uint64_t>(id_) ^
+                                         (static_cast<std::uint64_t>(id_) >> 32));
     }
     // In decimal, with a minus sign when negative.
     std::string ToString() const { return std::to_string(id_); }

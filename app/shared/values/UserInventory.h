@@ -18,7 +18,8 @@ class UserInventory {
 
     static constexpr std::int64_t DefaultCoins = 100;
 
-    explicit UserInventory(ItemMap items) : items_(std::make_shared<const ItemMap>(std::move(items))) {}
+    explicit UserInventory(ItemMap items)
+        : items_(std::make_shared<const ItemMap>(std::move(items))) {}
 
     // An inventory with a new empty map.
     static UserInventory Empty() { return UserInventory(ItemMap()); }
