@@ -1,5 +1,6 @@
 #include "host/prefs/SqlitePreferences.h"
 
+#include "platform_if/config/HostConfiguration.h"
 #include "platform_if/log/ConsoleLog.h"
 
 #include <sqlite3.h>
@@ -73,7 +74,12 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& databaseFile) 
 
 SqlitePreferences::~SqlitePreferences() = default;
 
-std::filesystem::path SqlitePreferences::DefaultDatabaseFile() {
+std::filesystem::path SqlitePreferences::ConfiguredDatabaseFile() {
+    using Engine::HostSettings::Get;
+    if (auto file = Get(Engine::HostSettings::PreferencesFile); !file.empty()) return file;
+    if (auto directory = Get(Engine::HostSettings::DataDirectory); !directory.empty()) {
+        return std::filesystem::path(directory) / "preferences.db";
+    }
     std::filesystem::path base;
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
         base = data;

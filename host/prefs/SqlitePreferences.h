@@ -4,7 +4,7 @@
 // right after a `Set` keeps the value.
 //
 //   Engine::Preferences::Install(std::make_shared<Norvale::Host::SqlitePreferences>(
-//       Norvale::Host::SqlitePreferences::DefaultDatabaseFile()));
+//       Norvale::Host::SqlitePreferences::ConfiguredDatabaseFile()));
 //
 // Journal: write-ahead log with `synchronous=NORMAL`. A commit is then one append to the log,
 // which the operating system keeps when the process dies; `Save` checkpoints the log into the
@@ -32,8 +32,10 @@ class SqlitePreferences final : public Engine::IPreferences {
     SqlitePreferences(const SqlitePreferences&) = delete;
     SqlitePreferences& operator=(const SqlitePreferences&) = delete;
 
-    // "$XDG_DATA_HOME/norvale/preferences.db", else under "~/.local/share".
-    static std::filesystem::path DefaultDatabaseFile();
+    // The host setting "preferencesFile"; when it is empty, "preferences.db" in the setting
+    // "dataDirectory", and when that is empty too, in "$XDG_DATA_HOME/norvale" (else
+    // "~/.local/share/norvale").
+    static std::filesystem::path ConfiguredDatabaseFile();
 
     void SetInt(std::string_view key, std::int32_t value) override;
     void SetFloat(std::string_view key, float value) override;

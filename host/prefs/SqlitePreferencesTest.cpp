@@ -1,4 +1,5 @@
 #include "host/prefs/SqlitePreferences.h"
+#include "platform_if/config/HostConfiguration.h"
 #include "testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,22 @@ TEST_F(SqlitePreferencesTest, AFileThatIsNotADatabaseIsRefused) {
         std::fclose(file);
     }
     EXPECT_THROW(SqlitePreferences{file_}, std::runtime_error);
+}
+
+TEST(SqlitePreferencesLocationTest, TheFileIsAHostSettingWithTheDataDirectoryAsFallback) {
+    {
+        const Engine::ScopedHostConfiguration configuration(Engine::HostConfiguration(
+            {{"preferencesFile", "/srv/client/prefs.db"}, {"dataDirectory", "/data"}}));
+        EXPECT_EQ(SqlitePreferences::ConfiguredDatabaseFile(), "/srv/client/prefs.db");
+    }
+    {
+        const Engine::ScopedHostConfiguration configuration(
+            Engine::HostConfiguration().With("dataDirectory", "/data"));
+        EXPECT_EQ(SqlitePreferences::ConfiguredDatabaseFile(), "/data/preferences.db");
+    }
+    const Engine::ScopedHostConfiguration configuration{Engine::HostConfiguration()};
+    EXPECT_EQ(SqlitePreferences::ConfiguredDatabaseFile().filename(), "preferences.db");
+    EXPECT_EQ(SqlitePreferences::ConfiguredDatabaseFile().parent_path().filename(), "norvale");
 }
 
 }  // namespace

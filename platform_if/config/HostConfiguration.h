@@ -82,6 +82,8 @@ inline constexpr Setting GeoIpBase{"geoIpBase", "https://platform.norvale.exampl
 // per-user default ($XDG_DATA_HOME/norvale).
 inline constexpr Setting CaBundle{"caBundle", ""};
 inline constexpr Setting DataDirectory{"dataDirectory", ""};
+// The preferences database; empty means "preferences.db" in the data directory.
+inline constexpr Setting PreferencesFile{"preferencesFile", ""};
 
 // The value of the game back-end's "tag" header and of the race socket's.
 inline constexpr Setting GameTag{"gameTag", "ENRFOC_RSEHVP_PDVSGQKRK"};
