@@ -1,33 +1,16 @@
 #pragma once
-// Keys that belong to the signed-in player: the same operations as LocalStorage (but no
-// DeleteAll), on the key "user" + the current user id + "/" + the feature's key.
+// Keys that belong to the signed-in player: the operations of LocalStorage but DeleteAll, on the
+// key "user" + the current user id + "/" + the feature's key.
 //
 //   userStorage->SetString("DailybonusProgress", json);   // user42/DailybonusProgress
 //
 // The user id is read at every call, so the keys follow the stored account. Without an account
 // every operation throws the optional value's "value is not present" failure and touches nothing.
 
-#include <cstdint>
-#include <string>
+#include "app/shared/storage/KeyValueStorage.h"
 
 namespace Norvale::Application {
 
-class UserLocalStorage {
-  public:
-    virtual ~UserLocalStorage() = default;
-
-    virtual void SetFloat(const std::string& key, float value) = 0;
-    virtual void SetInt(const std::string& key, std::int32_t value) = 0;
-    virtual void SetString(const std::string& key, const std::string& value) = 0;
-    virtual bool HasKey(const std::string& key) = 0;
-    virtual float GetFloat(const std::string& key, float defaultValue) = 0;
-    virtual std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) = 0;
-    virtual std::string GetString(const std::string& key, const std::string& defaultValue) = 0;
-    // Writes the whole store to disk now.
-    virtual void Save() = 0;
-    virtual void DeleteKey(const std::string& key) = 0;
-
-    std::string GetString(const std::string& key) { return GetString(key, std::string()); }
-};
+class UserLocalStorage : public KeyValueStorage {};
 
 }  // namespace Norvale::Application

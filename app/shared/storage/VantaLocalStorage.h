@@ -18,7 +18,7 @@ class VantaLocalStorage final : public LocalStorage {
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
 
-    using LocalStorage::GetString;
+    using KeyValueStorage::GetString;
 };
 
 }  // namespace Norvale::Application

@@ -27,7 +27,7 @@ class VantaUserLocalStorage final : public UserLocalStorage {
     void Save() override;
     void DeleteKey(const std::string& key) override;
 
-    using UserLocalStorage::GetString;
+    using KeyValueStorage::GetString;
 
   private:
     // "user" + the current id + "/" + key; throws "value is not present" without an account.
