@@ -5,6 +5,7 @@
 #include "app/shared/utils/RxDelayedExecutor.h"
 #include "app/shared/utils/SafeCastingExtensions.h"
 #include "app/shared/utils/StringExtensions.h"
+#include "host/bridge/NativeClassRegistry.h"
 #include "host/loop/ScopedFrameLoop.h"
 #include "toolkit/device/DeviceInformation.h"
 #include "toolkit/device/DeviceTestFixture.h"
@@ -150,11 +151,33 @@ TEST(RxDelayedExecutorTest, RunsOnceAfterTheDelayAndDisposingCancels) {
     EXPECT_TRUE(host.UnhandledErrors().empty());
 }
 
-class GetCountryTest : public Testing::DeviceTestFixture {};
+class GetCountryTest : public Testing::DeviceTestFixture {
+  protected:
+    // The device's information class answering these locale and region.
+    void Answer(std::string locale, std::string region) {
+        Host::NativeClassDefinition scripted;
+        scripted.Constructor =
+            [locale, region](Host::NativeArgs) -> std::shared_ptr<Engine::INativeObject> {
+            return std::make_shared<Host::NativeInstance>(
+                "com.norvale.platform.deviceinfo.DeviceInfo",
+                Host::NativeMethods{
+                    {"getLocale",
+                     [locale](Host::NativeArgs) -> Engine::NativeValue { return locale; }},
+                    {"getRegionModifier",
+                     [region](Host::NativeArgs) -> Engine::NativeValue { return region; }},
+                });
+        };
+        registry_->Register("com.norvale.platform.deviceinfo.DeviceInfo", std::move(scripted));
+    }
+};
 
-TEST_F(GetCountryTest, TheRegionOfTheLocale) {
-    ASSERT_EQ(Platform::DeviceInfo::DeviceInformation::Locale().OrElse(std::string()), "pt-BR");
+TEST_F(GetCountryTest, TheRegionOfTheLocaleElseTheDevicesRegion) {
+    Answer("pt-BR", "PT");
     EXPECT_EQ(Utils::DeviceInformation::GetCountry(), "BR");
+    Answer("pt", "PT");
+    EXPECT_EQ(Utils::DeviceInformation::GetCountry(), "PT");
+    Answer("zh-Hant-TW", "TW");
+    EXPECT_EQ(Utils::DeviceInformation::GetCountry(), "Hant") << "the second part of the split";
 }
 
 }  // namespace
