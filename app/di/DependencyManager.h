@@ -18,7 +18,6 @@
 #include "platform_if/runtime/ProcessSlot.h"
 #include "platform_if/runtime/TypeName.h"
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
