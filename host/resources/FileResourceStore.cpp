@@ -63,8 +63,8 @@ std::optional<std::string> FileResourceStore::LoadText(std::string_view name) co
     // stands; otherwise the known extensions are tried in order.
     if (auto text = ReadFile(root_ / std::filesystem::path(std::string(name)))) return text;
     for (const auto extension : kExtensions) {
-        if (auto text = ReadFile(root_ / std::filesystem::path(std::string(name) +
-                                                               std::string(extension)))) {
+        if (auto text = ReadFile(
+                root_ / std::filesystem::path(std::string(name) + std::string(extension)))) {
             return text;
         }
     }

@@ -60,10 +60,10 @@ void AppsFlyerTagger::TagEvent(const std::string& eventKey, const Properties& pr
 void AppsFlyerTagger::RevenueTagEvent(const RevenueProperties& revenueProperties) {
     // The price is the shortest text that reads back as the same number, with a point and no
     // grouping, whatever the locale: "0.99", "2".
-    Engine::AppsFlyer::LogRichEvent(
-        "af_purchase", {{"af_content_id", revenueProperties.ProductId},
-                        {"af_revenue", System::ToString(revenueProperties.Price)},
-                        {"af_quantity", std::to_string(revenueProperties.Quantity)}});
+    Engine::AppsFlyer::LogRichEvent("af_purchase",
+                                    {{"af_content_id", revenueProperties.ProductId},
+                                     {"af_revenue", System::ToString(revenueProperties.Price)},
+                                     {"af_quantity", std::to_string(revenueProperties.Quantity)}});
 }
 
 void AppsFlyerTagger::UpdateUserInfo(UserInfo& userInfo) {

@@ -25,9 +25,9 @@ class AppsFlyerTagger final : public IAnalyticsTagger,
 
   public:
     // Each starts the SDK; what the SDK raises reaches the caller.
-    static std::shared_ptr<AppsFlyerTagger> ForAllPlatformsWith(const std::string& appsFlyerDevKey,
-                                                                const std::string& appIdentifier,
-                                                                const std::string& androidPackageName);
+    static std::shared_ptr<AppsFlyerTagger> ForAllPlatformsWith(
+        const std::string& appsFlyerDevKey, const std::string& appIdentifier,
+        const std::string& androidPackageName);
     static std::shared_ptr<AppsFlyerTagger> ForAndroidWith(const std::string& appsFlyerDevKey,
                                                            const std::string& androidPackageName);
     static std::shared_ptr<AppsFlyerTagger> ForIosWith(const std::string& appsFlyerDevKey,

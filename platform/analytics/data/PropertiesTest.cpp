@@ -122,16 +122,11 @@ TEST(PropertiesTest, EqualsIsOneSidedAndComparesTextsByInstance) {
 
 TEST(PropertiesTest, ValuesHaveALocaleFreeTextForm) {
     const std::vector<std::pair<PropertyValue, std::string>> cases{
-        {"text", "text"},
-        {std::string("owned"), "owned"},
-        {true, "True"},
-        {false, "False"},
-        {-7, "-7"},
-        {std::int64_t{1} << 40, "1099511627776"},
-        {0.99, "0.99"},
-        {2.0, "2"},
-        {0.5f, "0.5"},
-        {Json::DateTime(std::chrono::hours(24)), "1970-01-02T00:00:00Z"},
+        {"text", "text"}, {std::string("owned"), "owned"},
+        {true, "True"},   {false, "False"},
+        {-7, "-7"},       {std::int64_t{1} << 40, "1099511627776"},
+        {0.99, "0.99"},   {2.0, "2"},
+        {0.5f, "0.5"},    {Json::DateTime(std::chrono::hours(24)), "1970-01-02T00:00:00Z"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(value.ToString(), text);
 }
@@ -151,8 +146,8 @@ TEST(DictionaryExtensionsTest, MergeWorksForAnyKeyAndValueKinds) {
     const auto merged = Helper::DictionaryExtensions::Merge(source, other);
 
     std::vector<std::pair<int, std::string>> entries(merged.begin(), merged.end());
-    EXPECT_EQ(entries, (std::vector<std::pair<int, std::string>>{
-                           {2, "TWO"}, {1, "one"}, {3, "three"}}));
+    EXPECT_EQ(entries,
+              (std::vector<std::pair<int, std::string>>{{2, "TWO"}, {1, "one"}, {3, "three"}}));
     EXPECT_EQ(source.At(2), "two");
 }
 
@@ -180,9 +175,9 @@ TEST(AnalyticEventTest, HasRequieredPropertiesWhenEveryNameIsAKey) {
 }
 
 TEST(RevenuePropertiesTest, WithFillsTheFiveMembers) {
-    const auto revenue = RevenueProperties::With(
-        "coins_pack_1", 2, 1.99, Functional::Maybe::ToMaybe(std::string("receipt")),
-        Functional::Maybe::Nothing);
+    const auto revenue = RevenueProperties::With("coins_pack_1", 2, 1.99,
+                                                 Functional::Maybe::ToMaybe(std::string("receipt")),
+                                                 Functional::Maybe::Nothing);
     EXPECT_EQ(revenue.ProductId, "coins_pack_1");
     EXPECT_EQ(revenue.Quantity, 2);
     EXPECT_EQ(revenue.Price, 1.99);

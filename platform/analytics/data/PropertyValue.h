@@ -33,8 +33,7 @@ class PropertyValue {
     PropertyValue(bool value) : value_(value) {}
     // Whole numbers keep their width: up to 32 bits as a 32-bit number, wider ones as 64-bit.
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    PropertyValue(T value) {
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) PropertyValue(T value) {
         if constexpr (sizeof(T) <= sizeof(std::int32_t)) {
             value_ = static_cast<std::int32_t>(value);
         } else {

@@ -19,9 +19,8 @@ void TagRules::Add(std::shared_ptr<ITagRule> rule) {
 }
 
 bool TagRules::ShouldTag(std::string_view eventKey) const {
-    return std::ranges::all_of(rules_, [eventKey](const auto& rule) {
-        return rule->ShouldTag(eventKey);
-    });
+    return std::ranges::all_of(rules_,
+                               [eventKey](const auto& rule) { return rule->ShouldTag(eventKey); });
 }
 
 }  // namespace Norvale::Analytics

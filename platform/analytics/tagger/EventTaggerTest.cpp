@@ -44,7 +44,8 @@ class JournalingTagger final : public IAnalyticsTagger,
         provider.OnUserInfoUpdate([self](UserInfo& info) { self->UpdateUserInfo(info); });
     }
     void TagEvent(const std::string& eventKey, const Properties& properties) override {
-        journal_.push_back(name_ + " " + eventKey + (properties.Count() ? " " + properties.GetLog() : ""));
+        journal_.push_back(name_ + " " + eventKey +
+                           (properties.Count() ? " " + properties.GetLog() : ""));
         lastProperties = &properties;
         if (failEvents) throw std::runtime_error(name_ + " failed");
     }
@@ -99,7 +100,8 @@ TEST_F(EventTaggerTest, EachAdapterGetsTheKeysThenRegistersItselfInOrder) {
 
 TEST_F(EventTaggerTest, RulesDecideWhichAdaptersReceiveAKey) {
     using RuleList = std::vector<std::shared_ptr<ITagRule>>;
-    const auto acceptBooster = std::make_shared<AcceptOnly>(std::vector<std::string>{"mon_buy_booster"});
+    const auto acceptBooster =
+        std::make_shared<AcceptOnly>(std::vector<std::string>{"mon_buy_booster"});
     struct Case {
         const char* name;
         RuleList rules;
@@ -111,19 +113,30 @@ TEST_F(EventTaggerTest, RulesDecideWhichAdaptersReceiveAKey) {
         {"accept-only passes a listed key", {acceptBooster}, "mon_buy_booster", true},
         {"accept-only refuses other keys", {acceptBooster}, "gpy_click_play", false},
         {"keys compare exactly", {acceptBooster}, "MON_BUY_BOOSTER", false},
-        {"accept-only of nothing refuses all", {std::make_shared<AcceptOnly>(std::vector<std::string>{})}, "x", false},
-        {"reject-only of nothing passes all", {std::make_shared<RejectOnly>(std::vector<std::string>{})}, "x", true},
-        {"reject-only refuses a listed key", {std::make_shared<RejectOnly>(std::vector<std::string>{"x"})}, "x", false},
+        {"accept-only of nothing refuses all",
+         {std::make_shared<AcceptOnly>(std::vector<std::string>{})},
+         "x",
+         false},
+        {"reject-only of nothing passes all",
+         {std::make_shared<RejectOnly>(std::vector<std::string>{})},
+         "x",
+         true},
+        {"reject-only refuses a listed key",
+         {std::make_shared<RejectOnly>(std::vector<std::string>{"x"})},
+         "x",
+         false},
         {"every rule must pass",
          {acceptBooster, std::make_shared<RejectOnly>(std::vector<std::string>{"mon_buy_booster"})},
          "mon_buy_booster",
          false},
         {"a custom rule asks its predicate",
-         {std::make_shared<CustomRule>([](std::string_view key) { return key.starts_with("gpy_"); })},
+         {std::make_shared<CustomRule>(
+             [](std::string_view key) { return key.starts_with("gpy_"); })},
          "gpy_race_finished",
          true},
         {"a custom rule may refuse",
-         {std::make_shared<CustomRule>([](std::string_view key) { return key.starts_with("gpy_"); })},
+         {std::make_shared<CustomRule>(
+             [](std::string_view key) { return key.starts_with("gpy_"); })},
          "nav_view_home",
          false},
     };
@@ -151,7 +164,8 @@ TEST_F(EventTaggerTest, ARuleObjectIsKeptOnceAndAdaptersOfOneIdShareTheirRules) 
     rules.AddRule(rule, *first);
     rules.AddRule(rule, *first);
     EXPECT_EQ(rules.RulesFor(*first)->Count(), 1u);
-    rules.AddRule(std::make_shared<AcceptOnly>(std::vector<std::string>{"day_bonus_show"}), *second);
+    rules.AddRule(std::make_shared<AcceptOnly>(std::vector<std::string>{"day_bonus_show"}),
+                  *second);
     EXPECT_EQ(rules.RulesFor(*first)->Count(), 2u);
     EXPECT_EQ(rules.RulesFor(*first), rules.RulesFor(*second));
     EXPECT_EQ(rules.RulesFor(*Adapter("other"))->Count(), 0u);
@@ -186,7 +200,8 @@ TEST_F(EventTaggerTest, TheCategoryFormsPrefixTheName) {
 
     tagger->TagEvent(EventCategories::Monetization(), "buy_booster");
     tagger->TagEvent(EventCategories::Gameplay(), "click_play");
-    tagger->Rules()->AddRule(std::make_shared<RejectOnly>(std::vector<std::string>{"x"}), *appsFlyer);
+    tagger->Rules()->AddRule(std::make_shared<RejectOnly>(std::vector<std::string>{"x"}),
+                             *appsFlyer);
     tagger->TagEvent(EventCategories::Monetization(), "buy_booster", Properties{{"pack", "gold"}});
 
     EXPECT_EQ(Take(), (Journal{"appsflyer mon_buy_booster",
@@ -220,13 +235,16 @@ TEST_F(EventTaggerTest, MissingArgumentsFailBeforeAnyAdapterIsCalled) {
     };
     const std::vector<Case> cases{
         {"no key", [&] { tagger->TagEvent(Nothing); }, "Event key cannot be null"},
-        {"no key nor properties", [&] { tagger->TagEvent(Nothing, Nothing); }, "Event key cannot be null"},
-        {"no key with properties", [&] { tagger->TagEvent(Nothing, properties); }, "Event key cannot be null"},
+        {"no key nor properties", [&] { tagger->TagEvent(Nothing, Nothing); },
+         "Event key cannot be null"},
+        {"no key with properties", [&] { tagger->TagEvent(Nothing, properties); },
+         "Event key cannot be null"},
         {"no properties", [&] { tagger->TagEvent(key, Nothing); }, "Properties cannot be null"},
         {"category without properties",
          [&] { tagger->TagEvent(EventCategories::Gameplay(), "click_play", Nothing); },
          "Properties cannot be null"},
-        {"no revenue", [&] { tagger->TagRevenueEvent(Nothing); }, "Revenue Properties cannot be null"},
+        {"no revenue", [&] { tagger->TagRevenueEvent(Nothing); },
+         "Revenue Properties cannot be null"},
     };
     for (const auto& c : cases) {
         try {
@@ -385,7 +403,8 @@ TEST_F(EventTaggerTest, AFailingListenerStopsTheListenersAfterIt) {
 
 TEST_F(EventTaggerTest, ARemovedListenerIsNotCalledAgain) {
     UserInfo info;
-    const auto first = info.OnUserInfoUpdated().Add([this](UserInfo&) { journal.push_back("first"); });
+    const auto first =
+        info.OnUserInfoUpdated().Add([this](UserInfo&) { journal.push_back("first"); });
     info.OnUserInfoUpdated().Add([this](UserInfo&) { journal.push_back("second"); });
     info.OnUserInfoUpdated().Remove(first);
     info.OnUserInfoUpdated().Remove(first);

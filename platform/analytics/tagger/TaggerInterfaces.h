@@ -5,7 +5,8 @@
 //                    public std::enable_shared_from_this<MyTagger> { ... };
 //   void MyTagger::AddEventProvider(IEventProvider& provider) {
 //       provider.RegisterTagger(shared_from_this());
-//       provider.OnUserInfoUpdate([self = shared_from_this()](UserInfo& u) { self->UpdateUserInfo(u); });
+//       provider.OnUserInfoUpdate([self = shared_from_this()](UserInfo& u) {
+//       self->UpdateUserInfo(u); });
 //   }
 
 #include "platform/analytics/data/Properties.h"
