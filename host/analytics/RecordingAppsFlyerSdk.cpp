@@ -1,5 +1,6 @@
 #include "host/analytics/RecordingAppsFlyerSdk.h"
 
+#include "platform_if/config/HostConfiguration.h"
 #include "platform_if/runtime/Exceptions.h"
 
 #include <nlohmann/json.hpp>
@@ -35,6 +36,12 @@ std::string JournalLine(const AppsFlyerSdkCall& call, std::size_t secretArgument
 }
 
 }  // namespace
+
+RecordingAppsFlyerSdkSettings RecordingAppsFlyerSdkSettings::FromHostConfiguration() {
+    const auto journal = Engine::HostSettings::Get(Engine::HostSettings::AppsFlyerJournal);
+    if (journal.empty()) return {};
+    return {.JournalFile = std::filesystem::path(journal)};
+}
 
 RecordingAppsFlyerSdk::RecordingAppsFlyerSdk(RecordingAppsFlyerSdkSettings settings) {
     if (settings.JournalFile) {

@@ -3,8 +3,8 @@
 // in order, also as one JSON line per call in a journal file when its settings name one (the
 // developer key written there as "<redacted>"), and it can be told to fail a call.
 //
-//   auto sdk = std::make_shared<RecordingAppsFlyerSdk>(RecordingAppsFlyerSdkSettings{
-//       .JournalFile = "attribution.jsonl"});
+//   auto sdk = std::make_shared<RecordingAppsFlyerSdk>(
+//       RecordingAppsFlyerSdkSettings::FromHostConfiguration());
 //   Engine::AppsFlyer::Install(sdk);
 //   sdk->FailWith("LogRichEvent", std::make_exception_ptr(std::runtime_error("offline")));
 //   sdk->Calls();   // {"SetKey", {key}}, {"SetDebugLogging", {"true"}}, ...
@@ -25,6 +25,9 @@ namespace Norvale::Host {
 struct RecordingAppsFlyerSdkSettings {
     // Appended to, one JSON object per line: {"call": ..., "arguments": [...], "values": {...}}.
     std::optional<std::filesystem::path> JournalFile;
+
+    // The journal the host setting "appsFlyerJournal" names, if any.
+    static RecordingAppsFlyerSdkSettings FromHostConfiguration();
 };
 
 // One call as the SDK received it: the call's name ("SetKey", "SetDebugLogging", "SetAppId",

@@ -1,4 +1,5 @@
 #include "host/analytics/RecordingAppsFlyerSdk.h"
+#include "platform_if/config/HostConfiguration.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "testing/TemporaryDirectory.h"
 
@@ -69,6 +70,14 @@ TEST(RecordingAppsFlyerSdkTest, TheJournalHasALinePerCallAndNeverTheKey) {
     RecordingAppsFlyerSdk appended({.JournalFile = path});
     appended.SetCustomerUserId("5");
     EXPECT_EQ(Lines(path).size(), 7u);
+}
+
+TEST(RecordingAppsFlyerSdkTest, TheJournalIsAHostSetting) {
+    EXPECT_FALSE(RecordingAppsFlyerSdkSettings::FromHostConfiguration().JournalFile.has_value());
+    const Engine::ScopedHostConfiguration configuration(
+        Engine::HostConfiguration().With("appsFlyerJournal", "/tmp/attribution.jsonl"));
+    EXPECT_EQ(RecordingAppsFlyerSdkSettings::FromHostConfiguration().JournalFile,
+              std::filesystem::path("/tmp/attribution.jsonl"));
 }
 
 TEST(RecordingAppsFlyerSdkTest, AJournalThatCannotBeOpenedIsASetUpError) {

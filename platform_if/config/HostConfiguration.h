@@ -82,6 +82,8 @@ inline constexpr Setting GeoIpBase{"geoIpBase", "https://platform.norvale.exampl
 // per-user default ($XDG_DATA_HOME/norvale).
 inline constexpr Setting CaBundle{"caBundle", ""};
 inline constexpr Setting DataDirectory{"dataDirectory", ""};
+// Where the host's AppsFlyer SDK appends its journal of calls (JSON lines); empty: none.
+inline constexpr Setting AppsFlyerJournal{"appsFlyerJournal", ""};
 
 // The value of the game back-end's "tag" header and of the race socket's.
 inline constexpr Setting GameTag{"gameTag", "ENRFOC_RSEHVP_PDVSGQKRK"};
