@@ -84,6 +84,8 @@ inline constexpr Setting CaBundle{"caBundle", ""};
 inline constexpr Setting DataDirectory{"dataDirectory", ""};
 // The preferences database; empty means "preferences.db" in the data directory.
 inline constexpr Setting PreferencesFile{"preferencesFile", ""};
+// Where the host's AppsFlyer SDK appends its journal of calls (JSON lines); empty: none.
+inline constexpr Setting AppsFlyerJournal{"appsFlyerJournal", ""};
 
 // The value of the game back-end's "tag" header and of the race socket's.
 inline constexpr Setting GameTag{"gameTag", "ENRFOC_RSEHVP_PDVSGQKRK"};
