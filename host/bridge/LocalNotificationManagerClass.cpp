@@ -1,5 +1,7 @@
 #include "host/bridge/LocalNotificationManagerClass.h"
 
+#include "platform_if/config/HostConfiguration.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/time/WallClock.h"
 
 #include <algorithm>
@@ -23,6 +25,16 @@ constexpr std::string_view Methods[] = {"setChannelId",
                                         "areNotificationsEnabled"};
 
 }  // namespace
+
+LocalNotificationSettings LocalNotificationSettings::FromHostConfiguration() {
+    const auto& setting = Engine::HostSettings::NotificationsEnabled;
+    const auto value = Engine::HostSettings::Get(setting);
+    if (value != "true" && value != "false") {
+        throw System::FormatException("The host setting \"" + std::string(setting.Key) +
+                                      "\" is \"" + value + "\", not \"true\" or \"false\".");
+    }
+    return {.NotificationsEnabled = value == "true"};
+}
 
 std::optional<std::string> LocalNotificationManager::ChannelId() const {
     const std::lock_guard lock(mutex_);

@@ -25,6 +25,10 @@ inline constexpr std::string_view LocalNotificationManagerClassName =
 struct LocalNotificationSettings {
     // Whether the player allows notifications, as the phone's settings would say.
     bool NotificationsEnabled = true;
+
+    // From the host setting "notificationsEnabled"; System::FormatException naming it when it is
+    // neither "true" nor "false".
+    static LocalNotificationSettings FromHostConfiguration();
 };
 
 // One "scheduleLocalNotification" call, its arguments in order.

@@ -3,6 +3,8 @@
 #include "host/device/NativeComponents.h"
 #include "platform_if/bridge/NativeBridge.h"
 #include "platform_if/bridge/NativePlayer.h"
+#include "platform_if/config/HostConfiguration.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "testing/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>
@@ -88,12 +90,26 @@ TEST_F(LocalNotificationManagerClassTest, CancelRemovesPendingAndClearRemovesDel
                             "clearLocalNotifications", "cancelAllLocalNotifications"));
 }
 
+TEST(LocalNotificationSettingsTest, AreReadFromTheHostConfiguration) {
+    EXPECT_TRUE(LocalNotificationSettings::FromHostConfiguration().NotificationsEnabled);
+    const auto with = [](const char* value) {
+        return Engine::HostConfiguration().With("notificationsEnabled", value);
+    };
+    {
+        Engine::ScopedHostConfiguration configuration(with("false"));
+        EXPECT_FALSE(LocalNotificationSettings::FromHostConfiguration().NotificationsEnabled);
+    }
+    Engine::ScopedHostConfiguration configuration(with("no"));
+    EXPECT_THROW(LocalNotificationSettings::FromHostConfiguration(), System::FormatException);
+}
+
 TEST(NativeComponentsTest, TheHostsRuntimeOffersTheNotificationManagerAndTheAppRater) {
     Testing::TemporaryDirectory directory("native-components");
+    Engine::ScopedHostConfiguration configuration(
+        Engine::HostConfiguration().With("notificationsEnabled", "false"));
     NativeComponentSettings settings;
     settings.SecureStore =
         SecureStoreLocation{directory.Path() / "store", directory.Path() / "keys"};
-    settings.LocalNotifications.NotificationsEnabled = false;
     Engine::ScopedNativeRuntime runtime(MakeNativeRuntime(std::move(settings)));
 
     EXPECT_FALSE(Engine::NativeClass(std::string(LocalNotificationManagerClassName))

@@ -25,7 +25,8 @@ struct NativeComponentSettings {
     // Scopes the device id to this application, as a phone's system does.
     std::string ApplicationId = "com.norvale.client";
     DeviceInfoSources DeviceInfo;
-    LocalNotificationSettings LocalNotifications;
+    LocalNotificationSettings LocalNotifications =
+        LocalNotificationSettings::FromHostConfiguration();
 };
 
 std::shared_ptr<NativeClassRegistry> MakeNativeRuntime(NativeComponentSettings settings);
