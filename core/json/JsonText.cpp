@@ -259,6 +259,14 @@ std::string WriteText(const JsonTree& tree) {
     }
 }
 
+std::string WriteIndentedText(const JsonTree& tree, int indent) {
+    try {
+        return tree.dump(indent);
+    } catch (const nlohmann::json::type_error& error) {
+        throw JsonWriterException(ReasonOf(error));
+    }
+}
+
 std::string WriteText(const JsonValue& value, DateForm dates) {
     return WriteText(ToTree(value, dates));
 }

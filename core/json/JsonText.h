@@ -34,6 +34,8 @@ JsonValue ParseText(std::string_view text, RootKind root = RootKind::Any);
 // JsonWriterException for text that is not UTF-8.
 std::string WriteText(const JsonValue& value, DateForm dates);
 std::string WriteText(const JsonTree& tree);
+// As WriteText, each member and element on a line of its own, indented by `indent` spaces a level.
+std::string WriteIndentedText(const JsonTree& tree, int indent);
 
 JsonTree ToTree(const JsonValue& value, DateForm dates);
 // Throws JsonSerializationException for a tree deeper than MaxDepth, a float that is not finite

@@ -87,6 +87,9 @@ inline constexpr Setting PreferencesFile{"preferencesFile", ""};
 // Where the host's AppsFlyer SDK appends its journal of calls (JSON lines); empty: none.
 inline constexpr Setting AppsFlyerJournal{"appsFlyerJournal", ""};
 
+// Whether the player allows notifications, as the phone's settings would say: "true" or "false".
+inline constexpr Setting NotificationsEnabled{"notificationsEnabled", "true"};
+
 // The value of the game back-end's "tag" header and of the race socket's.
 inline constexpr Setting GameTag{"gameTag", "ENRFOC_RSEHVP_PDVSGQKRK"};
 
