@@ -4,6 +4,7 @@
 #include "core/tween/RxTween.h"
 #include "platform_if/rx/Sources.h"
 #include "platform_if/scene/GameObject.h"
+#include "platform_if/time/WallClock.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,10 +13,6 @@ namespace Norvale::Application::SharedUI {
 namespace {
 
 using Utilities::Rx::RxTween;
-
-Reactive::TimePoint Now() {
-    return Reactive::Schedulers::MainThread()->Now();
-}
 
 void Rethrow(const std::exception_ptr& error) {
     std::rethrow_exception(error);
@@ -47,7 +44,7 @@ void SpinnerLoaderView::End() {
 
 void SpinnerLoaderView::FadeIn() {
     const float duration = GetTweenDuration(FadeInTime);
-    beginTimestamp_ = Now();
+    beginTimestamp_ = Platform::UtcNow();
     SetOpacity(0);
     if (auto object = GameObject()) object->SetActive(true);
     CancelFade();
@@ -65,7 +62,7 @@ void SpinnerLoaderView::FadeIn() {
 
 void SpinnerLoaderView::FadeOut() {
     const float duration = GetTweenDuration(FadeOutTime);
-    beginTimestamp_ = Now();
+    beginTimestamp_ = Platform::UtcNow();
     CancelFade();
     const float from = canvasGroup_ != nullptr ? canvasGroup_->Alpha() : 0.0f;
     std::weak_ptr<SpinnerLoaderView> weak =
@@ -85,7 +82,8 @@ void SpinnerLoaderView::FadeOut() {
 
 float SpinnerLoaderView::GetTweenDuration(float maxDuration) const {
     if (!beginTimestamp_) return maxDuration;
-    const float elapsed = std::chrono::duration<float>(Now() - *beginTimestamp_).count();
+    const float elapsed =
+        std::chrono::duration<float>(Platform::UtcNow() - *beginTimestamp_).count();
     return std::min(elapsed, maxDuration);
 }
 

@@ -11,8 +11,8 @@
 
 #include "app/shared/ui/loader/LoaderView.h"
 #include "platform_if/rx/Disposable.h"
-#include "platform_if/rx/Scheduler.h"
 #include "platform_if/scene/Component.h"
+#include "platform_if/time/WallClock.h"
 #include "platform_if/ui/CanvasGroup.h"
 
 #include <cstdint>
@@ -50,9 +50,8 @@ class SpinnerLoaderView final : public Scene::Component, public LoaderView {
 
     std::shared_ptr<UI::CanvasGroup> canvasGroup_;
     std::int32_t inProgress_ = 0;
-    // When the last fade began on the host's clock; none before the first, which then gets its
-    // full length.
-    std::optional<Reactive::TimePoint> beginTimestamp_;
+    // When the last fade began (UTC); none before the first, which then gets its full length.
+    std::optional<Platform::UtcTime> beginTimestamp_;
     Reactive::DisposablePtr subscription_;
 };
 
