@@ -37,18 +37,13 @@ void InitialiseCurlOnce() {
     });
 }
 
-bool IsHeaderSafe(std::string_view text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
-}
-
 void ValidateOptions(const HttpRequestOptions& options) {
     const auto& method = options.method;
     if (method != "GET" && method != "POST" && method != "PUT" && method != "DELETE") {
         throw System::ArgumentException("HTTP method " + method + " is not supported", "method");
     }
     for (const auto& header : options.headers) {
-        if (header.name.empty() || header.name.find(':') != std::string::npos ||
-            !IsHeaderSafe(header.name) || !IsHeaderSafe(header.value)) {
+        if (!Engine::IsHeaderToken(header.name) || !Engine::IsHeaderValueSafe(header.value)) {
             throw System::ArgumentException("header cannot be sent: " + header.name, "headers");
         }
     }

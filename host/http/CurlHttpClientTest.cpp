@@ -191,6 +191,8 @@ TEST_F(CurlHttpClientTest, RefusesRequestsThatCannotBeSentAsGiven) {
         {.url = backend_.Url("/echo/x"), .headers = {{"X-Injected", "a\r\nHost: evil"}}},
         {.url = backend_.Url("/echo/x"), .headers = {{"Bad:Name", "v"}}},
         {.url = backend_.Url("/echo/x"), .headers = {{"", "v"}}},
+        {.url = backend_.Url("/echo/x"), .headers = {{"Cookie ", "v"}}},
+        {.url = backend_.Url("/echo/x"), .headers = {{"X-A\r\nCookie", "v"}}},
     };
     for (const auto& options : refused) {
         EXPECT_THROW(client_.Create(options), System::ArgumentException);

@@ -1,6 +1,7 @@
 #include "toolkit/web/HttpWebRequest.h"
 
 #include "core/json/JsonObject.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Sources.h"
 #include "toolkit/web/StringExtensions.h"
 #include "toolkit/web/WebErrors.h"
@@ -133,6 +134,10 @@ HttpWebRequestPtr HttpWebRequest::ReplacePathParam(const std::string& key, std::
 }
 
 HttpWebRequestPtr HttpWebRequest::Timeout(int timeoutSeconds) {
+    if (timeoutSeconds < 0) {
+        throw System::ArgumentOutOfRangeException(
+            "timeoutSeconds", "A time-out is whole seconds, 0 for none; it cannot be negative.");
+    }
     auto next = Copy();
     next->timeoutSeconds_ = timeoutSeconds;
     return next;

@@ -1,4 +1,5 @@
 #include "core/json/JsonObject.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Sources.h"
 #include "toolkit/web/HttpWebRequest.h"
 #include "toolkit/web/WebErrors.h"
@@ -98,6 +99,13 @@ TEST_F(HttpWebRequestTest, PutHeadersWithAMapLeavesTheReceiverAlone) {
               (std::vector<TextMap::Entry>{{"a", "9"}, {"b", "2"}}));
     EXPECT_EQ(Entries(*r->GetHeaders()), (std::vector<TextMap::Entry>{{"a", "1"}}));
     EXPECT_EQ(merged->GetQueryParams(), r->GetQueryParams());
+}
+
+TEST_F(HttpWebRequestTest, ANegativeTimeoutIsRefusedAndZeroMeansNone) {
+    const auto r = Get();
+    EXPECT_THROW(r->Timeout(-1), System::ArgumentOutOfRangeException);
+    EXPECT_EQ(r->GetTimeout(), 10);
+    EXPECT_EQ(r->Timeout(0)->GetTimeout(), 0);
 }
 
 TEST_F(HttpWebRequestTest, StepsShareOrCopyMapsAsTheySay) {
