@@ -19,10 +19,6 @@ namespace Norvale::Json {
 // The nlohmann tree that conversions write into: members keep their insertion order.
 using JsonTree = nlohmann::ordered_json;
 
-// Deeper text is refused: neither a hostile document nor a long chain of nested values may run
-// the recursive parts of the program (copies, writing, conversions) out of stack.
-inline constexpr std::size_t MaxDepth = 128;
-
 enum class RootKind { Any, Object, Array };
 
 // Throws JsonReaderException for text that is not one JSON value (malformed, not UTF-8, trailing
@@ -31,10 +27,11 @@ enum class RootKind { Any, Object, Array };
 JsonValue ParseText(std::string_view text, RootKind root = RootKind::Any);
 
 // Compact text: no spaces or line breaks, members in order, dates in the given form. Throws
-// JsonWriterException for text that is not UTF-8.
+// JsonWriterException for text that is not UTF-8 or containers nested deeper than MaxDepth.
 std::string WriteText(const JsonValue& value, DateForm dates);
 std::string WriteText(const JsonTree& tree);
 
+// Throws JsonWriterException for containers nested deeper than MaxDepth.
 JsonTree ToTree(const JsonValue& value, DateForm dates);
 // Throws JsonSerializationException for a tree deeper than MaxDepth, a float that is not finite
 // or binary data.
