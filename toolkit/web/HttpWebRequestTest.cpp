@@ -179,6 +179,11 @@ TEST_F(HttpWebRequestTest, QueryIsAppendedEncodedInOrder) {
     EXPECT_EQ(r->AddQueryParam("b", "x y")->GetAbsUrl(), "https://h/p?a=1&b=x%20y");
     const auto withQuery = Get("https://h/p?v=2");
     EXPECT_EQ(withQuery->AddQueryParam("k&=", "é")->GetAbsUrl(), "https://h/p?v=2&k%26%3D=%C3%A9");
+    EXPECT_EQ(Get("https://h/p?")->AddQueryParam("a", "1")->GetAbsUrl(), "https://h/p?a=1");
+    EXPECT_EQ(Get("https://h/p?v=2&")->AddQueryParam("a", "1")->GetAbsUrl(), "https://h/p?v=2&a=1");
+    // The query goes before the fragment, never into it.
+    EXPECT_EQ(Get("https://h/p#top")->AddQueryParam("a", "1")->GetAbsUrl(), "https://h/p?a=1#top");
+    EXPECT_THROW(Get("https://h/a b")->AddQueryParam("a", "1")->GetAbsUrl(), System::FormatException);
 }
 
 TEST_F(HttpWebRequestTest, StatusBelow400IsDeliveredAndAbove399Fails) {
