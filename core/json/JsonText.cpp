@@ -2,6 +2,7 @@
 
 #include "core/json/JsonExceptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -54,7 +55,10 @@ class TreeBuilder {
     using string_t = NlohmannJson::string_t;
     using binary_t = NlohmannJson::binary_t;
 
-    explicit TreeBuilder(RootKind root) : root_(root) {}
+    TreeBuilder(RootKind root, const ReaderSettings& settings)
+        : root_(root),
+          maxDepth_(std::min(settings.MaxDepth, MaxDepth)),
+          readsDates_(settings.Dates == DateParseHandling::DateTime) {}
 
     bool null() { return Place(JsonValue()); }
     bool boolean(bool value) { return Place(JsonValue::Boolean(value)); }
@@ -69,7 +73,14 @@ class TreeBuilder {
         if (!std::isfinite(value)) return Fail("number " + Excerpt(text) + " is out of range");
         return Place(JsonValue::Float(value));
     }
-    bool string(string_t& value) { return Place(JsonValue::String(std::move(value))); }
+    bool string(string_t& value) {
+        if (readsDates_) {
+            if (const auto date = ParseDate(value); date.HasValue()) {
+                return Place(JsonValue::Date(date.Value()));
+            }
+        }
+        return Place(JsonValue::String(std::move(value)));
+    }
     bool binary(binary_t&) { return Fail("binary values are not JSON text"); }
 
     bool start_object(std::size_t) {
@@ -118,8 +129,8 @@ class TreeBuilder {
     }
 
     bool Open(JsonValue container) {
-        if (frames_.size() >= MaxDepth) {
-            return Fail("JSON nests deeper than " + std::to_string(MaxDepth) + " levels");
+        if (frames_.size() >= maxDepth_) {
+            return Fail("JSON nests deeper than " + std::to_string(maxDepth_) + " levels");
         }
         return Place(std::move(container));
     }
@@ -148,6 +159,8 @@ class TreeBuilder {
     }
 
     RootKind root_;
+    std::size_t maxDepth_;
+    bool readsDates_;
     std::vector<Frame> frames_;
     JsonValue result_;
     std::string error_;
@@ -223,8 +236,8 @@ JsonValue ConvertTree(Tree& tree, std::size_t depth) {
 
 }  // namespace
 
-JsonValue ParseText(std::string_view text, RootKind root) {
-    TreeBuilder builder(root);
+JsonValue ParseText(std::string_view text, RootKind root, const ReaderSettings& settings) {
+    TreeBuilder builder(root, settings);
     const bool parsed = NlohmannJson::sax_parse(text.begin(), text.end(), &builder);
     if (!parsed) {
         throw JsonReaderException(builder.Error().empty() ? "the text is not JSON"

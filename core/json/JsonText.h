@@ -21,10 +21,22 @@ using JsonTree = nlohmann::ordered_json;
 
 enum class RootKind { Any, Object, Array };
 
+// What the reader makes of date-shaped text: text (the default) or dates.
+enum class DateParseHandling { None, DateTime };
+
+// The reader's rules; the defaults are what every reading without settings uses.
+struct ReaderSettings {
+    DateParseHandling Dates = DateParseHandling::None;
+    // At most MaxDepth; a lower bound refuses shallower text.
+    std::size_t MaxDepth = Json::MaxDepth;
+};
+
 // Throws JsonReaderException for text that is not one JSON value (malformed, not UTF-8, trailing
 // text), whose root is not of the requested kind, that nests deeper than MaxDepth, or that holds a
-// number no double can hold. Text stays text: date-shaped strings are not turned into dates.
-JsonValue ParseText(std::string_view text, RootKind root = RootKind::Any);
+// number no double can hold. By default text stays text: date-shaped strings are not turned into
+// dates.
+JsonValue ParseText(std::string_view text, RootKind root = RootKind::Any,
+                    const ReaderSettings& settings = {});
 
 // Compact text: no spaces or line breaks, members in order, dates in the given form. Throws
 // JsonWriterException for text that is not UTF-8 or containers nested deeper than MaxDepth.
