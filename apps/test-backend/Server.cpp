@@ -81,11 +81,10 @@ class Session : public std::enable_shared_from_this<Session> {
         parser_.emplace();
         parser_->body_limit(BodyLimit);
         beast::get_lowest_layer(stream_).expires_after(IdleTimeout);
-        http::async_read_header(
-            stream_, buffer_, *parser_,
-            [self = shared_from_this()](beast::error_code error, std::size_t) {
-                self->OnHeader(error);
-            });
+        http::async_read_header(stream_, buffer_, *parser_,
+                                [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                    self->OnHeader(error);
+                                });
     }
 
     // A client that asked "Expect: 100-continue" waits for the interim answer before it sends

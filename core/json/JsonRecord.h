@@ -67,7 +67,9 @@ const std::vector<std::string>& NamesUnder(const ContractResolvers::IContractRes
                                            std::vector<std::string>& resolved) {
     if (naming == nullptr) return RecordNames<T>();
     resolved = std::apply(
-        [&](const auto&... field) { return std::vector<std::string>{MemberName(field.Name, naming)...}; },
+        [&](const auto&... field) {
+            return std::vector<std::string>{MemberName(field.Name, naming)...};
+        },
         FieldsOf<T>());
     return resolved;
 }

@@ -34,8 +34,8 @@ TEST(HttpHeaderTest, OnlyTokensAreNamesAndValuesHoldNoLineBreak) {
         EXPECT_FALSE(IsHeaderToken(name)) << name;
     }
     EXPECT_TRUE(IsHeaderValueSafe("a; b=\"c\"\t d"));
-    for (const auto value : {std::string_view("a\rb"), std::string_view("a\nb"),
-                             std::string_view("a\0b", 3)}) {
+    for (const auto value :
+         {std::string_view("a\rb"), std::string_view("a\nb"), std::string_view("a\0b", 3)}) {
         EXPECT_FALSE(IsHeaderValueSafe(value));
     }
 }

@@ -183,7 +183,8 @@ TEST_F(HttpWebRequestTest, QueryIsAppendedEncodedInOrder) {
     EXPECT_EQ(Get("https://h/p?v=2&")->AddQueryParam("a", "1")->GetAbsUrl(), "https://h/p?v=2&a=1");
     // The query goes before the fragment, never into it.
     EXPECT_EQ(Get("https://h/p#top")->AddQueryParam("a", "1")->GetAbsUrl(), "https://h/p?a=1#top");
-    EXPECT_THROW(Get("https://h/a b")->AddQueryParam("a", "1")->GetAbsUrl(), System::FormatException);
+    EXPECT_THROW(Get("https://h/a b")->AddQueryParam("a", "1")->GetAbsUrl(),
+                 System::FormatException);
 }
 
 TEST_F(HttpWebRequestTest, StatusBelow400IsDeliveredAndAbove399Fails) {

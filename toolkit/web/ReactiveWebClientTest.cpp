@@ -235,12 +235,12 @@ TEST_F(ReactiveWebClientTest, PatchIsRefusedAfterItsRequestLine) {
 }
 
 TEST_F(ReactiveWebClientTest, AHeaderThatCannotBeSentFailsTheStreamBeforeAnythingIsLogged) {
-    for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
-             {"X-Evil", "a\r\nHost: other"},
-             {"X-Note", "a\r\nResponse: 200"},
-             {"X-A\r\nCookie", "session=s3cret"},
-             {"Cookie ", "session=s3cret"},
-             {"X A", "v"}}) {
+    for (const auto& [name, value] :
+         std::vector<std::pair<std::string, std::string>>{{"X-Evil", "a\r\nHost: other"},
+                                                          {"X-Note", "a\r\nResponse: 200"},
+                                                          {"X-A\r\nCookie", "session=s3cret"},
+                                                          {"Cookie ", "session=s3cret"},
+                                                          {"X A", "v"}}) {
         const auto outcome = Await(client_->Get(Url("/echo/x"))->PutHeaders(name, value)->Send());
         EXPECT_TRUE(outcome.ErrorAs<System::ArgumentException>().has_value()) << name;
     }

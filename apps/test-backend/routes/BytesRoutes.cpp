@@ -8,15 +8,14 @@
 namespace Norvale::TestBackend {
 namespace {
 
-const RouteRegistration bytes{
-    "GET", "/bytes/:count", [](const Request& request) {
-        const std::string& text = request.pathParams.at("count");
-        std::size_t count = 0;
-        std::from_chars(text.data(), text.data() + text.size(), count);
-        Response response = Response::Text(200, std::string(count, 'x'));
-        response.chunked = request.QueryValue("chunked") == "1";
-        return response;
-    }};
+const RouteRegistration bytes{"GET", "/bytes/:count", [](const Request& request) {
+                                  const std::string& text = request.pathParams.at("count");
+                                  std::size_t count = 0;
+                                  std::from_chars(text.data(), text.data() + text.size(), count);
+                                  Response response = Response::Text(200, std::string(count, 'x'));
+                                  response.chunked = request.QueryValue("chunked") == "1";
+                                  return response;
+                              }};
 
 }  // namespace
 }  // namespace Norvale::TestBackend
