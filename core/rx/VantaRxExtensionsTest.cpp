@@ -218,4 +218,16 @@ TEST(TwinLibrary, SwitchIfEmptyPassesEveryErrorAndSwitchesOnlyOnEmptyCompletion)
     EXPECT_EQ(calls, 2);
 }
 
+// Members and pipe operators mix in one chain, read left to right; a named operator is copied by
+// each chain it serves, so one operator can build several.
+TEST(Pipe, MembersAndOperatorsChainLeftToRightAndANamedOperatorServesTwice) {
+    int calls = 0;
+    const auto fallback = VantaRxExtensions::SwitchIfEmpty(CountedFallback{&calls});
+    Recorder<int> empty(Reactive::Range(1, 3).Where([](int x) { return x > 5; }) | fallback);
+    Recorder<int> full((Reactive::Range(1, 3) | fallback).Select([](int x) { return x * 2; }));
+    EXPECT_EQ(empty.events(), (Events{"99", "done"}));
+    EXPECT_EQ(full.events(), (Events{"2", "done"}));
+    EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
