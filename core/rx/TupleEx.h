@@ -2,8 +2,6 @@
 // Maps a stream of tuples with a function that takes the items as separate arguments:
 //
 //   timer | SelectTup([](float elapsed, float total) { return elapsed / total; });
-//
-// Inside Norvale::Utilities::Rx the facility is `::Rx`, as `Rx` names this namespace.
 
 #include "core/rx/NorvTuple.h"
 #include "platform_if/rx/Pipe.h"
