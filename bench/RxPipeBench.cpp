@@ -11,6 +11,10 @@
 #include <cstdlib>
 #include <new>
 
+// The replaced global allocation functions below are malloc and free underneath; GCC sees free
+// called on what `new` returned once it inlines them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 
 std::atomic<long> allocations{0};
