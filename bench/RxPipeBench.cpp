@@ -135,4 +135,3 @@ void ZipTwoSubjects(benchmark::State& state) {
 BENCHMARK(ZipTwoSubjects);
 
 }  // namespace
-
