@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -136,6 +137,40 @@ TEST(JoinDelivery, AThrowingSubscriberDoesNotJamTheJoin) {
     EXPECT_THROW(left->OnNext(1), std::runtime_error);
     right->OnNext(2);
     EXPECT_EQ(received, (std::vector<int>{1, 2}));
+    handle->Dispose();
+}
+
+// Two threads publishing at once: the subscriber is never entered twice at a time, loses nothing,
+// and sees each source's values in their order.
+TEST(JoinDelivery, ConcurrentSourcesAreDeliveredOneAtATimeInEachSourcesOrder) {
+    constexpr int kValues = 20000;
+    auto left = std::make_shared<Subject>();
+    auto right = std::make_shared<Subject>();
+    std::atomic<int> inside{0};
+    bool overlapped = false;
+    int lastLeft = -1;
+    int lastRight = -1;
+    bool ordered = true;
+    int received = 0;
+    auto handle = left->AsObservable().Merge(right->AsObservable()).Subscribe([&](int value) {
+        if (inside.fetch_add(1) != 0) overlapped = true;
+        int& last = value < kValues ? lastLeft : lastRight;
+        if (value <= last) ordered = false;
+        last = value;
+        ++received;
+        inside.fetch_sub(1);
+    });
+    std::thread a([&] {
+        for (int i = 0; i < kValues; ++i) left->OnNext(i);
+    });
+    std::thread b([&] {
+        for (int i = 0; i < kValues; ++i) right->OnNext(kValues + i);
+    });
+    a.join();
+    b.join();
+    EXPECT_FALSE(overlapped);
+    EXPECT_TRUE(ordered);
+    EXPECT_EQ(received, 2 * kValues);
     handle->Dispose();
 }
 

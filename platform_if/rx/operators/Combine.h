@@ -234,7 +234,7 @@ class PairState final : public std::enable_shared_from_this<PairState<T, U, R, F
                     }
                     const R result = selector_(value, rights_.front());
                     rights_.pop_front();
-                    delivery_.Next(lock, result);
+                    ended = Deliver(lock, result);
                 } else {
                     if (lefts_.empty()) {
                         rights_.push_back(value);
@@ -242,12 +242,7 @@ class PairState final : public std::enable_shared_from_this<PairState<T, U, R, F
                     }
                     const R result = selector_(lefts_.front(), value);
                     lefts_.pop_front();
-                    delivery_.Next(lock, result);
-                }
-                // The lock was let go while the value went out: the state is read afresh.
-                if (!stopped_ &&
-                    ((leftDone_ && lefts_.empty()) || (rightDone_ && rights_.empty()))) {
-                    ended = Complete(lock);
+                    ended = Deliver(lock, result);
                 }
             }
         }
@@ -279,6 +274,17 @@ class PairState final : public std::enable_shared_from_this<PairState<T, U, R, F
             }
         }
         if (ended) group_.Dispose();
+    }
+
+    // A zipped pair, with the completion when a side has ended and has nothing left to pair.
+    bool Deliver(Lock& lock, const R& result) {
+        if ((leftDone_ && lefts_.empty()) || (rightDone_ && rights_.empty())) {
+            stopped_ = true;
+            delivery_.NextThenCompleted(lock, result);
+            return true;
+        }
+        delivery_.Next(lock, result);
+        return false;
     }
 
     // Both sides' subscriptions hold observers that hold this state: ended, the caller lets go of
