@@ -9,7 +9,8 @@
 //       return slot;
 //   }
 //   auto clipboard = ClipboardSlot().Current();              // null when nothing is installed
-//   System::ScopedInstall scoped(ClipboardSlot(), fake);      // a test's own, put back at scope end
+//   System::ScopedInstall scoped(ClipboardSlot(), fake);      // a test's own, put back at scope
+//   end
 //
 // Every slot is listed in `ProcessSlots`, so a test listener can tell which one a test left
 // changed. Declare slots as function-local statics: they are made on first use and never copied.
@@ -33,6 +34,9 @@ class ProcessSlots {
         std::string Name;
         // The installed value's address (null when empty): what tells one value from another.
         const void* Identity = nullptr;
+        // The address of what the slot starts with, so a slot first made during a test can be
+        // told apart from one the test left changed.
+        const void* Initial = nullptr;
         bool operator==(const State&) const = default;
     };
 
@@ -52,6 +56,7 @@ class ProcessSlotBase {
 
     const std::string& Name() const { return name_; }
     virtual const void* Identity() const = 0;
+    virtual const void* Initial() const = 0;
 
   protected:
     explicit ProcessSlotBase(std::string name) : name_(std::move(name)) { ProcessSlots::Add(this); }
@@ -73,12 +78,15 @@ class ProcessSlot final : public ProcessSlotBase {
     std::shared_ptr<T> Current() const { return value_.load(); }
 
     // Replaces the value (null empties the slot) and gives back the one it held.
-    std::shared_ptr<T> Install(std::shared_ptr<T> value) { return value_.exchange(std::move(value)); }
+    std::shared_ptr<T> Install(std::shared_ptr<T> value) {
+        return value_.exchange(std::move(value));
+    }
 
     // Back to how the process started; for test fixtures only.
     void ResetForTests() { value_.store(initial_); }
 
     const void* Identity() const override { return value_.load().get(); }
+    const void* Initial() const override { return initial_.get(); }
 
   private:
     const std::shared_ptr<T> initial_;
@@ -91,6 +99,8 @@ class ScopedInstall {
   public:
     ScopedInstall(ProcessSlot<T>& slot, std::shared_ptr<T> value)
         : slot_(slot), previous_(slot.Install(std::move(value))) {}
+    // Keeps what the slot holds now and puts it back at scope end, whatever the scope installs.
+    explicit ScopedInstall(ProcessSlot<T>& slot) : slot_(slot), previous_(slot.Current()) {}
     ~ScopedInstall() { slot_.Install(std::move(previous_)); }
     ScopedInstall(const ScopedInstall&) = delete;
     ScopedInstall& operator=(const ScopedInstall&) = delete;
@@ -99,5 +109,9 @@ class ScopedInstall {
     ProcessSlot<T>& slot_;
     std::shared_ptr<T> previous_;
 };
+
+// `ScopedInstall scoped(Slot(), std::make_shared<Fake>())` names the slot's type, not the fake's.
+template <class T, class U>
+ScopedInstall(ProcessSlot<T>&, U) -> ScopedInstall<T>;
 
 }  // namespace System

@@ -12,18 +12,27 @@
 
 namespace Norvale::Utilities::VantaDelivery::UIConsole {
 
-namespace {
-
-struct ConsoleState {
+struct VantaUIConsoleManager::ConsoleState {
     // The world the console was made for: a new world (a test's) makes its own.
     std::optional<std::uint64_t> worldId;
     std::weak_ptr<VantaUIConsole> console;
     Reactive::DisposablePtr closeSubscription;
 };
 
+System::ProcessSlot<VantaUIConsoleManager::ConsoleState>& VantaUIConsoleManager::StateSlot() {
+    static System::ProcessSlot<ConsoleState> slot(
+        "Norvale::Utilities::VantaDelivery::UIConsole::VantaUIConsoleManager",
+        std::make_shared<ConsoleState>());
+    return slot;
+}
+
+namespace {
+
+using ConsoleState = VantaUIConsoleManager::ConsoleState;
+
+// Main thread only; the slot keeps the state alive while it is installed.
 ConsoleState& State() {
-    static ConsoleState state;
-    return state;
+    return *VantaUIConsoleManager::StateSlot().Current();
 }
 
 std::shared_ptr<VantaUIConsole> Create(Scene::World& world) {
