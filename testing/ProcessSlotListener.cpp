@@ -1,10 +1,15 @@
 #include "testing/ProcessSlotListener.h"
 
+#include <algorithm>
+
 namespace Norvale::Testing {
 namespace {
 
-void FailFor(const std::vector<std::string>& changed, const std::string& what) {
+void FailFor(const std::vector<std::string>& changed, const std::string& what,
+             std::vector<std::string>& reported) {
     for (const auto& name : changed) {
+        if (std::find(reported.begin(), reported.end(), name) != reported.end()) continue;
+        reported.push_back(name);
         ADD_FAILURE() << what << " left the process-wide slot \"" << name
                       << "\" different from how it found it";
     }
@@ -33,11 +38,12 @@ std::vector<std::string> ProcessSlotListener::Changed(
 
 void ProcessSlotListener::OnTestSuiteStart(const testing::TestSuite&) {
     atSuiteStart_ = System::ProcessSlots::Snapshot();
+    reportedInSuite_.clear();
 }
 
 void ProcessSlotListener::OnTestSuiteEnd(const testing::TestSuite& suite) {
     FailFor(Changed(atSuiteStart_, System::ProcessSlots::Snapshot()),
-            std::string("The suite set-up or tear-down of ") + suite.name());
+            std::string("The suite set-up or tear-down of ") + suite.name(), reportedInSuite_);
 }
 
 void ProcessSlotListener::OnTestStart(const testing::TestInfo&) {
@@ -45,8 +51,10 @@ void ProcessSlotListener::OnTestStart(const testing::TestInfo&) {
 }
 
 void ProcessSlotListener::OnTestEnd(const testing::TestInfo& test) {
+    std::vector<std::string> reported;
     FailFor(Changed(atTestStart_, System::ProcessSlots::Snapshot()),
-            std::string("The test ") + test.test_suite_name() + "." + test.name());
+            std::string("The test ") + test.test_suite_name() + "." + test.name(), reported);
+    reportedInSuite_.insert(reportedInSuite_.end(), reported.begin(), reported.end());
 }
 
 }  // namespace Norvale::Testing

@@ -30,6 +30,8 @@ class ProcessSlotListener : public testing::EmptyTestEventListener {
   private:
     std::vector<System::ProcessSlots::State> atSuiteStart_;
     std::vector<System::ProcessSlots::State> atTestStart_;
+    // What the suite's tests were already failed for, so the suite is not failed for it again.
+    std::vector<std::string> reportedInSuite_;
 };
 
 }  // namespace Norvale::Testing
