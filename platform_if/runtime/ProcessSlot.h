@@ -8,9 +8,9 @@
 //       static System::ProcessSlot<IClipboard> slot("Engine::Clipboard");
 //       return slot;
 //   }
-//   auto clipboard = ClipboardSlot().Current();              // null when nothing is installed
-//   System::ScopedInstall scoped(ClipboardSlot(), fake);      // a test's own, put back at scope
-//   end
+//   auto clipboard = ClipboardSlot().Current();           // null when nothing is installed
+//   System::ScopedInstall scoped(ClipboardSlot(), fake);  // a test's own, put back at scope end
+//   System::ScopedInstall keep(ClipboardSlot());          // puts back what it found
 //
 // Every slot is listed in `ProcessSlots`, so a test listener can tell which one a test left
 // changed. Declare slots as function-local statics: they are made on first use and never copied.
