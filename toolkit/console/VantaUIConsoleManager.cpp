@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Norvale::Utilities::VantaDelivery::UIConsole {
 
@@ -17,6 +18,13 @@ struct VantaUIConsoleManager::ConsoleState {
     std::optional<std::uint64_t> worldId;
     std::weak_ptr<VantaUIConsole> console;
     Reactive::DisposablePtr closeSubscription;
+
+    // The close button's subscription keeps its console's objects alive, so it goes with the
+    // console it was made for.
+    void DropCloseSubscription() {
+        if (closeSubscription) std::exchange(closeSubscription, nullptr)->Dispose();
+    }
+    ~ConsoleState() { DropCloseSubscription(); }
 };
 
 System::ProcessSlot<VantaUIConsoleManager::ConsoleState>& VantaUIConsoleManager::StateSlot() {
@@ -59,6 +67,7 @@ std::shared_ptr<VantaUIConsole> Require(const char* operation) {
     ConsoleState& state = State();
     Scene::World& world = Scene::World::Current();
     if (state.worldId != world.Id()) {
+        state.DropCloseSubscription();
         state.worldId = world.Id();
         state.console = Create(world);
     }
