@@ -26,7 +26,7 @@ namespace {
 
 // Main thread only; the slot keeps the timeline alive while it is installed.
 RxTween::SharedTimeline& Shared() {
-    return *RxTween::TimelineSlot().Current();
+    return *RxTween::TimelineSlot().Peek();
 }
 
 struct HookGuard {

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,24 +73,39 @@ class ProcessSlot final : public ProcessSlotBase {
     // `initial` is what the slot holds until something is installed, and what
     // `ResetForTests` puts back.
     explicit ProcessSlot(std::string name, std::shared_ptr<T> initial = nullptr)
-        : ProcessSlotBase(std::move(name)), initial_(initial), value_(std::move(initial)) {}
+        : ProcessSlotBase(std::move(name)),
+          initial_(initial),
+          peek_(initial.get()),
+          value_(std::move(initial)) {}
     ~ProcessSlot() override = default;
 
     std::shared_ptr<T> Current() const { return value_.load(); }
 
+    // The value without taking a share in it (null when empty): for hot paths whose value is
+    // replaced only where they cannot be reading it (on their own thread, or before other
+    // threads start), as the frame loop and the current world are.
+    T* Peek() const { return peek_.load(std::memory_order_acquire); }
+
     // Replaces the value (null empties the slot) and gives back the one it held.
     std::shared_ptr<T> Install(std::shared_ptr<T> value) {
-        return value_.exchange(std::move(value));
+        const std::lock_guard lock(installing_);
+        T* const raw = value.get();
+        auto previous = value_.exchange(std::move(value));
+        peek_.store(raw, std::memory_order_release);
+        return previous;
     }
 
     // Back to how the process started; for test fixtures only.
-    void ResetForTests() { value_.store(initial_); }
+    void ResetForTests() { Install(initial_); }
 
-    const void* Identity() const override { return value_.load().get(); }
+    const void* Identity() const override { return Peek(); }
     const void* Initial() const override { return initial_.get(); }
 
   private:
     const std::shared_ptr<T> initial_;
+    // Installs take turns, so the plain pointer always names the shared value.
+    std::mutex installing_;
+    std::atomic<T*> peek_;
     std::atomic<std::shared_ptr<T>> value_;
 };
 

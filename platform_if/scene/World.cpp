@@ -29,7 +29,7 @@ World::World() {
 }
 
 World::~World() {
-    if (CurrentSlot().Current().get() == this) CurrentSlot().Install(nullptr);
+    if (CurrentSlot().Peek() == this) CurrentSlot().Install(nullptr);
     // Handles kept elsewhere must see every object and component as gone, and must not reach
     // into objects that are released here.
     for (const auto& object : objects_) {
@@ -42,13 +42,13 @@ World::~World() {
 
 World& World::Current() {
     // The slot does not own the world: a world leaves the slot when it ends.
-    World* const world = CurrentSlot().Current().get();
+    World* const world = CurrentSlot().Peek();
     if (world == nullptr) throw System::InvalidOperationException("No scene world is current.");
     return *world;
 }
 
 bool World::HasCurrent() {
-    return CurrentSlot().Current() != nullptr;
+    return CurrentSlot().Peek() != nullptr;
 }
 
 void World::SetCurrent(World* world) {

@@ -8,14 +8,14 @@ namespace Norvale::Platform {
 IFrameLoop& CurrentFrameLoop() {
     // The slot keeps the loop alive until it is replaced, which happens only while no other
     // thread reads it.
-    const auto frameLoop = FrameLoopSlot().Current();
+    IFrameLoop* const frameLoop = FrameLoopSlot().Peek();
     if (frameLoop == nullptr)
         throw System::InvalidOperationException("No frame loop is installed.");
     return *frameLoop;
 }
 
 bool HasFrameLoop() {
-    return FrameLoopSlot().Current() != nullptr;
+    return FrameLoopSlot().Peek() != nullptr;
 }
 
 std::shared_ptr<IFrameLoop> SetCurrentFrameLoop(std::shared_ptr<IFrameLoop> frameLoop) {

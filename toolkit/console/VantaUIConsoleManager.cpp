@@ -40,7 +40,7 @@ using ConsoleState = VantaUIConsoleManager::ConsoleState;
 
 // Main thread only; the slot keeps the state alive while it is installed.
 ConsoleState& State() {
-    return *VantaUIConsoleManager::StateSlot().Current();
+    return *VantaUIConsoleManager::StateSlot().Peek();
 }
 
 std::shared_ptr<VantaUIConsole> Create(Scene::World& world) {

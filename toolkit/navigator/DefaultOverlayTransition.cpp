@@ -37,7 +37,7 @@ using SharedBackground = DefaultOverlayTransition::SharedBackground;
 // fade-outs of the old one are cancelled.
 SharedBackground& Background() {
     // Main thread only; the slot keeps the background alive while it is installed.
-    SharedBackground& background = *DefaultOverlayTransition::BackgroundSlot().Current();
+    SharedBackground& background = *DefaultOverlayTransition::BackgroundSlot().Peek();
     const std::uint64_t worldId = Scene::World::Current().Id();
     if (background.worldId != worldId) {
         background.fadeOutDisposables->Clear();

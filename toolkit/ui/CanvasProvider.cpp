@@ -24,7 +24,7 @@ namespace {
 
 // Main thread only; the slot keeps the registry alive while it is installed.
 std::map<std::string, std::weak_ptr<UI::Canvas>, std::less<>>& Canvases() {
-    auto& registry = *CanvasProvider::RegistrySlot().Current();
+    auto& registry = *CanvasProvider::RegistrySlot().Peek();
     const std::uint64_t worldId = Scene::World::Current().Id();
     if (registry.worldId != worldId) {
         registry.canvases.clear();
