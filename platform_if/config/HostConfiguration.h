@@ -9,6 +9,8 @@
 // The host loads the configuration (a JSON file and command-line overrides) and installs it; a
 // test installs its own for its scope with `Engine::ScopedHostConfiguration`.
 
+#include "platform_if/runtime/ProcessSlot.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -42,23 +44,19 @@ class HostConfiguration {
     // Replaces the process's configuration (null goes back to every default); gives the previous.
     static std::shared_ptr<const HostConfiguration> Install(
         std::shared_ptr<const HostConfiguration> configuration);
+    // The slot behind Install, for the Scoped guard and for tests.
+    static System::ProcessSlot<const HostConfiguration>& Slot();
 
   private:
     std::map<std::string, std::string, std::less<>> values_;
 };
 
 // Installs a configuration for the life of this object, then puts the previous one back.
-class ScopedHostConfiguration {
+class ScopedHostConfiguration : public System::ScopedInstall<const HostConfiguration> {
   public:
     explicit ScopedHostConfiguration(HostConfiguration configuration)
-        : previous_(HostConfiguration::Install(
-              std::make_shared<const HostConfiguration>(std::move(configuration)))) {}
-    ~ScopedHostConfiguration() { HostConfiguration::Install(std::move(previous_)); }
-    ScopedHostConfiguration(const ScopedHostConfiguration&) = delete;
-    ScopedHostConfiguration& operator=(const ScopedHostConfiguration&) = delete;
-
-  private:
-    std::shared_ptr<const HostConfiguration> previous_;
+        : ScopedInstall(HostConfiguration::Slot(),
+                        std::make_shared<const HostConfiguration>(std::move(configuration))) {}
 };
 
 // The settings by name, each with its production default. A new setting is one line here, so
@@ -86,6 +84,8 @@ inline constexpr Setting DataDirectory{"dataDirectory", ""};
 inline constexpr Setting PreferencesFile{"preferencesFile", ""};
 // Where the host's AppsFlyer SDK appends its journal of calls (JSON lines); empty: none.
 inline constexpr Setting AppsFlyerJournal{"appsFlyerJournal", ""};
+// Where the host's crash reporter appends the reports it receives (JSON lines); empty: none.
+inline constexpr Setting CrashReportJournal{"crashReportJournal", ""};
 
 // Whether the player allows notifications, as the phone's settings would say: "true" or "false".
 inline constexpr Setting NotificationsEnabled{"notificationsEnabled", "true"};
