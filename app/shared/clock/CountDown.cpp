@@ -1,6 +1,7 @@
 #include "app/shared/clock/CountDown.h"
 
 #include "platform_if/rx/FrameSources.h"
+#include "platform_if/rx/Sources.h"
 
 namespace Norvale::Application {
 
