@@ -10,6 +10,11 @@ if(NORVALE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(NORVALE_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 function(norvale_apply_flags target)
   target_compile_options(${target} PRIVATE ${NORVALE_WARNINGS} ${NORVALE_FLOAT_FLAGS})
 endfunction()
