@@ -1,6 +1,6 @@
 #pragma once
-// The advertising platform API's address, by environment. The hosts are host settings; until
-// the client's host configuration carries them, the defaults below stand.
+// The advertising platform API's address, by environment. The hosts are host settings
+// ("adsProductionHost", "adsStagingHost", "adsProxyHost"), read when a supplier is made.
 
 #include "platform/ads/domain/AdSuppliers.h"
 
@@ -9,14 +9,17 @@
 namespace Norvale::XAds::Scripts {
 
 struct AdHostSettings {
-    std::string ProductionHost = "api.norvale.com";
-    std::string StagingHost = "api-staging.norvale.com";
-    std::string ProxyHost = "proxy.norvale.com";
+    // The installed host configuration's values.
+    static AdHostSettings Configured();
+
+    std::string ProductionHost;
+    std::string StagingHost;
+    std::string ProxyHost;
 };
 
 class ProductionHostSupplier final : public AdHostSupplier {
   public:
-    explicit ProductionHostSupplier(AdHostSettings settings = {})
+    explicit ProductionHostSupplier(AdHostSettings settings = AdHostSettings::Configured())
         : address_("https://" + settings.ProductionHost) {}
     std::string Execute() override { return address_; }
 
@@ -26,7 +29,7 @@ class ProductionHostSupplier final : public AdHostSupplier {
 
 class StagingHostSupplier final : public AdHostSupplier {
   public:
-    explicit StagingHostSupplier(AdHostSettings settings = {})
+    explicit StagingHostSupplier(AdHostSettings settings = AdHostSettings::Configured())
         : address_("https://" + settings.StagingHost) {}
     std::string Execute() override { return address_; }
 
@@ -37,7 +40,8 @@ class StagingHostSupplier final : public AdHostSupplier {
 // The proxy's route of one name: "https://" + proxy host + "/api/" + name.
 class ProxyHostSupplier final : public AdHostSupplier {
   public:
-    explicit ProxyHostSupplier(const std::string& name, AdHostSettings settings = {})
+    explicit ProxyHostSupplier(const std::string& name,
+                               AdHostSettings settings = AdHostSettings::Configured())
         : address_("https://" + settings.ProxyHost + "/api/" + name) {}
     std::string Execute() override { return address_; }
 
