@@ -62,9 +62,11 @@ std::shared_ptr<Scene::GameObject> BuildBanner(Scene::World& world) {
     auto root = world.CreateUIObject("VantaBanner");
     root->AddComponent<UI::Canvas>();
     auto view = root->AddComponent<VantaEmbeddedScreenView>();
-    view->rectTransform = root->GetRectTransform();
+    // The canvas owns the root's rectangle, so the strip is a child of its own.
+    auto strip = Child(world, "Strip", *root);
+    view->rectTransform = strip->GetRectTransform();
     view->rectTransform->SetSizeDelta({0, 150});
-    view->button = LabelledButton(world, "Advertisement", *root, "Simulated banner");
+    view->button = LabelledButton(world, "Advertisement", *strip, "Simulated banner");
     return root;
 }
 
