@@ -40,6 +40,8 @@ TEST(iOSNativeFunctionsTest, EveryDefaultEntryFailsWithTheMissingMethodError) {
               "no failure");
 
     Testing::AdsFixture fixture;
+    const System::ScopedInstall<iOSAdSpaceProvider::Callbacks> callbacks(
+        iOSAdSpaceProvider::Slots(), nullptr);
     iOSAdSpaceProvider provider;
     EXPECT_THROW(provider.Initialize(AdsConfig()), Engine::NativeBridgeException);
     EXPECT_THROW(provider.Provide(AdSpaceConfig().SetType(AdSpaceType::REWARDED_VIDEO)),
