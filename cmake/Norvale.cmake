@@ -11,7 +11,8 @@ if(NORVALE_SANITIZE)
 endif()
 
 if(NORVALE_TSAN)
-  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  # GCC's flow analysis sees the instrumented code as reading unset values where it does not.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=thread)
 endif()
 

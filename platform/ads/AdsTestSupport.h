@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +83,31 @@ class RecordingTracker final : public AdTracker {
   private:
     mutable std::mutex mutex_;
     std::vector<std::pair<std::string, std::string>> events_;
+};
+
+class FixedTags final : public AdTagsSupplier {
+  public:
+    explicit FixedTags(std::set<std::string> tags) : tags_(std::move(tags)) {}
+    std::set<std::string> Execute() override { return tags_; }
+
+  private:
+    std::set<std::string> tags_;
+};
+
+// Extra properties with one text entry.
+class OnePropertySupplier final : public AdTrackingPropertiesSupplier {
+  public:
+    OnePropertySupplier(std::string key, std::string value)
+        : key_(std::move(key)), value_(std::move(value)) {}
+    AdProperties Execute() override {
+        AdProperties properties;
+        properties.Add(key_, value_);
+        return properties;
+    }
+
+  private:
+    std::string key_;
+    std::string value_;
 };
 
 inline std::shared_ptr<Engine::IResourceStore> AdsAssets(

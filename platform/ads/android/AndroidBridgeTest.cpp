@@ -109,20 +109,6 @@ class ScriptedAdapter {
     std::atomic<bool> available{true};
 };
 
-class TwoTags final : public AdTagsSupplier {
-  public:
-    std::set<std::string> Execute() override { return {"vip", "racer"}; }
-};
-
-class Placement final : public AdTrackingPropertiesSupplier {
-  public:
-    AdProperties Execute() override {
-        AdProperties properties;
-        properties.Add("placement", std::string("garage"));
-        return properties;
-    }
-};
-
 class AndroidBridgeTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -143,7 +129,8 @@ class AndroidBridgeTest : public testing::Test {
             .SetTracker(tracker_)
             .SetUserIdSupplier(userId_)
             .SetHostSupplier(std::make_shared<StagingHostSupplier>(AdHostSettings{"p", "s", "x"}))
-            .SetTagsSupplier(std::make_shared<TwoTags>());
+            .SetTagsSupplier(
+                std::make_shared<Testing::FixedTags>(std::set<std::string>{"vip", "racer"}));
         service_.Initialize(config_);
     }
     std::shared_ptr<Engine::NativeProxy> Callback(std::size_t index) {
@@ -189,7 +176,8 @@ TEST_F(AndroidBridgeTest, InitializeSendsTheSeventeenValuesThenEverySpaceIsProvi
 TEST_F(AndroidBridgeTest, SpaceCallsReachTheSpaceObjects) {
     const auto before = adapter_.Calls().size();
     service_.Load("game_finish_rewarded", nullptr);
-    service_.Load("game_finish_rewarded", std::make_shared<Placement>());
+    service_.Load("game_finish_rewarded",
+                  std::make_shared<Testing::OnePropertySupplier>("placement", "garage"));
     service_.Hide("game_finish_rewarded");  // a full-screen space hides itself
     service_.Hide("top_banner");
     adapter_.available = false;

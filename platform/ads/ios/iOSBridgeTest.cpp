@@ -48,20 +48,6 @@ TEST(iOSNativeFunctionsTest, EveryDefaultEntryFailsWithTheMissingMethodError) {
                  Engine::NativeBridgeException);
 }
 
-class TwoTags final : public AdTagsSupplier {
-  public:
-    std::set<std::string> Execute() override { return {"racer", "vip"}; }
-};
-
-class Placement final : public AdTrackingPropertiesSupplier {
-  public:
-    AdProperties Execute() override {
-        AdProperties properties;
-        properties.Add("placement", std::string("shop"));
-        return properties;
-    }
-};
-
 // The iOS library as the tests script it: every call is journaled, callbacks kept.
 class iOSBridgeTest : public testing::Test {
   protected:
@@ -151,7 +137,8 @@ TEST_F(iOSBridgeTest, InitializeTakesTheIosOrderAndTheCallbacksAnswerFromTheConf
         .SetRaRewardVideoPid("rrv")
         .SetTracker(recording)
         .SetUserIdSupplier(std::make_shared<Testing::ScriptedUserIdSupplier>("77"))
-        .SetTagsSupplier(std::make_shared<TwoTags>());
+        .SetTagsSupplier(
+            std::make_shared<Testing::FixedTags>(std::set<std::string>{"racer", "vip"}));
     provider_.Initialize(config);
     EXPECT_THAT(journal, ElementsAre("init debug QMV am k rrv"));
     EXPECT_EQ(userIdSupplier(), "77");
@@ -180,10 +167,10 @@ TEST_F(iOSBridgeTest, SpacesRegisterThemselvesAndKeepTheLatestPropertiesPerClass
     const auto banner = Space("home", AdSpaceType::BANNER);
     const auto rewarded = Space("prize", AdSpaceType::REWARDED_VIDEO);
     const auto interstitial = Space("break", AdSpaceType::INTERSTITIAL);
-    banner->Load(std::make_shared<Placement>());
+    banner->Load(std::make_shared<Testing::OnePropertySupplier>("placement", "shop"));
     banner->Show(nullptr);  // keeps the load's supplier
     banner->Load(nullptr);  // clears it
-    rewarded->Show(std::make_shared<Placement>());
+    rewarded->Show(std::make_shared<Testing::OnePropertySupplier>("placement", "shop"));
     interstitial->Load(nullptr);
     EXPECT_TRUE(interstitial->IsAvailable());
     interstitial->Hide();
