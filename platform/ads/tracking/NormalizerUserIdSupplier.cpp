@@ -93,21 +93,28 @@ std::string UuidUserId(const std::string& digits) {
 NormalizerUserIdSupplier::NormalizerUserIdSupplier(
     std::shared_ptr<AdUserIdSupplier> idSupplier,
     std::shared_ptr<AdDeviceIdentifierSupplier> adDeviceIdentifierSupplier)
-    : cache_(std::make_shared<Cache>()),
+    : cache_(std::make_shared<Cache>(std::move(idSupplier))),
       adDeviceIdentifierSupplier_(std::move(adDeviceIdentifierSupplier)),
       mainThread_(Reactive::Schedulers::MainThread()) {
-    cache_->idSupplier = std::move(idSupplier);
-    cache_->cachedUserId.store(std::make_shared<const std::string>(cache_->idSupplier->Execute()));
+    cache_->Refresh();
+}
+
+void NormalizerUserIdSupplier::Cache::Refresh() {
+    auto id = std::make_shared<const std::string>(idSupplier_->Execute());
+    const std::lock_guard lock(mutex_);
+    cachedUserId_ = std::move(id);
+}
+
+std::shared_ptr<const std::string> NormalizerUserIdSupplier::Cache::CachedUserId() const {
+    const std::lock_guard lock(mutex_);
+    return cachedUserId_;
 }
 
 std::string NormalizerUserIdSupplier::Execute() {
     mainThread_->Schedule([weak = std::weak_ptr<Cache>(cache_)] {
-        if (const auto cache = weak.lock()) {
-            cache->cachedUserId.store(
-                std::make_shared<const std::string>(cache->idSupplier->Execute()));
-        }
+        if (const auto cache = weak.lock()) cache->Refresh();
     });
-    const auto id = cache_->cachedUserId.load();
+    const auto id = cache_->CachedUserId();
     return Normalize(id ? *id : std::string(), *adDeviceIdentifierSupplier_);
 }
 

@@ -8,9 +8,9 @@
 #include "platform/ads/domain/AdSuppliers.h"
 #include "platform_if/rx/Scheduler.h"
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,9 +34,20 @@ class NormalizerUserIdSupplier final : public AdUserIdSupplier {
                                  AdDeviceIdentifierSupplier& adDeviceIdentifierSupplier);
 
   private:
-    struct Cache {
-        std::shared_ptr<AdUserIdSupplier> idSupplier;
-        std::atomic<std::shared_ptr<const std::string>> cachedUserId;
+    // Written on the main thread, read on any. A mutex rather than std::atomic<shared_ptr>:
+    // libstdc++ 12 releases that atomic's inner lock with relaxed order.
+    class Cache {
+      public:
+        explicit Cache(std::shared_ptr<AdUserIdSupplier> idSupplier)
+            : idSupplier_(std::move(idSupplier)) {}
+        // Asks the wrapped supplier (main thread only) and keeps its answer.
+        void Refresh();
+        std::shared_ptr<const std::string> CachedUserId() const;
+
+      private:
+        std::shared_ptr<AdUserIdSupplier> idSupplier_;
+        mutable std::mutex mutex_;
+        std::shared_ptr<const std::string> cachedUserId_;
     };
 
     std::shared_ptr<Cache> cache_;

@@ -111,24 +111,24 @@ TEST(NormalizerSupplierTest, TheCacheIsReadOnOtherThreadsWhileTheMainThreadRefre
     auto wrapped = std::make_shared<ScriptedUserIdSupplier>("1");
     auto normalizer = std::make_shared<NormalizerUserIdSupplier>(
         wrapped, std::make_shared<FixedDeviceIdentifier>("device-1"));
-    std::atomic<bool> stop{false};
+    // Each read posts a refresh, so the readers make a bounded number of them.
+    constexpr int readsPerAdapter = 2000;
+    std::atomic<int> running{4};
     std::atomic<int> wrong{0};
     std::vector<std::thread> adapters;
     for (int t = 0; t < 4; ++t) {
         adapters.emplace_back([&] {
-            while (!stop.load()) {
+            for (int read = 0; read < readsPerAdapter; ++read) {
                 const auto id = normalizer->Execute();
-                if (id != "1" && id != "2" && id != "00000000-0000-0001-0000-000000000002" &&
-                    id != "3")
-                    ++wrong;
+                if (id != "1" && id != "2" && id != "3") ++wrong;
             }
+            --running;
         });
     }
-    for (int frame = 0; frame < 200; ++frame) {
+    for (int frame = 0; running.load() > 0 && frame < 100000; ++frame) {
         wrapped->Set(frame % 2 ? "2" : "00000000-0000-0001-0000-000000000002");
         loop->RunFrames(1, std::chrono::milliseconds(1));
     }
-    stop = true;
     for (auto& adapter : adapters) adapter.join();
     loop->RunFrames(1, std::chrono::milliseconds(1));
     EXPECT_EQ(wrong.load(), 0);
