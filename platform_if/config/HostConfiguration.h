@@ -9,6 +9,8 @@
 // The host loads the configuration (a JSON file and command-line overrides) and installs it; a
 // test installs its own for its scope with `Engine::ScopedHostConfiguration`.
 
+#include "platform_if/runtime/ProcessSlot.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -42,23 +44,19 @@ class HostConfiguration {
     // Replaces the process's configuration (null goes back to every default); gives the previous.
     static std::shared_ptr<const HostConfiguration> Install(
         std::shared_ptr<const HostConfiguration> configuration);
+    // The slot behind Install, for the Scoped guard and for tests.
+    static System::ProcessSlot<const HostConfiguration>& Slot();
 
   private:
     std::map<std::string, std::string, std::less<>> values_;
 };
 
 // Installs a configuration for the life of this object, then puts the previous one back.
-class ScopedHostConfiguration {
+class ScopedHostConfiguration : public System::ScopedInstall<const HostConfiguration> {
   public:
     explicit ScopedHostConfiguration(HostConfiguration configuration)
-        : previous_(HostConfiguration::Install(
-              std::make_shared<const HostConfiguration>(std::move(configuration)))) {}
-    ~ScopedHostConfiguration() { HostConfiguration::Install(std::move(previous_)); }
-    ScopedHostConfiguration(const ScopedHostConfiguration&) = delete;
-    ScopedHostConfiguration& operator=(const ScopedHostConfiguration&) = delete;
-
-  private:
-    std::shared_ptr<const HostConfiguration> previous_;
+        : ScopedInstall(HostConfiguration::Slot(),
+                        std::make_shared<const HostConfiguration>(std::move(configuration))) {}
 };
 
 // The settings by name, each with its production default. A new setting is one line here, so
@@ -86,6 +84,13 @@ inline constexpr Setting AdsProxyHost{"adsProxyHost", "platform-proxy.norvale.ex
 // per-user default ($XDG_DATA_HOME/norvale).
 inline constexpr Setting CaBundle{"caBundle", ""};
 inline constexpr Setting DataDirectory{"dataDirectory", ""};
+// The preferences database; empty means "preferences.db" in the data directory.
+inline constexpr Setting PreferencesFile{"preferencesFile", ""};
+// Where the host's AppsFlyer SDK appends its journal of calls (JSON lines); empty: none.
+inline constexpr Setting AppsFlyerJournal{"appsFlyerJournal", ""};
+
+// Whether the player allows notifications, as the phone's settings would say: "true" or "false".
+inline constexpr Setting NotificationsEnabled{"notificationsEnabled", "true"};
 
 // The value of the game back-end's "tag" header and of the race socket's.
 inline constexpr Setting GameTag{"gameTag", "ENRFOC_RSEHVP_PDVSGQKRK"};
