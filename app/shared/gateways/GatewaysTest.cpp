@@ -176,6 +176,15 @@ TEST_F(GatewaysTest, WithoutAnAccountARefusalIsSentOnceMoreWithoutLoggingIn) {
     EXPECT_EQ(Count("POST", "/login"), 0);
 }
 
+TEST_F(GatewaysTest, AnUnreadableStoredAccountFailsTheStreamAndSendsNothing) {
+    DependencyManager::Resolve<LocalStorage>()->SetString(
+        VantaUserDetailsRepository::UserDetailsKey, "{broken");
+    Reactive::Observable<HttpWebResponse> put = Reactive::Never<HttpWebResponse>();
+    ASSERT_NO_THROW(put = ProductLine()->Put("/users/1", CountryBody()));
+    EXPECT_THROW(std::rethrow_exception(RunToEnd(host_, put).Error), System::FormatException);
+    EXPECT_TRUE(Journal().empty());
+}
+
 TEST(ErrorCatcherTest, OnlyTheExactStatusIsCaught) {
     using Web::Client::Error::HttpWebResponseError;
     const auto failing = [](int status) {
