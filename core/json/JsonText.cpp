@@ -2,6 +2,8 @@
 
 #include "core/json/JsonExceptions.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
 #include <type_traits>

@@ -1,11 +1,11 @@
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/ui/CanvasGroup.h"
+#include "testing/NavigatorTestSupport.h"
 #include "toolkit/navigator/DefaultNavigationTransition.h"
 #include "toolkit/navigator/DefaultOverlayTransition.h"
 #include "toolkit/navigator/EmptyOverlayTransition.h"
 #include "toolkit/navigator/EmptyTransition.h"
 #include "toolkit/navigator/Navigator.h"
-#include "toolkit/navigator/NavigatorTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

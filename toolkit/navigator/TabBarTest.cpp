@@ -1,6 +1,6 @@
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/ui/CanvasGroup.h"
-#include "toolkit/navigator/NavigatorTestSupport.h"
+#include "testing/NavigatorTestSupport.h"
 #include "toolkit/navigator/TabBar.h"
 
 #include <gmock/gmock.h>
