@@ -10,19 +10,24 @@ if(NORVALE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Every test unit starts from one precompiled header per test executable: the test frameworks and
-# the heaviest headers that every layer may include. A layer adds its own with TEST_PCH.
-set(NORVALE_TEST_PCH <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>
-    "${CMAKE_SOURCE_DIR}/platform_if/rx/Rx.h" "${CMAKE_SOURCE_DIR}/platform_if/scene/World.h")
+# Every test unit starts from one precompiled header per test executable: the test frameworks,
+# nlohmann-json and, of our own, the heaviest headers that every layer may include and most test
+# units include anyway. A header in it rebuilds every test unit when it changes: add only headers
+# that are heavy, stable and used by most tests.
+set(NORVALE_TEST_PCH
+    <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>
+    "${CMAKE_SOURCE_DIR}/platform_if/runtime/Exceptions.h"
+    "${CMAKE_SOURCE_DIR}/platform_if/runtime/Object.h"
+    "${CMAKE_SOURCE_DIR}/platform_if/rx/Observable.h")
 
 function(norvale_apply_flags target)
   target_compile_options(${target} PRIVATE ${NORVALE_WARNINGS} ${NORVALE_FLOAT_FLAGS})
 endfunction()
 
-# norvale_layer(<name> [DIRS dirs...] [DEPENDS libs...] [TEST_DEPENDS libs...] [TEST_PCH headers...])
+# norvale_layer(<name> [DIRS dirs...] [DEPENDS libs...] [TEST_DEPENDS libs...])
 # One library from the directory <name>, or from several DIRS that form one layer.
 function(norvale_layer dir)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPENDS;TEST_DEPENDS;TEST_PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPENDS;TEST_DEPENDS" ${ARGN})
   set(target norvale_${dir})
   if(NOT ARG_DIRS)
     set(ARG_DIRS ${dir})
@@ -53,7 +58,7 @@ function(norvale_layer dir)
     target_link_libraries(${dir}_tests PRIVATE ${target} ${ARG_TEST_DEPENDS} GTest::gmock
                                                GTest::gtest_main)
     norvale_apply_flags(${dir}_tests)
-    target_precompile_headers(${dir}_tests PRIVATE ${NORVALE_TEST_PCH} ${ARG_TEST_PCH})
+    target_precompile_headers(${dir}_tests PRIVATE ${NORVALE_TEST_PCH})
     # Exported symbols let the console log's stack traces name the program's own frames.
     set_target_properties(${dir}_tests PROPERTIES ENABLE_EXPORTS ON)
     gtest_discover_tests(${dir}_tests NO_PRETTY_VALUES PROPERTIES LABELS ${dir} DISCOVERY_TIMEOUT 60)
