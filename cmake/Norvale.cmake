@@ -10,15 +10,10 @@ if(NORVALE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Every test unit starts from one precompiled header per test executable: the test frameworks,
-# nlohmann-json and, of our own, the heaviest headers that every layer may include and most test
-# units include anyway. A header in it rebuilds every test unit when it changes: add only headers
-# that are heavy, stable and used by most tests.
-set(NORVALE_TEST_PCH
-    <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>
-    "${CMAKE_SOURCE_DIR}/platform_if/runtime/Exceptions.h"
-    "${CMAKE_SOURCE_DIR}/platform_if/runtime/Object.h"
-    "${CMAKE_SOURCE_DIR}/platform_if/rx/Observable.h")
+# Every test unit starts from one precompiled header per test executable: the test frameworks and
+# nlohmann-json. None of our own headers: they cost little to read (the standard headers they pull
+# in are in here already), and one in here would rebuild every test unit whenever it changed.
+set(NORVALE_TEST_PCH <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>)
 
 function(norvale_apply_flags target)
   target_compile_options(${target} PRIVATE ${NORVALE_WARNINGS} ${NORVALE_FLOAT_FLAGS})
