@@ -39,6 +39,14 @@ void CheckName(std::string_view name) {
     }
 }
 
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
 std::filesystem::path FileResourceStore::DefaultAssetsDirectory() {
@@ -51,13 +59,14 @@ FileResourceStore::FileResourceStore(std::filesystem::path root) : root_(std::mo
 
 std::optional<std::string> FileResourceStore::LoadText(std::string_view name) const {
     CheckName(name);
+    // A name that already carries its extension ("Data/analytics-config.yml") is read as it
+    // stands; otherwise the known extensions are tried in order.
+    if (auto text = ReadFile(root_ / std::filesystem::path(std::string(name)))) return text;
     for (const auto extension : kExtensions) {
-        auto path = root_ / std::filesystem::path(std::string(name) + std::string(extension));
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error)) continue;
-        std::ifstream file(path, std::ios::binary);
-        if (!file) continue;
-        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        if (auto text = ReadFile(
+                root_ / std::filesystem::path(std::string(name) + std::string(extension)))) {
+            return text;
+        }
     }
     return std::nullopt;
 }

@@ -8,8 +8,9 @@ namespace Norvale::Host {
 
 // Resources as files under one directory: the name "Settings/ViewSettings" is the file
 // Settings/ViewSettings with the first of the extensions ".json", ".txt", ".csv", ".bytes" that
-// exists. Names are checked before they touch the file system: only relative paths of plain
-// segments (letters, digits, " ", "_", "-", ".", none of them "." or "..") are accepted.
+// exists; a name that gives its own extension ("Data/analytics-config.yml") is that file. Names are
+// checked before they touch the file system: only relative paths of plain segments (letters,
+// digits, " ", "_", "-", ".", none of them "." or "..") are accepted.
 class FileResourceStore final : public Engine::IResourceStore {
   public:
     // The source tree's assets/ directory: the default when the host configuration names none.

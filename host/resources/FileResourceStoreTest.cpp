@@ -51,6 +51,14 @@ TEST_F(FileResourceStoreTest, JsonIsPreferredWhenTwoAssetsShareAName) {
     EXPECT_EQ(FileResourceStore(root_).LoadText("Settings/View"), "{}");
 }
 
+TEST_F(FileResourceStoreTest, ANameWithItsOwnExtensionIsThatFile) {
+    Put("Data/analytics-config.yml", "events: []\n");
+    Put("Data/analytics-config.yml.json", "{}");
+    const FileResourceStore store(root_);
+    EXPECT_EQ(store.LoadText("Data/analytics-config.yml"), "events: []\n");
+    EXPECT_EQ(store.LoadText("Data/analytics-config"), std::nullopt);
+}
+
 TEST_F(FileResourceStoreTest, NamesThatAreNotPlainRelativePathsAreRefused) {
     Put("secret.txt", "x");
     const FileResourceStore store(root_ / "inner");

@@ -7,7 +7,8 @@
 namespace Engine {
 
 // Where named resources come from on this platform. A name is a relative path without extension,
-// "/" between folders: "Settings/ViewSettings", "Logger/LoggerSettings_Production".
+// "/" between folders: "Settings/ViewSettings", "Logger/LoggerSettings_Production"; an asset whose
+// extension is not one the store knows is named with it: "Data/analytics-config.yml".
 // Implementations are safe to call from any thread.
 class IResourceStore {
   public:

@@ -9,21 +9,38 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Norvale::Utilities::VantaDelivery::UIConsole {
 
-namespace {
-
-struct ConsoleState {
+struct VantaUIConsoleManager::ConsoleState {
     // The world the console was made for: a new world (a test's) makes its own.
     std::optional<std::uint64_t> worldId;
     std::weak_ptr<VantaUIConsole> console;
     Reactive::DisposablePtr closeSubscription;
+
+    // The close button's subscription keeps its console's objects alive, so it goes with the
+    // console it was made for.
+    void DropCloseSubscription() {
+        if (closeSubscription) std::exchange(closeSubscription, nullptr)->Dispose();
+    }
+    ~ConsoleState() { DropCloseSubscription(); }
 };
 
+System::ProcessSlot<VantaUIConsoleManager::ConsoleState>& VantaUIConsoleManager::StateSlot() {
+    static System::ProcessSlot<ConsoleState> slot(
+        "Norvale::Utilities::VantaDelivery::UIConsole::VantaUIConsoleManager",
+        std::make_shared<ConsoleState>());
+    return slot;
+}
+
+namespace {
+
+using ConsoleState = VantaUIConsoleManager::ConsoleState;
+
+// Main thread only; the slot keeps the state alive while it is installed.
 ConsoleState& State() {
-    static ConsoleState state;
-    return state;
+    return *VantaUIConsoleManager::StateSlot().Peek();
 }
 
 std::shared_ptr<VantaUIConsole> Create(Scene::World& world) {
@@ -37,6 +54,9 @@ std::shared_ptr<VantaUIConsole> Create(Scene::World& world) {
                                                      &canvas->GameObject()->Transform());
     if (console == nullptr) return nullptr;
     console->GameObject()->SetActive(false);
+    // The subscription and its observer hold each other until disposed: the one of the console
+    // made for an earlier world would leak if it were only overwritten.
+    if (const auto previous = State().closeSubscription) previous->Dispose();
     State().closeSubscription =
         console->OnClose().Subscribe([weak = std::weak_ptr(console)](Reactive::Unit) {
             if (const auto alive = weak.lock(); Scene::IsAlive(alive)) alive->Hide();
@@ -50,6 +70,7 @@ std::shared_ptr<VantaUIConsole> Require(const char* operation) {
     ConsoleState& state = State();
     Scene::World& world = Scene::World::Current();
     if (state.worldId != world.Id()) {
+        state.DropCloseSubscription();
         state.worldId = world.Id();
         state.console = Create(world);
     }

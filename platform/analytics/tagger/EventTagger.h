@@ -1,0 +1,84 @@
+#pragma once
+// The analytics fan-out: hands each event, revenue event and user change to every adapter that
+// takes it, synchronously, before the call returns. Which adapter receives which event key is up
+// to its rules (Rules, by the adapter's Id); revenue events reach every revenue adapter.
+//
+//   auto tagger = EventTagger::With({amplitude, braze, appsFlyer});
+//   auto rules = std::make_shared<DefaultRuleSet>();
+//   rules->AddRule(std::make_shared<AcceptOnly>(appsFlyerKeys), *appsFlyer);
+//   tagger->SetRules(rules);
+//   tagger->TagEvent(EventCategories::Gameplay(), "click_play");     // "gpy_click_play"
+//
+// Errors of rules, adapters and listeners are not caught: they reach the caller, and the
+// adapters after the one that failed do not receive that call. Main thread only, except the
+// user listeners, which may be added and removed from any thread (UserUpdateListeners).
+
+#include "platform/analytics/rules/RuleSet.h"
+#include "platform/analytics/tagger/IEventTagger.h"
+#include "platform/analytics/tagger/TaggerInterfaces.h"
+#include "platform/analytics/tagger/UserInfo.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Norvale::Analytics {
+
+class EventTagger final : public IEventProvider, public IEventTagger {
+  public:
+    using Adapters = std::vector<std::shared_ptr<IAnalyticsTagger>>;
+
+    // With the standard UserPropertyKeys.
+    static std::shared_ptr<EventTagger> With(const Adapters& adapters);
+    static std::shared_ptr<EventTagger> With(std::shared_ptr<const IUserPropertyKeys> keys,
+                                             const Adapters& adapters);
+
+    // Gives each adapter, in order, the keys and then this tagger to register itself with.
+    // Null keys or adapters throw System::ArgumentNullException.
+    EventTagger(std::shared_ptr<const IUserPropertyKeys> userPropertyKeys,
+                const Adapters& adapters);
+    EventTagger(const EventTagger&) = delete;
+    EventTagger& operator=(const EventTagger&) = delete;
+
+    // Listeners added through OnUserInfoUpdate stay with the UserInfo current at that moment.
+    const std::shared_ptr<Analytics::UserInfo>& UserInfo() const { return userInfo_; }
+    void SetUserInfo(std::shared_ptr<Analytics::UserInfo> userInfo);
+
+    // Consulted afresh for every event.
+    const std::shared_ptr<IRuleSet>& Rules() const { return rules_; }
+    void SetRules(std::shared_ptr<IRuleSet> rules);
+
+    void RegisterRevenueTagger(std::shared_ptr<IRevenueEvent> tagger) override;
+    void RegisterTagger(std::shared_ptr<ITagEvent> tagger) override;
+    UserUpdateListeners::Token OnUserInfoUpdate(UserUpdateEvent handler) override;
+
+    using IEventTagger::TagEvent;
+    using IEventTagger::TagRevenueEvent;
+
+    std::string UserId() const override { return userInfo_->Id(); }
+    void SetUserId(std::string userId) override { userInfo_->SetUserId(std::move(userId)); }
+    void SetUserProperty(const std::string& key, PropertyValue value) override;
+    void SetUserProperties(const Properties& properties) override;
+    std::shared_ptr<const IUserPropertyKeys> GetUserPropertyKeys() const override {
+        return userPropertyKeys_;
+    }
+    bool HasRevenueTagger(const std::shared_ptr<IRevenueEvent>& tagger) const override;
+    bool HasTagger(const std::shared_ptr<ITagEvent>& tagger) const override;
+    void TagEvent(std::string_view eventKey) override;
+    void TagEvent(std::string_view eventKey, const Properties& properties) override;
+    void TagRevenueEvent(const RevenueProperties& revenueProperties) override;
+    void TagEvent(const EventCategories::EventCategory& eventCategory,
+                  std::string_view eventName) override;
+    void TagEvent(const EventCategories::EventCategory& eventCategory, std::string_view eventName,
+                  const Properties& properties) override;
+
+  private:
+    std::shared_ptr<Analytics::UserInfo> userInfo_;
+    std::shared_ptr<const IUserPropertyKeys> userPropertyKeys_;
+    std::vector<std::shared_ptr<ITagEvent>> taggers_;
+    std::vector<std::shared_ptr<IRevenueEvent>> revenueTaggers_;
+    std::shared_ptr<IRuleSet> rules_;
+};
+
+}  // namespace Norvale::Analytics
