@@ -49,6 +49,8 @@ System::ProcessSlot<PopUpsTransition::OverlayBackground>& PopUpsTransition::Back
 
 void PopUpsTransition::Scale(const SceneObject& object, float from, float to,
                              TransitionAction onComplete) const {
+    // The tween's first value comes with the next frame; until then the popup is at its start.
+    if (object != nullptr) object->Transform().SetLocalScale({from, from, 0});
     std::weak_ptr<Scene::GameObject> target = object;
     // Not cancellable: the subscription runs to its end on its own.
     Utilities::Rx::RxTween::Make(Scene::Vector3(from, from, 0), Scene::Vector3(to, to, 0),
