@@ -87,6 +87,9 @@ inline constexpr Setting PreferencesFile{"preferencesFile", ""};
 // Where the host's AppsFlyer SDK appends its journal of calls (JSON lines); empty: none.
 inline constexpr Setting AppsFlyerJournal{"appsFlyerJournal", ""};
 
+// The application's version as the store knows it ("Norv-Agent" header).
+inline constexpr Setting ApplicationVersion{"applicationVersion", "1.0.0"};
+
 // The value of the game back-end's "tag" header and of the race socket's.
 inline constexpr Setting GameTag{"gameTag", "ENRFOC_RSEHVP_PDVSGQKRK"};
 
