@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
   g++-12 make cmake pkg-config ca-certificates openssl
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libcurl4-openssl-dev libboost1.81-dev libsqlite3-dev libssl-dev libfmt-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libboost1.81-dev libboost-url1.81-dev libsqlite3-dev libssl-dev libfmt-dev
 )
 
 install_missing() {

@@ -46,6 +46,8 @@ struct Response {
     std::chrono::milliseconds delay{0};
     // Close the connection without answering.
     bool drop = false;
+    // Send the body in chunks, with no Content-Length.
+    bool chunked = false;
 
     static Response Json(int status, std::string body);
     static Response Text(int status, std::string body);

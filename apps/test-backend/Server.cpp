@@ -81,6 +81,26 @@ class Session : public std::enable_shared_from_this<Session> {
         parser_.emplace();
         parser_->body_limit(BodyLimit);
         beast::get_lowest_layer(stream_).expires_after(IdleTimeout);
+        http::async_read_header(stream_, buffer_, *parser_,
+                                [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                    self->OnHeader(error);
+                                });
+    }
+
+    // A client that asked "Expect: 100-continue" waits for the interim answer before it sends
+    // the body; anything else reads on at once.
+    void OnHeader(beast::error_code error) {
+        if (error) return OnRead(error);
+        const auto expect = parser_->get()[http::field::expect];
+        if (!beast::iequals(expect, "100-continue")) return ReadBody();
+        continue_ = {http::status::continue_, 11};
+        http::async_write(stream_, continue_,
+                          [self = shared_from_this()](beast::error_code writeError, std::size_t) {
+                              if (!writeError) self->ReadBody();
+                          });
+    }
+
+    void ReadBody() {
         http::async_read(stream_, buffer_, *parser_,
                          [self = shared_from_this()](beast::error_code error, std::size_t) {
                              self->OnRead(error);
@@ -117,7 +137,11 @@ class Session : public std::enable_shared_from_this<Session> {
         for (const auto& header : answer.headers) response_.insert(header.name, header.value);
         response_.body() = std::move(answer.body);
         response_.keep_alive(keepAlive_);
-        response_.prepare_payload();
+        if (answer.chunked) {
+            response_.chunked(true);
+        } else {
+            response_.prepare_payload();
+        }
         beast::get_lowest_layer(stream_).expires_after(IdleTimeout);
         http::async_write(stream_, response_,
                           [self = shared_from_this()](beast::error_code error, std::size_t) {
@@ -140,6 +164,7 @@ class Session : public std::enable_shared_from_this<Session> {
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
+    http::response<http::empty_body> continue_;
     bool keepAlive_ = true;
 };
 

@@ -51,6 +51,11 @@ class JsonArray : public JsonArrayObject {
     static JsonArray FromJson(std::string_view json) {
         return JsonArray(ParseText(json, RootKind::Array).AsArray());
     }
+    // The same under the caller's reader settings (date-shaped text read as dates, a lower
+    // nesting bound).
+    static JsonArray FromJson(std::string_view json, const ReaderSettings& settings) {
+        return JsonArray(ParseText(json, RootKind::Array, settings).AsArray());
+    }
     static JsonArray Create() { return JsonArray(); }
     static JsonArray CreateFrom(std::shared_ptr<JsonArrayNode> node) {
         return JsonArray(std::move(node));

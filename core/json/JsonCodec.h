@@ -21,6 +21,7 @@
 // object or array.
 
 #include "core/json/CamelCase.h"
+#include "core/json/ContractResolvers.h"
 #include "core/json/IsoDateTime.h"
 #include "core/json/JsonExceptions.h"
 #include "core/json/JsonText.h"
@@ -46,11 +47,24 @@ enum class MemberHandling { Ignore, Error };
 
 struct ReadOptions {
     MemberHandling UnknownMembers = MemberHandling::Ignore;
+    // The rule that names record members; null camel-cases.
+    const ContractResolvers::IContractResolver* Naming = nullptr;
 };
 
 struct WriteOptions {
     DateForm Dates = DateForm::Iso;
+    // The rule that names record members and dictionary keys; null camel-cases.
+    const ContractResolvers::IContractResolver* Naming = nullptr;
 };
+
+namespace Detail {
+
+inline std::string MemberName(std::string_view name,
+                              const ContractResolvers::IContractResolver* naming) {
+    return naming ? naming->ResolvePropertyName(name) : ToCamelCase(name);
+}
+
+}  // namespace Detail
 
 // The conversions of one type: `static void Write(JsonTree&, const T&, const WriteOptions&)` and
 // `static void Read(const JsonValue&, T&, const ReadOptions&)` (Read replaces the whole value).
@@ -310,7 +324,7 @@ requires Detail::IsStringMap<T>::value struct Codec<T> {
         std::unordered_set<std::string> written;
         written.reserve(value.size());
         for (const auto& [key, mapped] : value) {
-            std::string name = ToCamelCase(key);
+            std::string name = Detail::MemberName(key, options.Naming);
             if (!written.insert(name).second) Detail::ThrowDuplicateKey(name);
             Detail::AppendMember(tree, std::move(name), Encode<Mapped>(mapped, options));
         }

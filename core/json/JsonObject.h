@@ -19,6 +19,7 @@
 #include "core/json/JsonCodec.h"
 #include "core/json/JsonErrors.h"
 #include "core/json/JsonValue.h"
+#include "core/json/Uri.h"
 
 #include <algorithm>
 #include <chrono>
@@ -46,8 +47,8 @@ template <class T>
 concept AddableScalar = std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> ||
     std::is_same_v<T, float> || std::is_same_v<T, bool> || std::is_same_v<T, char16_t> ||
     std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view> ||
-    std::is_same_v<T, const char*> || std::is_array_v<T> || IsSystemTimePoint<T>::value ||
-    IsDuration<T>::value;
+    std::is_same_v<T, const char*> || std::is_same_v<T, Uri> || std::is_array_v<T> ||
+    IsSystemTimePoint<T>::value || IsDuration<T>::value;
 
 template <class T>
 concept Sequence = IsVector<T>::value || IsStringMap<T>::value;
@@ -119,6 +120,8 @@ class JsonObject {
     std::chrono::milliseconds GetTimeSpan(std::string_view key) const {
         return GetObject<std::chrono::milliseconds>(key);
     }
+    // JSON null reads as the empty Uri; text that is not an absolute URI does not read.
+    Uri GetUri(std::string_view key) const { return GetObject<Uri>(key); }
     // A one-character text as its UTF-16 unit.
     char16_t GetChar(std::string_view key) const { return GetObject<char16_t>(key); }
     // A view of a copy of the member's object node.

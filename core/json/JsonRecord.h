@@ -60,6 +60,20 @@ const std::vector<std::string>& RecordNames() {
     return names;
 }
 
+// The JSON names of a record's fields under `naming`: the cached camel-cased ones when it is
+// null, else resolved into `resolved`.
+template <Record T>
+const std::vector<std::string>& NamesUnder(const ContractResolvers::IContractResolver* naming,
+                                           std::vector<std::string>& resolved) {
+    if (naming == nullptr) return RecordNames<T>();
+    resolved = std::apply(
+        [&](const auto&... field) {
+            return std::vector<std::string>{MemberName(field.Name, naming)...};
+        },
+        FieldsOf<T>());
+    return resolved;
+}
+
 // The field a document member fills: its exact name first, then ignoring case; names.size() when
 // none does.
 std::size_t FindField(const std::vector<std::string>& names, std::string_view key);
@@ -72,7 +86,8 @@ template <Record T>
 struct Codec<T> {
     static void Write(JsonTree& tree, const T& value, const WriteOptions& options) {
         tree = JsonTree::object();
-        const auto& names = Detail::RecordNames<T>();
+        std::vector<std::string> resolved;
+        const auto& names = Detail::NamesUnder<T>(options.Naming, resolved);
         std::size_t index = 0;
         std::apply(
             [&](const auto&... field) {
@@ -87,7 +102,8 @@ struct Codec<T> {
         value = T{};
         if (json.IsNull()) return;
         if (json.Kind() != JsonKind::Object) Detail::ThrowCannotConvert(json, SimpleTypeName());
-        const auto& names = Detail::RecordNames<T>();
+        std::vector<std::string> resolved;
+        const auto& names = Detail::NamesUnder<T>(options.Naming, resolved);
         for (const auto& [key, member] : json.AsObject()->Members()) {
             const std::size_t index = Detail::FindField(names, key);
             if (index == names.size()) {

@@ -2,6 +2,7 @@
 
 #include "core/json/JsonExceptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -23,6 +24,28 @@ std::string ReasonOf(const std::exception& error) {
     return message;
 }
 
+// At most a few dozen bytes of `text`, cut before a UTF-8 sequence, with "..." when cut: a
+// message never carries a whole 50 MB token.
+std::string Excerpt(std::string_view text) {
+    constexpr std::size_t Longest = 32;
+    if (text.size() <= Longest) return std::string(text);
+    std::size_t end = Longest;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end)) + "...";
+}
+
+// nlohmann's reason with the token it quotes ("last read: '...'", "number overflow parsing
+// '...'") cut to an excerpt; the reason already names the line and column.
+std::string ParseErrorReason(const std::exception& error) {
+    const std::string message = ReasonOf(error);
+    const auto open = message.find('\'');
+    const auto close = message.rfind('\'');
+    if (open == std::string::npos || close <= open) return message;
+    return message.substr(0, open + 1) +
+           Excerpt(std::string_view(message).substr(open + 1, close - open - 1)) +
+           message.substr(close);
+}
+
 // Builds our tree from nlohmann's SAX events. Parsing stops at the first refused event.
 class TreeBuilder {
   public:
@@ -32,7 +55,10 @@ class TreeBuilder {
     using string_t = NlohmannJson::string_t;
     using binary_t = NlohmannJson::binary_t;
 
-    explicit TreeBuilder(RootKind root) : root_(root) {}
+    TreeBuilder(RootKind root, const ReaderSettings& settings)
+        : root_(root),
+          maxDepth_(std::min(settings.MaxDepth, MaxDepth)),
+          readsDates_(settings.Dates == DateParseHandling::DateTime) {}
 
     bool null() { return Place(JsonValue()); }
     bool boolean(bool value) { return Place(JsonValue::Boolean(value)); }
@@ -44,10 +70,17 @@ class TreeBuilder {
         return Place(JsonValue::Unsigned(value));
     }
     bool number_float(number_float_t value, const string_t& text) {
-        if (!std::isfinite(value)) return Fail("number " + text + " is out of range");
+        if (!std::isfinite(value)) return Fail("number " + Excerpt(text) + " is out of range");
         return Place(JsonValue::Float(value));
     }
-    bool string(string_t& value) { return Place(JsonValue::String(std::move(value))); }
+    bool string(string_t& value) {
+        if (readsDates_) {
+            if (const auto date = ParseDate(value); date.HasValue()) {
+                return Place(JsonValue::Date(date.Value()));
+            }
+        }
+        return Place(JsonValue::String(std::move(value)));
+    }
     bool binary(binary_t&) { return Fail("binary values are not JSON text"); }
 
     bool start_object(std::size_t) {
@@ -77,7 +110,7 @@ class TreeBuilder {
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
-        return Fail(ReasonOf(error));
+        return Fail(ParseErrorReason(error));
     }
 
     const std::string& Error() const { return error_; }
@@ -96,8 +129,8 @@ class TreeBuilder {
     }
 
     bool Open(JsonValue container) {
-        if (frames_.size() >= MaxDepth) {
-            return Fail("JSON nests deeper than " + std::to_string(MaxDepth) + " levels");
+        if (frames_.size() >= maxDepth_) {
+            return Fail("JSON nests deeper than " + std::to_string(maxDepth_) + " levels");
         }
         return Place(std::move(container));
     }
@@ -126,6 +159,8 @@ class TreeBuilder {
     }
 
     RootKind root_;
+    std::size_t maxDepth_;
+    bool readsDates_;
     std::vector<Frame> frames_;
     JsonValue result_;
     std::string error_;
@@ -201,8 +236,8 @@ JsonValue ConvertTree(Tree& tree, std::size_t depth) {
 
 }  // namespace
 
-JsonValue ParseText(std::string_view text, RootKind root) {
-    TreeBuilder builder(root);
+JsonValue ParseText(std::string_view text, RootKind root, const ReaderSettings& settings) {
+    TreeBuilder builder(root, settings);
     const bool parsed = NlohmannJson::sax_parse(text.begin(), text.end(), &builder);
     if (!parsed) {
         throw JsonReaderException(builder.Error().empty() ? "the text is not JSON"
@@ -211,7 +246,13 @@ JsonValue ParseText(std::string_view text, RootKind root) {
     return builder.TakeResult();
 }
 
-JsonTree ToTree(const JsonValue& value, DateForm dates) {
+namespace {
+
+JsonTree TreeAt(const JsonValue& value, DateForm dates, std::size_t depth) {
+    if (value.IsContainer() && depth >= MaxDepth) {
+        throw JsonWriterException("JSON nests deeper than " + std::to_string(MaxDepth) +
+                                  " levels and cannot be written");
+    }
     switch (value.Kind()) {
         case JsonKind::Null:
             return JsonTree();
@@ -234,7 +275,7 @@ JsonTree ToTree(const JsonValue& value, DateForm dates) {
                 static_cast<JsonTree::object_t::Container&>(tree.get_ref<JsonTree::object_t&>());
             members.reserve(value.AsObject()->Size());
             for (const auto& [key, member] : value.AsObject()->Members()) {
-                members.emplace_back(key, ToTree(member, dates));
+                members.emplace_back(key, TreeAt(member, dates, depth + 1));
             }
             return tree;
         }
@@ -243,7 +284,7 @@ JsonTree ToTree(const JsonValue& value, DateForm dates) {
             auto& elements = tree.get_ref<JsonTree::array_t&>();
             elements.reserve(value.AsArray()->Size());
             for (const auto& element : value.AsArray()->Elements()) {
-                elements.push_back(ToTree(element, dates));
+                elements.push_back(TreeAt(element, dates, depth + 1));
             }
             return tree;
         }
@@ -251,9 +292,23 @@ JsonTree ToTree(const JsonValue& value, DateForm dates) {
     return JsonTree();
 }
 
+}  // namespace
+
+JsonTree ToTree(const JsonValue& value, DateForm dates) {
+    return TreeAt(value, dates, 0);
+}
+
 std::string WriteText(const JsonTree& tree) {
     try {
         return tree.dump();
+    } catch (const nlohmann::json::type_error& error) {
+        throw JsonWriterException(ReasonOf(error));
+    }
+}
+
+std::string WriteIndentedText(const JsonTree& tree, int indent) {
+    try {
+        return tree.dump(indent);
     } catch (const nlohmann::json::type_error& error) {
         throw JsonWriterException(ReasonOf(error));
     }

@@ -52,6 +52,61 @@ TEST(JsonTextTest, NestingUpToTheLimitIsRead) {
     EXPECT_EQ(json.ToString(), Nested('{', '}', MaxDepth));
 }
 
+// A chain of `depth` objects, each the member "a" of the one above, built without the parser.
+JsonValue Chain(std::size_t depth) {
+    auto root = std::make_shared<JsonObjectNode>();
+    JsonObjectNode* tip = root.get();
+    for (std::size_t i = 1; i < depth; ++i) {
+        auto next = std::make_shared<JsonObjectNode>();
+        JsonObjectNode* raw = next.get();
+        tip->Append("a", JsonValue::Object(std::move(next)));
+        tip = raw;
+    }
+    tip->Append("a", JsonValue::Integer(1));
+    return JsonValue::Object(std::move(root));
+}
+
+TEST(JsonTextTest, WritingAndCopyingRefuseWhatTheParserWouldRefuse) {
+    EXPECT_EQ(WriteText(Chain(MaxDepth), DateForm::Iso), Nested('{', '}', MaxDepth));
+    EXPECT_NO_THROW(Chain(MaxDepth).DeepCopy());
+    for (const std::size_t depth : {MaxDepth + 1, std::size_t{100'000}}) {
+        SCOPED_TRACE(depth);
+        const auto chain = Chain(depth);
+        EXPECT_THROW(WriteText(chain, DateForm::Iso), JsonWriterException);
+        EXPECT_THROW(chain.DeepCopy(), JsonSerializationException);
+        EXPECT_THROW(chain.AsObject()->DeepCopy(), JsonSerializationException);
+        EXPECT_THROW(JsonObject::CreateFrom(chain.AsObject()).ToString(), JsonWriterException);
+    }
+}
+
+TEST(JsonTextTest, AChainFarDeeperThanTheStackIsReleasedWithoutRecursion) {
+    auto chain = Chain(1'000'000);
+    // Shared nodes are left to their other holders.
+    const auto shared = chain.AsObject()->Find("a")->AsObject();
+    chain = JsonValue();
+    EXPECT_EQ(shared.use_count(), 1);
+    EXPECT_TRUE(shared->Contains("a"));
+}
+
+TEST(JsonTextTest, AParseErrorCarriesAShortExcerptWithItsPosition) {
+    const std::string unterminated = "{\"a\":\"" + std::string(5'000'000, 'x');
+    try {
+        JsonObject::FromJson(unterminated);
+        FAIL() << "parsed";
+    } catch (const JsonReaderException& error) {
+        const std::string message = error.what();
+        EXPECT_LT(message.size(), 300u) << message.substr(0, 300);
+        EXPECT_NE(message.find("line 1"), std::string::npos) << message;
+        EXPECT_NE(message.find("\"xxxx"), std::string::npos) << message;
+    }
+    try {
+        JsonObject::FromJson("{\"a\":1e" + std::string(1'000'000, '9') + "}");
+        FAIL() << "parsed";
+    } catch (const JsonReaderException& error) {
+        EXPECT_LT(std::string(error.what()).size(), 300u);
+    }
+}
+
 TEST(JsonTextTest, ArrayRootIsRequiredOfJsonArray) {
     EXPECT_THROW(JsonArray<int>::FromJson("{}"), JsonReaderException);
     EXPECT_THROW(JsonArray<int>::FromJson("null"), JsonReaderException);

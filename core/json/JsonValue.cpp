@@ -1,5 +1,8 @@
 #include "core/json/JsonValue.h"
 
+#include "core/json/JsonExceptions.h"
+
+#include <string>
 #include <unordered_set>
 
 namespace Norvale::Json {
@@ -28,15 +31,62 @@ std::string_view KindName(JsonKind kind) {
     return "value";
 }
 
-JsonValue JsonValue::DeepCopy() const {
-    switch (Kind()) {
-        case JsonKind::Object:
-            return Object(AsObject()->DeepCopy());
-        case JsonKind::Array:
-            return Array(AsArray()->DeepCopy());
-        default:
-            return *this;
+struct NodeAccess {
+    static JsonValue Copy(const JsonValue& value, std::size_t depth) {
+        if (!value.IsContainer()) return value;
+        if (depth >= MaxDepth) {
+            throw JsonSerializationException("JSON nests deeper than " + std::to_string(MaxDepth) +
+                                             " levels and cannot be copied");
+        }
+        if (value.Kind() == JsonKind::Object) {
+            return JsonValue::Object(CopyObject(*value.AsObject(), depth));
+        }
+        return JsonValue::Array(CopyArray(*value.AsArray(), depth));
     }
+
+    static std::shared_ptr<JsonObjectNode> CopyObject(const JsonObjectNode& node,
+                                                      std::size_t depth) {
+        auto copy = std::make_shared<JsonObjectNode>();
+        copy->members_.reserve(node.members_.size());
+        for (const auto& [key, member] : node.members_) {
+            copy->members_.emplace_back(key, Copy(member, depth + 1));
+        }
+        return copy;
+    }
+
+    static std::shared_ptr<JsonArrayNode> CopyArray(const JsonArrayNode& node, std::size_t depth) {
+        auto copy = std::make_shared<JsonArrayNode>();
+        copy->elements_.reserve(node.elements_.size());
+        for (const auto& element : node.elements_) {
+            copy->elements_.push_back(Copy(element, depth + 1));
+        }
+        return copy;
+    }
+
+    // Moves `value` onto `pending` when it is a container.
+    static void TakeContainers(std::vector<JsonValue>& pending, JsonValue& value) {
+        if (value.IsContainer()) pending.push_back(std::move(value));
+    }
+
+    // Drops each pending container; a node held by nothing else first hands its own containers
+    // over, so that it dies with no child that would recurse.
+    static void Release(std::vector<JsonValue>& pending) {
+        while (!pending.empty()) {
+            JsonValue value = std::move(pending.back());
+            pending.pop_back();
+            if (value.Kind() == JsonKind::Object && value.AsObject().use_count() == 1) {
+                for (auto& member : value.AsObject()->members_) {
+                    TakeContainers(pending, member.second);
+                }
+            } else if (value.Kind() == JsonKind::Array && value.AsArray().use_count() == 1) {
+                for (auto& element : value.AsArray()->elements_) TakeContainers(pending, element);
+            }
+        }
+    }
+};
+
+JsonValue JsonValue::DeepCopy() const {
+    return NodeAccess::Copy(*this, 0);
 }
 
 const void* JsonValue::NodeAddress() const {
@@ -96,18 +146,24 @@ bool JsonObjectNode::Remove(std::string_view key) {
     return true;
 }
 
+JsonObjectNode::~JsonObjectNode() {
+    std::vector<JsonValue> pending;
+    for (auto& member : members_) NodeAccess::TakeContainers(pending, member.second);
+    NodeAccess::Release(pending);
+}
+
+JsonArrayNode::~JsonArrayNode() {
+    std::vector<JsonValue> pending;
+    for (auto& element : elements_) NodeAccess::TakeContainers(pending, element);
+    NodeAccess::Release(pending);
+}
+
 std::shared_ptr<JsonObjectNode> JsonObjectNode::DeepCopy() const {
-    auto copy = std::make_shared<JsonObjectNode>();
-    copy->members_.reserve(members_.size());
-    for (const auto& [key, value] : members_) copy->members_.emplace_back(key, value.DeepCopy());
-    return copy;
+    return NodeAccess::CopyObject(*this, 0);
 }
 
 std::shared_ptr<JsonArrayNode> JsonArrayNode::DeepCopy() const {
-    auto copy = std::make_shared<JsonArrayNode>();
-    copy->elements_.reserve(elements_.size());
-    for (const auto& element : elements_) copy->elements_.push_back(element.DeepCopy());
-    return copy;
+    return NodeAccess::CopyArray(*this, 0);
 }
 
 bool Reaches(const JsonValue& from, const void* target) {

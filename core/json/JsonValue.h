@@ -8,6 +8,7 @@
 //   node->Find("coins")->AsInteger();   // 100
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,11 +20,16 @@
 
 namespace Norvale::Json {
 
+// Deeper documents are refused by the parser, and copying or writing refuses them alike: neither
+// a hostile document nor a long chain built in code may run the program out of stack.
+inline constexpr std::size_t MaxDepth = 128;
+
 // A date and time in UTC, to the clock's precision.
 using DateTime = std::chrono::system_clock::time_point;
 
 class JsonObjectNode;
 class JsonArrayNode;
+struct NodeAccess;
 
 enum class JsonKind { Null, Boolean, Integer, Unsigned, Float, String, Date, Object, Array };
 
@@ -78,7 +84,8 @@ class JsonValue {
     const std::shared_ptr<JsonObjectNode>& AsObject() const { return std::get<7>(value_); }
     const std::shared_ptr<JsonArrayNode>& AsArray() const { return std::get<8>(value_); }
 
-    // The same value with every container below it copied: the copy shares no node.
+    // The same value with every container below it copied: the copy shares no node. Throws
+    // JsonSerializationException for containers nested deeper than MaxDepth.
     JsonValue DeepCopy() const;
 
     // The address of the container node, or null for a scalar; identity of nodes.
@@ -102,6 +109,8 @@ class JsonObjectNode {
     JsonObjectNode() = default;
     JsonObjectNode(const JsonObjectNode&) = delete;
     JsonObjectNode& operator=(const JsonObjectNode&) = delete;
+    // Releases the nodes below one at a time, not recursively, however deep the chain.
+    ~JsonObjectNode();
 
     const std::vector<Member>& Members() const { return members_; }
     std::size_t Size() const { return members_.size(); }
@@ -122,6 +131,8 @@ class JsonObjectNode {
     std::shared_ptr<JsonObjectNode> DeepCopy() const;
 
   private:
+    friend struct NodeAccess;
+
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const {
@@ -142,6 +153,7 @@ class JsonArrayNode {
     JsonArrayNode() = default;
     JsonArrayNode(const JsonArrayNode&) = delete;
     JsonArrayNode& operator=(const JsonArrayNode&) = delete;
+    ~JsonArrayNode();
 
     const std::vector<JsonValue>& Elements() const { return elements_; }
     std::size_t Size() const { return elements_.size(); }
@@ -154,6 +166,8 @@ class JsonArrayNode {
     std::shared_ptr<JsonArrayNode> DeepCopy() const;
 
   private:
+    friend struct NodeAccess;
+
     std::vector<JsonValue> elements_;
 };
 

@@ -91,6 +91,38 @@ const std::string& Text(NativeArgs args, std::size_t index, std::string_view met
         "\"" + std::string(method) + "\" needs a string as argument " + std::to_string(index + 1));
 }
 
+namespace {
+
+template <class T>
+const T* Argument(NativeArgs args, std::size_t index) {
+    return index < args.size() ? std::get_if<T>(&args[index]) : nullptr;
+}
+
+[[noreturn]] void ThrowNeeds(std::string_view method, const char* kind, std::size_t index) {
+    throw Engine::NativeBridgeException("\"" + std::string(method) + "\" needs " + kind +
+                                        " as argument " + std::to_string(index + 1));
+}
+
+}  // namespace
+
+std::optional<std::string> NullableText(NativeArgs args, std::size_t index,
+                                        std::string_view method) {
+    if (Argument<std::monostate>(args, index)) return std::nullopt;
+    if (const auto* text = Argument<std::string>(args, index)) return *text;
+    ThrowNeeds(method, "a string or null", index);
+}
+
+// Exact kinds, as a JNI signature takes them: an int is no long and a long no int.
+std::int32_t Int(NativeArgs args, std::size_t index, std::string_view method) {
+    if (const auto* value = Argument<std::int32_t>(args, index)) return *value;
+    ThrowNeeds(method, "an int", index);
+}
+
+std::int64_t Long(NativeArgs args, std::size_t index, std::string_view method) {
+    if (const auto* value = Argument<std::int64_t>(args, index)) return *value;
+    ThrowNeeds(method, "a long", index);
+}
+
 std::shared_ptr<Engine::INativeObject> Object(NativeArgs args, std::size_t index,
                                               std::string_view method) {
     if (index < args.size()) {

@@ -14,9 +14,11 @@
 #include "platform_if/bridge/NativeProxy.h"
 #include "platform_if/bridge/NativeValue.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <shared_mutex>
 #include <span>
 #include <string>
@@ -72,6 +74,11 @@ namespace NativeArguments {
 
 void ExpectCount(NativeArgs args, std::size_t count, std::string_view method);
 const std::string& Text(NativeArgs args, std::size_t index, std::string_view method);
+// A text or null (nullopt).
+std::optional<std::string> NullableText(NativeArgs args, std::size_t index,
+                                        std::string_view method);
+std::int32_t Int(NativeArgs args, std::size_t index, std::string_view method);
+std::int64_t Long(NativeArgs args, std::size_t index, std::string_view method);
 std::shared_ptr<Engine::INativeObject> Object(NativeArgs args, std::size_t index,
                                               std::string_view method);
 // A callback object the program passed, for the native side to call back through.

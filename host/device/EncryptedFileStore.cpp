@@ -8,6 +8,8 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <chrono>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -110,12 +112,32 @@ SecretText Decrypt(const std::string& key, std::string_view file) {
     return plain;
 }
 
+// "20260314T101500Z": when a file was set aside, in names that sort by it.
+std::string UtcStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// Each file set aside keeps a name of its own ("<file>.unreadable.<time>.<n>"), so no earlier
+// one is ever overwritten.
 void SetAside(const std::filesystem::path& file, const std::string& why) {
-    const auto aside = file.string() + ".unreadable";
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    Engine::ConsoleLog::Error("The secure store file " + file.string() + " cannot be read (" + why +
-                              "); it was moved to " + aside + " and the store starts empty.");
+    const std::string stem = file.string() + ".unreadable." + UtcStamp() + ".";
+    for (int counter = 1;; ++counter) {
+        const std::string aside = stem + std::to_string(counter);
+        if (!OwnerOnlyFiles::MoveAsideAs(file, aside)) continue;
+        Engine::ConsoleLog::Error("The secure store file " + file.string() + " cannot be read (" +
+                                  why + "); it was moved to " + aside +
+                                  " and the store starts empty.");
+        return;
+    }
+}
+
+std::filesystem::path DirectoryOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
 // The store's key, made on first use.
@@ -170,11 +192,15 @@ std::mutex& UpdateMutex() {
     return mutex;
 }
 
+// Another process may change the file between a read and a write: the directory's lock is held
+// from the read to the write, and the file is read again under it.
 template <class Change>
 bool Update(const std::filesystem::path& storeFile, const std::filesystem::path& keyFile,
             Change&& change) {
     const std::lock_guard lock(UpdateMutex());
     try {
+        OwnerOnlyFiles::EnsureDirectory(DirectoryOf(storeFile));
+        const OwnerOnlyFiles::DirectoryLock processes(DirectoryOf(storeFile));
         auto entries = Load(storeFile, keyFile);
         if (change(entries)) Save(storeFile, keyFile, entries);
         return true;
@@ -196,6 +222,10 @@ EncryptedFileStore::EncryptedFileStore(std::filesystem::path storeFile,
 }
 
 std::optional<std::string> EncryptedFileStore::Get(std::string_view key) const {
+    std::error_code missing;
+    if (!std::filesystem::is_directory(DirectoryOf(storeFile_), missing)) return std::nullopt;
+    // Reading may set the file aside, which must not race another process's write.
+    const OwnerOnlyFiles::DirectoryLock processes(DirectoryOf(storeFile_));
     const auto entries = Load(storeFile_, keyFile_);
     const auto found = entries.find(key);
     if (found == entries.end()) return std::nullopt;

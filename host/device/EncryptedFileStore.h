@@ -6,12 +6,13 @@
 //
 // Every change rewrites the file atomically (a temporary file, fsync, rename, fsync of the
 // directory), so a crash leaves either the old content or the new one. A file that cannot be
-// decrypted (damaged, or made under a lost key) is set aside as "<file>.unreadable", reported on
-// the console log, and the store starts empty.
+// decrypted (damaged, or made under a lost key) is set aside as "<file>.unreadable.<time>.<n>"
+// (a name of its own each time), reported on the console log, and the store starts empty.
 //
 // Nothing is cached: every call reads the file, so several stores over one file, in this process
-// or another, see each other's changes. Changes within one process never overlap; the file is
-// meant for one client process at a time.
+// or another, see each other's changes. Each change holds an advisory lock on the file's
+// directory from its read to its write, so no change that reported success is lost to another
+// process's.
 
 #include <filesystem>
 #include <optional>

@@ -4,9 +4,15 @@
 #include "testing/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 #include <vector>
@@ -27,9 +33,52 @@ mode_t ModeOf(const fs::path& path) {
     return status.st_mode & 07777;
 }
 
+// Runs `work` in a child process; its result is the child's exit status.
+pid_t StartChild(const std::function<int()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int status = 3;
+        try {
+            status = work();
+        } catch (...) {
+        }
+        ::_exit(status);
+    }
+    return child;
+}
+
+// The child's exit status; -1, after killing it, when it has not ended within 20 seconds.
+int WaitForChild(pid_t child) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child) {
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return -1;
+}
+
+int RunInChild(const std::function<int()>& work) {
+    return WaitForChild(StartChild(work));
+}
+
 class EncryptedFileStoreTest : public testing::Test {
   protected:
     EncryptedFileStore Store() const { return EncryptedFileStore(storeFile_, keyFile_); }
+
+    std::vector<fs::path> SetAside() const {
+        std::vector<fs::path> paths;
+        for (const auto& entry : fs::directory_iterator(storeFile_.parent_path())) {
+            if (entry.path().filename().string().starts_with("preferences.bin.unreadable.")) {
+                paths.push_back(entry.path());
+            }
+        }
+        return paths;
+    }
 
     const Testing::TemporaryDirectory directory_{"securestore"};
     const fs::path root_ = directory_.Path();
@@ -96,9 +145,61 @@ TEST_F(EncryptedFileStoreTest, ADamagedFileIsSetAsideReportedAndTheStoreStartsEm
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("cannot be read"), std::string::npos);
     EXPECT_EQ(errors[0].find("v\""), std::string::npos);
-    EXPECT_TRUE(fs::exists(storeFile_.string() + ".unreadable"));
+    EXPECT_EQ(SetAside().size(), 1u);
     ASSERT_TRUE(Store().Set("k", "fresh"));
     EXPECT_EQ(Store().Get("k"), "fresh");
+}
+
+TEST_F(EncryptedFileStoreTest, EveryFileSetAsideKeepsANameOfItsOwn) {
+    fs::create_directories(storeFile_.parent_path());
+    for (const auto* damaged : {"first damaged content", "second damaged content"}) {
+        std::ofstream(storeFile_, std::ios::binary | std::ios::trunc) << damaged;
+        Testing::ErrorsLoggedDuring([&] { EXPECT_EQ(Store().Get("k"), std::nullopt); });
+    }
+    std::vector<std::string> contents;
+    for (const auto& path : SetAside()) contents.push_back(Slurp(path));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents,
+              (std::vector<std::string>{"first damaged content", "second damaged content"}));
+}
+
+TEST_F(EncryptedFileStoreTest, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
+    fs::create_directories(storeFile_.parent_path());
+    ASSERT_EQ(::mkfifo(storeFile_.c_str(), 0600), 0);
+    // In a child, so that a store that waited on the FIFO fails the test instead of hanging it.
+    const int status = RunInChild([&] {
+        auto store = Store();
+        try {
+            store.Get("k");
+            return 1;
+        } catch (const std::system_error&) {
+        }
+        return store.Set("k", "v") ? 2 : 0;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(EncryptedFileStoreTest, TwoProcessesSettingKeysAtOnceLoseNone) {
+    constexpr int Keys = 150;
+    const auto writer = [&](const std::string& prefix) {
+        return [&, prefix] {
+            auto store = Store();
+            for (int i = 0; i < Keys; ++i) {
+                if (!store.Set(prefix + std::to_string(i), "v")) return 1;
+            }
+            return 0;
+        };
+    };
+    const pid_t first = StartChild(writer("a"));
+    const pid_t second = StartChild(writer("b"));
+    EXPECT_EQ(WaitForChild(first), 0);
+    EXPECT_EQ(WaitForChild(second), 0);
+    int lost = 0;
+    for (int i = 0; i < Keys; ++i) {
+        lost += Store().Get("a" + std::to_string(i)) != "v";
+        lost += Store().Get("b" + std::to_string(i)) != "v";
+    }
+    EXPECT_EQ(lost, 0);
 }
 
 TEST_F(EncryptedFileStoreTest, AStoreMadeUnderALostKeyIsSetAside) {

@@ -1,5 +1,6 @@
 #include "host/device/NativeComponents.h"
 
+#include "host/bridge/AppRaterClass.h"
 #include "host/bridge/PlayerClass.h"
 #include "host/device/UniqueIdClass.h"
 
@@ -14,6 +15,8 @@ std::shared_ptr<NativeClassRegistry> MakeNativeRuntime(NativeComponentSettings s
     RegisterSecurePreferencesClass(*registry, settings.SecureStore
                                                   ? std::move(*settings.SecureStore)
                                                   : DefaultSecureStoreLocation());
+    RegisterLocalNotificationManagerClass(*registry, settings.LocalNotifications);
+    RegisterAppRaterClass(*registry);
     return registry;
 }
 

@@ -1,6 +1,7 @@
 #include "host/device/OwnerOnlyFiles.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,7 +88,9 @@ void EnsureDirectory(const std::filesystem::path& directory) {
 }
 
 std::optional<std::string> Read(const std::filesystem::path& file) {
-    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    // Non-blocking so that a FIFO or a device in the file's place cannot hang the open; once
+    // the descriptor is known to be a regular file the flag changes nothing.
+    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (fd.Get() < 0) {
         if (errno == ENOENT) return std::nullopt;
         Fail("cannot open", file);
@@ -134,6 +137,30 @@ bool CreateExclusive(const std::filesystem::path& file, std::string_view content
     }
     SyncDirectory(DirectoryOf(file));
     return true;
+}
+
+bool MoveAsideAs(const std::filesystem::path& file, const std::filesystem::path& aside) {
+    if (::link(file.c_str(), aside.c_str()) != 0) {
+        if (errno == EEXIST) return false;
+        Fail("cannot set aside", file);
+    }
+    if (::unlink(file.c_str()) != 0) Fail("cannot set aside", file);
+    return true;
+}
+
+DirectoryLock::DirectoryLock(const std::filesystem::path& directory)
+    : fd_(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) Fail("cannot open", directory);
+    while (::flock(fd_, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        const int error = errno;
+        ::close(fd_);
+        Fail("cannot lock", directory, error);
+    }
+}
+
+DirectoryLock::~DirectoryLock() {
+    ::close(fd_);  // releases the lock
 }
 
 }  // namespace Norvale::Host::OwnerOnlyFiles

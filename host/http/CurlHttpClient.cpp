@@ -37,18 +37,13 @@ void InitialiseCurlOnce() {
     });
 }
 
-bool IsHeaderSafe(std::string_view text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
-}
-
 void ValidateOptions(const HttpRequestOptions& options) {
     const auto& method = options.method;
     if (method != "GET" && method != "POST" && method != "PUT" && method != "DELETE") {
         throw System::ArgumentException("HTTP method " + method + " is not supported", "method");
     }
     for (const auto& header : options.headers) {
-        if (header.name.empty() || header.name.find(':') != std::string::npos ||
-            !IsHeaderSafe(header.name) || !IsHeaderSafe(header.value)) {
+        if (!Engine::IsHeaderToken(header.name) || !Engine::IsHeaderValueSafe(header.value)) {
             throw System::ArgumentException("header cannot be sent: " + header.name, "headers");
         }
     }
@@ -112,7 +107,11 @@ class CurlRequest final : public Engine::IHttpRequest {
         long code = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code);
         responseCode_ = code;
-        if (result != CURLE_OK) {
+        if (bodyTooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+            result_ = CURLE_FILESIZE_EXCEEDED;
+            error_ = "the response body is larger than the limit of " +
+                     std::to_string(core_->settings.maxResponseBytes) + " bytes";
+        } else if (result != CURLE_OK) {
             error_ =
                 errorBuffer_[0] != '\0' ? std::string(errorBuffer_) : curl_easy_strerror(result);
         }
@@ -134,6 +133,9 @@ class CurlRequest final : public Engine::IHttpRequest {
             curl_easy_setopt(easy_, CURLOPT_CAINFO, core_->settings.caBundlePath.c_str());
         }
         curl_easy_setopt(easy_, CURLOPT_TIMEOUT, static_cast<long>(options_.timeoutSeconds));
+        // A length announced beyond the bound fails before any of the body is read.
+        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(core_->settings.maxResponseBytes));
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlRequest::OnBody);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlRequest::OnHeader);
@@ -174,9 +176,17 @@ class CurlRequest final : public Engine::IHttpRequest {
         headerList_ = next;
     }
 
+    // A body without a length is bounded as it arrives: returning less than was handed over
+    // makes libcurl abort the transfer.
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
-        static_cast<CurlRequest*>(self)->body_.append(data, size * count);
-        return size * count;
+        auto& request = *static_cast<CurlRequest*>(self);
+        const std::size_t length = size * count;
+        if (length > request.core_->settings.maxResponseBytes - request.body_.size()) {
+            request.bodyTooLarge_ = true;
+            return 0;
+        }
+        request.body_.append(data, length);
+        return length;
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
@@ -192,6 +202,7 @@ class CurlRequest final : public Engine::IHttpRequest {
     char errorBuffer_[CURL_ERROR_SIZE];
     bool started_ = false;
     bool done_ = false;
+    bool bodyTooLarge_ = false;
     CURLcode result_ = CURLE_OK;
     std::int64_t responseCode_ = 0;
     HttpHeaders responseHeaders_;

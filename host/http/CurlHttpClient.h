@@ -11,6 +11,7 @@
 #include "platform_if/http/IHttpClient.h"
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,9 @@ namespace Norvale::Host {
 struct CurlHttpSettings {
     // PEM file of the certificate authorities to trust; empty means the system's own bundle.
     std::string caBundlePath;
+    // The largest response body taken in; a longer one fails the exchange as a network error,
+    // whether the server announced its length or not.
+    std::size_t maxResponseBytes = 16 * 1024 * 1024;
 };
 
 class CurlHttpClient final : public Engine::IHttpClient {

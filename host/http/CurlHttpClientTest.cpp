@@ -116,6 +116,36 @@ TEST_F(CurlHttpClientTest, ReadsStatusBodyAndRepeatedHeadersWhole) {
     EXPECT_EQ(cookies, (std::vector<std::string>{"a=1; Path=/", "b=2"}));
 }
 
+TEST_F(CurlHttpClientTest, ABodyPastTheBoundIsANetworkErrorWithOrWithoutALength) {
+    CurlHttpClient bounded(
+        CurlHttpSettings{.caBundlePath = backend_.CaBundlePath(), .maxResponseBytes = 4096});
+    for (const auto* query : {"", "?chunked=1"}) {
+        SCOPED_TRACE(query);
+        const auto within = Fetch(bounded, {.url = backend_.Url("/bytes/4096") + query});
+        ASSERT_FALSE(within->IsNetworkError()) << within->Error();
+        EXPECT_EQ(within->Text().size(), 4096u);
+        const auto past = Fetch(bounded, {.url = backend_.Url("/bytes/300000") + query});
+        EXPECT_TRUE(past->IsNetworkError());
+        EXPECT_EQ(past->Error(), "the response body is larger than the limit of 4096 bytes");
+        EXPECT_LE(past->Text().size(), 4096u);
+    }
+}
+
+TEST_F(CurlHttpClientTest, ABodyThatAsksToContinueIsSentWithoutWaiting) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto request = Fetch({.method = "POST",
+                                .url = backend_.Url("/echo/continue"),
+                                .body = std::string("{\"lap\":3}"),
+                                .useHttpContinue = true});
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+    ASSERT_FALSE(request->IsNetworkError()) << request->Error();
+    const json echo = json::parse(request->Text());
+    EXPECT_EQ(echo.at("body"), "{\"lap\":3}");
+    EXPECT_EQ(Find(EchoedHeaders(echo), "Expect"), "100-continue");
+    // libcurl sends the body anyway after a second without an answer.
+    EXPECT_LT(elapsed, std::chrono::milliseconds(500));
+}
+
 TEST_F(CurlHttpClientTest, ElapsedTimeoutIsANetworkError) {
     const auto started = std::chrono::steady_clock::now();
     const auto request = Fetch({.url = backend_.Url("/delay/5000"), .timeoutSeconds = 1});
@@ -191,6 +221,8 @@ TEST_F(CurlHttpClientTest, RefusesRequestsThatCannotBeSentAsGiven) {
         {.url = backend_.Url("/echo/x"), .headers = {{"X-Injected", "a\r\nHost: evil"}}},
         {.url = backend_.Url("/echo/x"), .headers = {{"Bad:Name", "v"}}},
         {.url = backend_.Url("/echo/x"), .headers = {{"", "v"}}},
+        {.url = backend_.Url("/echo/x"), .headers = {{"Cookie ", "v"}}},
+        {.url = backend_.Url("/echo/x"), .headers = {{"X-A\r\nCookie", "v"}}},
     };
     for (const auto& options : refused) {
         EXPECT_THROW(client_.Create(options), System::ArgumentException);

@@ -103,6 +103,11 @@ inline NativeValue ToNative(std::string_view text) {
 inline NativeValue ToNative(std::string text) {
     return text;
 }
+// An absent text is the native side's null.
+inline NativeValue ToNative(std::optional<std::string> text) {
+    if (!text) return std::monostate{};
+    return std::move(*text);
+}
 inline NativeValue ToNative(std::vector<std::string> texts) {
     return texts;
 }

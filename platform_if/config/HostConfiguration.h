@@ -87,6 +87,9 @@ inline constexpr Setting PreferencesFile{"preferencesFile", ""};
 // Where the host's AppsFlyer SDK appends its journal of calls (JSON lines); empty: none.
 inline constexpr Setting AppsFlyerJournal{"appsFlyerJournal", ""};
 
+// Whether the player allows notifications, as the phone's settings would say: "true" or "false".
+inline constexpr Setting NotificationsEnabled{"notificationsEnabled", "true"};
+
 // The application's version as the store knows it ("Norv-Agent" header).
 inline constexpr Setting ApplicationVersion{"applicationVersion", "1.0.0"};
 

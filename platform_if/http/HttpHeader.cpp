@@ -23,6 +23,18 @@ bool HeaderNameEquals(std::string_view left, std::string_view right) {
     });
 }
 
+bool IsHeaderToken(std::string_view name) {
+    constexpr std::string_view Symbols = "!#$%&'*+-.^_`|~";
+    return !name.empty() && std::ranges::all_of(name, [&](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               Symbols.find(c) != std::string_view::npos;
+    });
+}
+
+bool IsHeaderValueSafe(std::string_view value) {
+    return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
 void ReadHeaderLine(std::string_view line, HttpHeaders& headers) {
     if (line.starts_with("HTTP/")) {
         headers.clear();

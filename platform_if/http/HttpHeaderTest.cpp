@@ -25,5 +25,20 @@ TEST(HttpHeaderTest, NamesCompareWithoutLetterCase) {
     EXPECT_FALSE(HeaderNameEquals("Content-Type", "Content-Typ"));
 }
 
+TEST(HttpHeaderTest, OnlyTokensAreNamesAndValuesHoldNoLineBreak) {
+    for (const auto* name : {"X-Note", "Content-Type", "x_a.b~1!#$%&'*+^`|"}) {
+        EXPECT_TRUE(IsHeaderToken(name)) << name;
+    }
+    for (const auto* name :
+         {"", "Cookie ", " Cookie", "X-A\r\nCookie", "X A", "X:A", "X\tA", "X\x7f", "\xc3\xa9"}) {
+        EXPECT_FALSE(IsHeaderToken(name)) << name;
+    }
+    EXPECT_TRUE(IsHeaderValueSafe("a; b=\"c\"\t d"));
+    for (const auto value :
+         {std::string_view("a\rb"), std::string_view("a\nb"), std::string_view("a\0b", 3)}) {
+        EXPECT_FALSE(IsHeaderValueSafe(value));
+    }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -37,6 +37,9 @@ std::shared_ptr<VantaUIConsole> Create(Scene::World& world) {
                                                      &canvas->GameObject()->Transform());
     if (console == nullptr) return nullptr;
     console->GameObject()->SetActive(false);
+    // The subscription and its observer hold each other until disposed: the one of the console
+    // made for an earlier world would leak if it were only overwritten.
+    if (const auto previous = State().closeSubscription) previous->Dispose();
     State().closeSubscription =
         console->OnClose().Subscribe([weak = std::weak_ptr(console)](Reactive::Unit) {
             if (const auto alive = weak.lock(); Scene::IsAlive(alive)) alive->Hide();

@@ -245,6 +245,27 @@ TEST_F(VantaUIConsoleTest, ADestroyedConsoleStopsListening) {
     EXPECT_TRUE(host.UnhandledErrors().empty());
 }
 
+// Two consoles in one process: under LeakSanitizer, the first one's close subscription must not
+// outlive it.
+TEST(VantaUIConsoleManagerTest, AConsoleMadeForANewWorldLetsTheOldOneGo) {
+    std::weak_ptr<VantaUIConsole> first;
+    {
+        Host::ScopedSceneHost host;
+        RegisterUIConsoleTemplates(host.World());
+        VantaUIConsoleManager::Initialize();
+        first = VantaUIConsoleManager::ConsoleInstance();
+        ASSERT_FALSE(first.expired());
+    }
+    Host::ScopedSceneHost host;
+    RegisterUIConsoleTemplates(host.World());
+    VantaUIConsoleManager::Initialize();
+    const auto second = VantaUIConsoleManager::ConsoleInstance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(first.expired());
+    second->closeButton->Click();
+    EXPECT_FALSE(second->GameObject()->ActiveSelf());
+}
+
 TEST(VantaUIConsoleManagerTest, WithoutTheTemplateEveryOperationOnlyWarns) {
     Host::ScopedSceneHost host;
     auto backend = std::make_shared<ScriptedBackend>();

@@ -1,18 +1,20 @@
 #include "toolkit/web/HttpWebRequest.h"
 
 #include "core/json/JsonObject.h"
+#include "core/json/Uri.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Sources.h"
 #include "toolkit/web/StringExtensions.h"
 #include "toolkit/web/WebErrors.h"
 
 #include <optional>
+#include <span>
 
 namespace Norvale::Web::Client {
 namespace {
 
 using Functional::Maybe::ToMaybe;
 using Methods::HttpMethod;
-using Utilities::StringExtensions::PercentEncode;
 using Utilities::StringExtensions::SafeReplace;
 
 // The first value of `source`, or `fallback` when it completes without one.
@@ -78,28 +80,15 @@ std::string HttpWebRequest::GetUrl() const {
     for (const auto& [key, value] : *pathParams_) {
         const std::string_view name =
             !key.empty() && key.front() == ':' ? std::string_view(key).substr(1) : key;
-        url = SafeReplace(url, name, PercentEncode(value), true);
+        url = SafeReplace(url, name, Json::UriText::EscapeDataString(value), true);
     }
     return url;
 }
 
 std::string HttpWebRequest::GetAbsUrl() const {
-    std::string query;
-    for (const auto& [key, value] : *queryParams_) {
-        if (!query.empty()) query += '&';
-        query += PercentEncode(key);
-        query += '=';
-        query += PercentEncode(value);
-    }
-    std::string url = GetUrl();
-    if (query.empty()) return url;
-    // A URL that already holds a query gets the entries joined on, not a second "?".
-    if (url.find('?') == std::string::npos) {
-        url += '?';
-    } else if (url.back() != '?' && url.back() != '&') {
-        url += '&';
-    }
-    return url + query;
+    if (queryParams_->Empty()) return GetUrl();
+    return Json::UriText::AppendQuery(GetUrl(),
+                                      std::span(&*queryParams_->begin(), queryParams_->Count()));
 }
 
 HttpWebRequestPtr HttpWebRequest::Url(std::string uri) {
@@ -133,6 +122,10 @@ HttpWebRequestPtr HttpWebRequest::ReplacePathParam(const std::string& key, std::
 }
 
 HttpWebRequestPtr HttpWebRequest::Timeout(int timeoutSeconds) {
+    if (timeoutSeconds < 0) {
+        throw System::ArgumentOutOfRangeException(
+            "timeoutSeconds", "A time-out is whole seconds, 0 for none; it cannot be negative.");
+    }
     auto next = Copy();
     next->timeoutSeconds_ = timeoutSeconds;
     return next;

@@ -1,4 +1,5 @@
 #include "core/json/JsonObject.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Sources.h"
 #include "toolkit/web/HttpWebRequest.h"
 #include "toolkit/web/WebErrors.h"
@@ -100,6 +101,13 @@ TEST_F(HttpWebRequestTest, PutHeadersWithAMapLeavesTheReceiverAlone) {
     EXPECT_EQ(merged->GetQueryParams(), r->GetQueryParams());
 }
 
+TEST_F(HttpWebRequestTest, ANegativeTimeoutIsRefusedAndZeroMeansNone) {
+    const auto r = Get();
+    EXPECT_THROW(r->Timeout(-1), System::ArgumentOutOfRangeException);
+    EXPECT_EQ(r->GetTimeout(), 10);
+    EXPECT_EQ(r->Timeout(0)->GetTimeout(), 0);
+}
+
 TEST_F(HttpWebRequestTest, StepsShareOrCopyMapsAsTheySay) {
     const auto r = Get();
     const auto timed = r->Timeout(30);
@@ -171,6 +179,12 @@ TEST_F(HttpWebRequestTest, QueryIsAppendedEncodedInOrder) {
     EXPECT_EQ(r->AddQueryParam("b", "x y")->GetAbsUrl(), "https://h/p?a=1&b=x%20y");
     const auto withQuery = Get("https://h/p?v=2");
     EXPECT_EQ(withQuery->AddQueryParam("k&=", "é")->GetAbsUrl(), "https://h/p?v=2&k%26%3D=%C3%A9");
+    EXPECT_EQ(Get("https://h/p?")->AddQueryParam("a", "1")->GetAbsUrl(), "https://h/p?a=1");
+    EXPECT_EQ(Get("https://h/p?v=2&")->AddQueryParam("a", "1")->GetAbsUrl(), "https://h/p?v=2&a=1");
+    // The query goes before the fragment, never into it.
+    EXPECT_EQ(Get("https://h/p#top")->AddQueryParam("a", "1")->GetAbsUrl(), "https://h/p?a=1#top");
+    EXPECT_THROW(Get("https://h/a b")->AddQueryParam("a", "1")->GetAbsUrl(),
+                 System::FormatException);
 }
 
 TEST_F(HttpWebRequestTest, StatusBelow400IsDeliveredAndAbove399Fails) {

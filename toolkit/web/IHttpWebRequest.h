@@ -50,6 +50,7 @@ class IHttpWebRequest {
     virtual HttpWebRequestPtr AddQueryParam(std::string paramName, std::string paramValue) = 0;
     // Throws PathParamInUrlNotFoundException at once when the URL template lacks `key`.
     virtual HttpWebRequestPtr ReplacePathParam(const std::string& key, std::string value) = 0;
+    // Whole seconds, 0 for no limit. Throws ArgumentOutOfRangeException for a negative value.
     virtual HttpWebRequestPtr Timeout(int timeoutSeconds) = 0;
     virtual HttpWebRequestPtr PutHeaders(std::string name, std::string value) = 0;
     virtual HttpWebRequestPtr PutHeaders(const TextMap& headers) = 0;

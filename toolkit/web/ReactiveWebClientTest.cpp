@@ -234,10 +234,28 @@ TEST_F(ReactiveWebClientTest, PatchIsRefusedAfterItsRequestLine) {
     EXPECT_EQ(logger_->lines, std::vector<std::string>{"Patch => " + Url("/echo/x")});
 }
 
-TEST_F(ReactiveWebClientTest, AHeaderThatCannotBeSentFailsTheStream) {
-    const auto outcome =
-        Await(client_->Get(Url("/echo/x"))->PutHeaders("X-Evil", "a\r\nHost: other")->Send());
-    EXPECT_TRUE(outcome.ErrorAs<System::ArgumentException>().has_value());
+TEST_F(ReactiveWebClientTest, AHeaderThatCannotBeSentFailsTheStreamBeforeAnythingIsLogged) {
+    for (const auto& [name, value] :
+         std::vector<std::pair<std::string, std::string>>{{"X-Evil", "a\r\nHost: other"},
+                                                          {"X-Note", "a\r\nResponse: 200"},
+                                                          {"X-A\r\nCookie", "session=s3cret"},
+                                                          {"Cookie ", "session=s3cret"},
+                                                          {"X A", "v"}}) {
+        const auto outcome = Await(client_->Get(Url("/echo/x"))->PutHeaders(name, value)->Send());
+        EXPECT_TRUE(outcome.ErrorAs<System::ArgumentException>().has_value()) << name;
+    }
+    EXPECT_TRUE(logger_->lines.empty()) << logger_->lines.front();
+}
+
+TEST_F(ReactiveWebClientTest, UserInformationInTheUrlIsNeverLogged) {
+    std::string url = Url("/echo/x");
+    url.insert(url.find("://") + 3, "racer:s3cret@");
+    const auto outcome = Await(client_->Get(url)->Send());
+    ASSERT_EQ(outcome.values.size(), 1u);
+    ASSERT_FALSE(logger_->lines.empty());
+    const auto redacted = "https://<redacted>@" + Url("/echo/x").substr(8);
+    EXPECT_EQ(logger_->lines[0], "Get => " + redacted);
+    for (const auto& line : logger_->lines) EXPECT_EQ(line.find("s3cret"), std::string::npos);
 }
 
 TEST_F(ReactiveWebClientTest, DisposingBeforeTheRequestStartsSendsNothing) {

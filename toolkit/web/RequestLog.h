@@ -1,6 +1,8 @@
 #pragma once
 // The lines the web client writes to its logger. Credentials never reach a log: the values of
-// "Cookie", "Set-Cookie", "Authorization" and "Proxy-Authorization" are written as "<redacted>".
+// "Cookie", "Set-Cookie", "Authorization" and "Proxy-Authorization" are written as "<redacted>",
+// and so is a URL's user information ("https://<redacted>@host/"). No text from a request or a
+// response can forge a line: CR, LF and other control characters are written as \r, \n, \xNN.
 //
 //   Get => https://host/users?id=7
 //   Headers | tag : ENR, Cookie : <redacted>
@@ -20,6 +22,12 @@ namespace Norvale::Web::Client::RequestLog {
 inline constexpr std::string_view Tag = "Norvale.Web.Client";
 
 bool IsCredentialHeader(std::string_view name);
+
+// The text with CR as \r, LF as \n and every other control character as \xNN.
+std::string EscapeControls(std::string_view text);
+
+// The URL with the user information of its authority, if any, written as "<redacted>".
+std::string RedactUserInfo(std::string_view url);
 
 // The method's member name, " => " and the URL; then "Headers | " and each header as
 // "name : value" (entries joined by ", ") when there are headers; then "Payload | " and the body

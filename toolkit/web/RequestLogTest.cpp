@@ -30,6 +30,33 @@ TEST(RequestLogTest, CredentialsAreRedactedWhateverTheirCase) {
               "X-Cookie-Hint : shown");
 }
 
+TEST(RequestLogTest, NoTextCanForgeALine) {
+    const TextMap headers{{"X-Note", "a\r\nResponse: 200"}};
+    EXPECT_EQ(RequestLine(HttpMethod::Post, "https://h/p\n", headers,
+                          ToMaybe(std::string("{\"a\":\"\x01\tb\x7f\"}\nResponse: 500"))),
+              "Post => https://h/p\\n\nHeaders | X-Note : a\\r\\nResponse: 200\n"
+              "Payload | {\"a\":\"\\x01\\x09b\\x7F\"}\\nResponse: 500");
+    EXPECT_EQ(ResponseLine(200, ToMaybe(std::string("ok\r\nGet => https://forged"))),
+              "Response: 200\nBody: ok\\r\\nGet => https://forged");
+    EXPECT_EQ(EscapeControls("caf\xc3\xa9 \\n"), "caf\xc3\xa9 \\n");
+}
+
+TEST(RequestLogTest, UserInformationOfTheUrlIsRedacted) {
+    for (const auto& [url, logged] : std::vector<std::pair<std::string, std::string>>{
+             {"https://user:pass@host/p", "https://<redacted>@host/p"},
+             {"https://user@host:8443", "https://<redacted>@host:8443"},
+             {"https://a:b@c@host/x?mail=me@there", "https://<redacted>@host/x?mail=me@there"},
+             {"https://host/p?mail=me@there#x@y", "https://host/p?mail=me@there#x@y"},
+             {"not a url @ all", "not a url @ all"}}) {
+        EXPECT_EQ(RedactUserInfo(url), logged) << url;
+    }
+    EXPECT_EQ(RequestLine(HttpMethod::Get, "https://u:p@h/x", {}, Nothing),
+              "Get => https://<redacted>@h/x");
+    EXPECT_EQ(TransportFailureLine("https://u:p@h/x"),
+              "Could not get response from: https://<redacted>@h/x . Verify that is the correct "
+              "url.");
+}
+
 TEST(RequestLogTest, ResponseAndFailureLines) {
     EXPECT_EQ(ResponseLine(404, ToMaybe(std::string("missing"))), "Response: 404\nBody: missing");
     EXPECT_EQ(ResponseLine(204, Nothing), "Response: 204\nBody: ");

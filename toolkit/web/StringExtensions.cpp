@@ -45,24 +45,4 @@ std::string SafeReplace(std::string_view input, std::string_view find, std::stri
     return result;
 }
 
-std::string PercentEncode(std::string_view text) {
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string encoded;
-    encoded.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool unreserved = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' ||
-                                byte == '_' || byte == '~';
-        if (unreserved) {
-            encoded.push_back(c);
-        } else {
-            encoded.push_back('%');
-            encoded.push_back(Hex[byte >> 4]);
-            encoded.push_back(Hex[byte & 0x0F]);
-        }
-    }
-    return encoded;
-}
-
 }  // namespace Norvale::Web::Utilities::StringExtensions

@@ -13,7 +13,4 @@ namespace Norvale::Web::Utilities::StringExtensions {
 std::string SafeReplace(std::string_view input, std::string_view find, std::string_view replace,
                         bool matchWholeWord);
 
-// Percent-encodes every byte but the RFC 3986 unreserved characters (A-Z a-z 0-9 - . _ ~).
-std::string PercentEncode(std::string_view text);
-
 }  // namespace Norvale::Web::Utilities::StringExtensions

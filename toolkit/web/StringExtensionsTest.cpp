@@ -35,13 +35,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, SafeReplaceTest,
                                            ReplaceCase{"aaa", "aa", "b", false, "ba"},
                                            ReplaceCase{"abc", "", "x", false, "abc"}));
 
-TEST(PercentEncodeTest, KeepsOnlyUnreservedCharacters) {
-    EXPECT_EQ(PercentEncode("AZaz09-._~"), "AZaz09-._~");
-    EXPECT_EQ(PercentEncode("x y"), "x%20y");
-    EXPECT_EQ(PercentEncode("a&b=c?d/e#f+g%"), "a%26b%3Dc%3Fd%2Fe%23f%2Bg%25");
-    EXPECT_EQ(PercentEncode("Zoë"), "Zo%C3%AB");
-    EXPECT_EQ(PercentEncode(""), "");
-}
-
 }  // namespace
 }  // namespace Norvale::Web::Utilities::StringExtensions

@@ -2,6 +2,7 @@
 
 #include "platform_if/http/Http.h"
 #include "platform_if/http/Reachability.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/FrameSources.h"
 #include "platform_if/rx/Sources.h"
 #include "toolkit/web/RequestLog.h"
@@ -38,6 +39,16 @@ void SetHeader(Engine::HttpHeaders& headers, const std::string& name, const std:
         }
     }
     headers.push_back({name, value});
+}
+
+// Throws ArgumentException for a header that cannot be sent as given.
+void CheckHeaders(const TextMap& headers) {
+    for (const auto& [name, value] : headers) {
+        if (!Engine::IsHeaderToken(name) || !Engine::IsHeaderValueSafe(value)) {
+            throw System::ArgumentException(
+                "header cannot be sent: " + RequestLog::EscapeControls(name), "headers");
+        }
+    }
 }
 
 PlatformRequest CreatePlatformRequest(const IHttpWebRequest& request) {
@@ -153,14 +164,16 @@ Reactive::Observable<HttpWebResponse> VantaWebRequestService::Execute(
                 Engine::NetworkReachability::NotReachable) {
                 return Reactive::Throw<PlatformRequest>(NetworkNotReachable());
             }
-            // The silent logger is the common case: its lines are not even built.
-            if (!IsSilent(*logger)) {
-                logger->Write(
-                    std::string(RequestLog::Tag),
-                    RequestLog::RequestLine(restRequest->GetMethod(), restRequest->GetAbsUrl(),
-                                            *restRequest->GetHeaders(), restRequest->GetBody()));
-            }
             try {
+                // Checked first: a header that would break its line never reaches the log.
+                CheckHeaders(*restRequest->GetHeaders());
+                // The silent logger is the common case: its lines are not even built.
+                if (!IsSilent(*logger)) {
+                    logger->Write(std::string(RequestLog::Tag),
+                                  RequestLog::RequestLine(
+                                      restRequest->GetMethod(), restRequest->GetAbsUrl(),
+                                      *restRequest->GetHeaders(), restRequest->GetBody()));
+                }
                 return Reactive::Return(CreatePlatformRequest(*restRequest));
             } catch (...) {
                 return Reactive::Throw<PlatformRequest>(std::current_exception());
