@@ -26,7 +26,7 @@ Functional::Maybe::Maybe<Player> GameEndedEvent::FindPlayer(
     const Application::UserId& userId) const {
     for (const auto* players : {&LastGameStatus.EliminatedPlayers, &LastGameStatus.RemainingPlayers}) {
         for (const auto& player : *players) {
-            if (player.User.UserId() == userId) return player;
+            if (player.User.UserId() == userId) return Functional::Maybe::ToMaybe(player);
         }
     }
     return Functional::Maybe::Nothing;
