@@ -227,6 +227,8 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
         beast::error_code ignored;
         beast::get_lowest_layer(*stream_).socket().shutdown(tcp::socket::shutdown_both, ignored);
         beast::get_lowest_layer(*stream_).close();
+        // Its pending operations hold the stream weakly and end as aborted; its timers go with it.
+        stream_.reset();
     }
 
     // Main thread: runs every completion that is due.
@@ -382,6 +384,7 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
             uri_.Host, std::to_string(uri_.Port),
             [self = shared_from_this()](beast::error_code error, tcp::resolver::results_type found) {
                 if (error) return self->FailConnect("Unable to resolve the host", error);
+                if (!self->stream_) return self->FinishConnect(Canceled());
                 beast::get_lowest_layer(*self->stream_)
                     .async_connect(found, [self](beast::error_code connectError,
                                                  const tcp::endpoint&) {
@@ -389,6 +392,7 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
                             return self->FailConnect("Unable to connect to the remote server",
                                                      connectError);
                         }
+                        if (!self->stream_) return self->FinishConnect(Canceled());
                         self->StartTls();
                     });
             });
@@ -399,6 +403,7 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
         stream_->next_layer().async_handshake(
             asio::ssl::stream_base::client, [self = shared_from_this()](beast::error_code error) {
                 if (error) return self->FailConnect("The TLS handshake failed", error);
+                if (!self->stream_) return self->FinishConnect(Canceled());
                 self->StartUpgrade();
             });
     }
@@ -428,7 +433,9 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
                                          return self->FailConnect(
                                              "The WebSocket handshake was refused", error);
                                      }
-                                     if (self->aborted_) return self->FinishConnect(Canceled());
+                                     if (self->aborted_ || !self->stream_) {
+                                         return self->FinishConnect(Canceled());
+                                     }
                                      self->state_ = WebSocketState::Open;
                                      self->FinishConnect(nullptr);
                                      self->ReadNext();
@@ -472,6 +479,8 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
             } else if (error) {
                 terminal_ = aborted_ ? Canceled() : Failure("The connection failed", error);
                 if (!aborted_) state_ = WebSocketState::Aborted;
+            } else if (!stream_) {
+                terminal_ = Canceled();
             } else {
                 slot->count = count;
                 slot->type =
