@@ -10,14 +10,21 @@ if(NORVALE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(NORVALE_TSAN)
+  # GCC's flow analysis sees the instrumented code as reading unset values where it does not.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+  add_link_options(-fsanitize=thread)
+endif()
+
 function(norvale_apply_flags target)
   target_compile_options(${target} PRIVATE ${NORVALE_WARNINGS} ${NORVALE_FLOAT_FLAGS})
 endfunction()
 
-# norvale_layer(<name> [DIRS dirs...] [DEPENDS libs...] [TEST_DEPENDS libs...])
-# One library from the directory <name>, or from several DIRS that form one layer.
+# norvale_layer(<name> [DIRS dirs...] [DEPENDS libs...] [TEST_DEPENDS libs...] [EXCLUDE files...])
+# One library from the directory <name>, or from several DIRS that form one layer, leaving out the
+# EXCLUDE files (paths from the source root).
 function(norvale_layer dir)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPENDS;TEST_DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPENDS;TEST_DEPENDS;EXCLUDE" ${ARGN})
   set(target norvale_${dir})
   if(NOT ARG_DIRS)
     set(ARG_DIRS ${dir})
@@ -26,6 +33,9 @@ function(norvale_layer dir)
   foreach(source_dir ${ARG_DIRS})
     file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${source_dir}/*.cpp)
     list(APPEND all_sources ${dir_sources})
+  endforeach()
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM all_sources ${CMAKE_SOURCE_DIR}/${excluded})
   endforeach()
   set(sources ${all_sources})
   set(tests ${all_sources})
@@ -46,10 +56,14 @@ function(norvale_layer dir)
   if(tests)
     add_executable(${dir}_tests ${tests})
     target_link_libraries(${dir}_tests PRIVATE ${target} ${ARG_TEST_DEPENDS} GTest::gmock
-                                               GTest::gtest_main)
+                                               norvale_test_main)
     norvale_apply_flags(${dir}_tests)
     # Exported symbols let the console log's stack traces name the program's own frames.
     set_target_properties(${dir}_tests PROPERTIES ENABLE_EXPORTS ON)
     gtest_discover_tests(${dir}_tests NO_PRETTY_VALUES PROPERTIES LABELS ${dir} DISCOVERY_TIMEOUT 60)
+    # The whole executable in one process, in a random order, twice: a test that leaves state
+    # behind for the next one fails here.
+    add_test(NAME ${dir}_tests.shuffled COMMAND ${dir}_tests --gtest_shuffle --gtest_repeat=2)
+    set_tests_properties(${dir}_tests.shuffled PROPERTIES LABELS ${dir})
   endif()
 endfunction()

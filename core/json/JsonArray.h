@@ -12,10 +12,10 @@
 #include "core/json/JsonObject.h"
 #include "core/json/JsonText.h"
 #include "core/json/JsonValue.h"
+#include "core/json/PositionIterator.h"
 #include "platform_if/runtime/Object.h"
 
 #include <cstddef>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -110,33 +110,11 @@ class JsonArray : public JsonArrayObject {
         return WriteText(JsonValue::Array(node_), DateForm::RoundTrip);
     }
 
-    class Iterator {
-      public:
-        using iterator_category = std::input_iterator_tag;
-        using value_type = T;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = T;
-
-        Iterator(const JsonArray* array, std::size_t index) : array_(array), index_(index) {}
-        T operator*() const { return (*array_)[index_]; }
-        Iterator& operator++() {
-            ++index_;
-            return *this;
-        }
-        Iterator operator++(int) {
-            Iterator before = *this;
-            ++index_;
-            return before;
-        }
-        bool operator==(const Iterator& other) const {
-            return index_ == other.index_ && array_ == other.array_;
-        }
-
-      private:
-        const JsonArray* array_;
-        std::size_t index_;
+    struct ElementAccess {
+        static std::size_t Size(const JsonArray& array) { return array.node_->Size(); }
+        static T Read(const JsonArray& array, std::size_t index) { return array[index]; }
     };
+    using Iterator = PositionIterator<JsonArray, ElementAccess>;
 
     Iterator begin() const { return Iterator(this, 0); }
     Iterator end() const { return Iterator(this, node_->Size()); }

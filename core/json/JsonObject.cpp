@@ -56,8 +56,9 @@ const JsonValue& JsonObject::Member(std::string_view key) const {
     return *member;
 }
 
-JsonObject::Iterator::value_type JsonObject::Iterator::operator*() const {
-    const auto& [key, value] = node_->Members()[index_];
+std::pair<std::string, JsonValue> JsonObject::MemberAccess::Read(const JsonObjectNode& node,
+                                                                 std::size_t index) {
+    const auto& [key, value] = node.Members()[index];
     return {key, value.DeepCopy()};
 }
 

@@ -19,12 +19,12 @@
 #include "core/json/JsonCodec.h"
 #include "core/json/JsonErrors.h"
 #include "core/json/JsonValue.h"
+#include "core/json/PositionIterator.h"
 #include "core/json/Uri.h"
 
-#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -141,36 +141,12 @@ class JsonObject {
     std::string ToString() const;
 
     // (key, plain value) pairs in member order; a nested object or array comes as a copy.
-    class Iterator {
-      public:
-        using iterator_category = std::input_iterator_tag;
-        using value_type = std::pair<std::string, JsonValue>;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = value_type;
-
-        Iterator(const JsonObjectNode* node, std::size_t index) : node_(node), index_(index) {}
-        value_type operator*() const;
-        Iterator& operator++() {
-            ++index_;
-            return *this;
-        }
-        Iterator operator++(int) {
-            Iterator before = *this;
-            ++index_;
-            return before;
-        }
-        // Iterators compare equal at the end also when members were removed meanwhile.
-        bool operator==(const Iterator& other) const {
-            return Position() == other.Position() && node_ == other.node_;
-        }
-
-      private:
-        std::size_t Position() const { return std::min(index_, node_->Size()); }
-
-        const JsonObjectNode* node_;
-        std::size_t index_;
+    struct MemberAccess {
+        static std::size_t Size(const JsonObjectNode& node) { return node.Size(); }
+        static std::pair<std::string, JsonValue> Read(const JsonObjectNode& node,
+                                                      std::size_t index);
     };
+    using Iterator = PositionIterator<JsonObjectNode, MemberAccess>;
 
     Iterator begin() const { return Iterator(node_.get(), 0); }
     Iterator end() const { return Iterator(node_.get(), node_->Size()); }

@@ -9,22 +9,15 @@
 #include "platform_if/resources/JsonAsset.h"
 #include "platform_if/time/IFrameLoop.h"
 
-#include <atomic>
-
 namespace Norvale::Logger {
 
 using Severities::Severity;
 
 namespace {
 
-std::atomic<std::shared_ptr<ILogger>>& ProcessLogger() {
-    static std::atomic<std::shared_ptr<ILogger>> logger;
-    return logger;
-}
-
 // Main thread only, so the logger is never created twice at once.
 std::shared_ptr<ILogger> ObtainLogger() {
-    if (auto logger = ProcessLogger().load()) return logger;
+    if (auto logger = Log::Slot().Current()) return logger;
     const auto name = LogConfig::GetEnvironmentLoggerSettingName();
     const auto settings = Engine::Resources::Load<VantaDelivery::LoggerSettings>("Logger/" + name);
     if (!settings) {
@@ -34,7 +27,7 @@ std::shared_ptr<ILogger> ObtainLogger() {
     auto logger = std::make_shared<VantaLogger>(
         std::make_shared<LogTagValidatorService>(settings->Debug, settings->Info, settings->Error),
         std::make_shared<DefaultLogFormatterService>(settings->LogFormatSettings));
-    ProcessLogger().store(logger);
+    Log::Slot().Install(logger);
     return logger;
 }
 
@@ -89,7 +82,12 @@ void Log::Error(std::string tag, std::string message, std::source_location calle
 }
 
 void Log::SetLogger(std::shared_ptr<ILogger> logger) {
-    ProcessLogger().store(std::move(logger));
+    Slot().Install(std::move(logger));
+}
+
+System::ProcessSlot<ILogger>& Log::Slot() {
+    static System::ProcessSlot<ILogger> slot("Norvale::Logger::Log");
+    return slot;
 }
 
 }  // namespace Norvale::Logger

@@ -14,6 +14,7 @@
 
 #include "core/logger/ILogger.h"
 #include "core/logger/Severity.h"
+#include "platform_if/runtime/ProcessSlot.h"
 
 #include <memory>
 #include <optional>
@@ -41,6 +42,9 @@ class Log {
 
     // Replaces the process's logger; null makes the next call create one from the settings asset.
     static void SetLogger(std::shared_ptr<ILogger> logger);
+    // The slot holding the process's logger, empty until the first line or SetLogger. A test
+    // that logs keeps `System::ScopedInstall scoped(Log::Slot(), nullptr);` for its duration.
+    static System::ProcessSlot<ILogger>& Slot();
 
   private:
     static void Send(Severities::Severity severity, std::optional<std::string> tag,

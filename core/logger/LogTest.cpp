@@ -28,12 +28,8 @@ class LogTest : public testing::Test {
     void SetUp() override {
         store_ = std::make_unique<Engine::ScopedResourceStore>(
             std::make_shared<Host::FileResourceStore>(root_));
-        Log::SetLogger(nullptr);
     }
-    void TearDown() override {
-        Log::SetLogger(nullptr);
-        store_.reset();
-    }
+    void TearDown() override { store_.reset(); }
 
     void WriteSettings() {
         fs::create_directories(root_ / "Logger");
@@ -52,6 +48,8 @@ class LogTest : public testing::Test {
     const Testing::TemporaryDirectory directory_{"logger"};
     const fs::path root_ = directory_.Path();
     std::unique_ptr<Engine::ScopedResourceStore> store_;
+    // Each test makes its logger afresh from its own settings.
+    System::ScopedInstall<ILogger> logger_{Log::Slot(), nullptr};
     Host::ScopedFrameLoop host_;
     std::mutex mutex_;
     std::condition_variable arrived_;

@@ -1,72 +1,112 @@
 #pragma once
 // Helpers over streams: passing a chain through a function written elsewhere, subscribing for the
-// completion only, sharing and replaying a stream, and side effects on streams of tuples.
+// completion only, sharing and replaying a stream, and side effects on streams of tuples; each a
+// pipe operator (`source | ObservableEx::ToHot()`).
 
 #include "core/rx/NorvTuple.h"
+#include "core/rx/TupleEx.h"
+#include "platform_if/rx/Pipe.h"
 #include "platform_if/rx/Rx.h"
 
+#include <memory>
 #include <utility>
 
 namespace Norvale::Utilities::Rx::ObservableEx {
 
-// pipeline(source), unchanged.
-template <class T, class Pipeline>
-auto Compose(const ::Reactive::Observable<T>& source, Pipeline pipeline) {
-    return pipeline(source);
+// `source | Compose(pipeline)`: pipeline(source), unchanged.
+template <class Pipeline>
+struct ComposeOperator {
+    Pipeline pipeline;
+
+    template <class T>
+    auto operator()(::Reactive::Observable<T> source) && {
+        return std::move(pipeline)(std::move(source));
+    }
+};
+
+template <class Pipeline>
+ComposeOperator<Pipeline> Compose(Pipeline pipeline) {
+    return {std::move(pipeline)};
 }
 
-// Subscribes at once, ignoring values; `onComplete` runs on completion. There is no error handler:
-// an error is rethrown where the stream delivers it (and the host reports it).
-template <class T, class F>
-::Reactive::DisposablePtr SubscribeToCompletion(const ::Reactive::Observable<T>& observable,
-                                                F onComplete) {
-    return observable.Subscribe([](const T&) {}, ::Reactive::Detail::RethrowError{},
+// `source | SubscribeToCompletion(onComplete)`: subscribes at once, ignoring values; `onComplete`
+// runs on completion. There is no error handler: an error is rethrown where the stream delivers it
+// (and the host reports it).
+template <class F>
+struct SubscribeToCompletionOperator {
+    F onComplete;
+
+    template <class T>
+    ::Reactive::DisposablePtr operator()(::Reactive::Observable<T> source) && {
+        return source.Subscribe([](const T&) {}, ::Reactive::Detail::RethrowError{},
                                 std::move(onComplete));
+    }
+};
+
+template <class F>
+SubscribeToCompletionOperator<F> SubscribeToCompletion(F onComplete) {
+    return {std::move(onComplete)};
 }
 
-// Runs `observable` once, from now, into an unbounded replay subject that every subscriber reads
-// from the start. The source subscription is never ended.
-template <class T>
-::Reactive::Observable<T> ToCold(const ::Reactive::Observable<T>& observable) {
-    auto subject = std::make_shared<::Reactive::ReplaySubject<T>>();
-    observable.Source()->Subscribe(subject);
-    return subject->AsObservable();
+// `source | ToCold()`: runs the source once, from now, into an unbounded replay subject that every
+// subscriber reads from the start. The source subscription is never ended.
+struct ToColdOperator {
+    template <class T>
+    ::Reactive::Observable<T> operator()(::Reactive::Observable<T> source) && {
+        auto subject = std::make_shared<::Reactive::ReplaySubject<T>>();
+        source.Source()->Subscribe(subject);
+        return subject->AsObservable();
+    }
+};
+
+inline ToColdOperator ToCold() {
+    return {};
 }
 
-// One source subscription shared while anyone listens; a later first subscriber starts it again.
-template <class T>
-::Reactive::Observable<T> ToHot(const ::Reactive::Observable<T>& observable) {
-    return observable.Share();
+// `source | ToHot()`: one source subscription shared while anyone listens; a later first
+// subscriber starts it again.
+struct ToHotOperator {
+    template <class T>
+    ::Reactive::Observable<T> operator()(::Reactive::Observable<T> source) && {
+        return source.Share();
+    }
+};
+
+inline ToHotOperator ToHot() {
+    return {};
 }
 
-// Shared by every subscriber, started by Connect; no replay.
-template <class T>
-::Reactive::ConnectableObservable<T> ToConnectableHot(const ::Reactive::Observable<T>& observable) {
-    return observable.Publish();
+// `source | ToConnectableHot()`: shared by every subscriber, started by Connect; no replay.
+struct ToConnectableHotOperator {
+    template <class T>
+    ::Reactive::ConnectableObservable<T> operator()(::Reactive::Observable<T> source) && {
+        return source.Publish();
+    }
+};
+
+inline ToConnectableHotOperator ToConnectableHot() {
+    return {};
 }
 
-// Side effects on tuple streams: action(Item1, Item2, ...) for each value, which then passes.
-template <class T1, class T2, class F>
-::Reactive::Observable<NorvTuple<T1, T2>> Do(
-    const ::Reactive::Observable<NorvTuple<T1, T2>>& observable, F action) {
-    return observable.Do(
-        [action = std::move(action)](const NorvTuple<T1, T2>& t) { action(t.Item1(), t.Item2()); });
-}
+// `source | Do(action)` on a stream of 2-, 3- or 4-item tuples: action(Item1, Item2, ...) for each
+// value, which then passes.
+template <class F>
+struct DoOperator {
+    F action;
 
-template <class T1, class T2, class T3, class F>
-::Reactive::Observable<NorvTuple<T1, T2, T3>> Do(
-    const ::Reactive::Observable<NorvTuple<T1, T2, T3>>& observable, F action) {
-    return observable.Do([action = std::move(action)](const NorvTuple<T1, T2, T3>& t) {
-        action(t.Item1(), t.Item2(), t.Item3());
-    });
-}
+    template <class... Items>
+    requires(sizeof...(Items) >= 2 &&
+             sizeof...(Items) <= 4)::Reactive::Observable<NorvTuple<Items...>>
+    operator()(::Reactive::Observable<NorvTuple<Items...>> source) && {
+        return source.Do([action = std::move(action)](const NorvTuple<Items...>& t) {
+            Rx::Detail::ApplyItems(action, t);
+        });
+    }
+};
 
-template <class T1, class T2, class T3, class T4, class F>
-::Reactive::Observable<NorvTuple<T1, T2, T3, T4>> Do(
-    const ::Reactive::Observable<NorvTuple<T1, T2, T3, T4>>& observable, F action) {
-    return observable.Do([action = std::move(action)](const NorvTuple<T1, T2, T3, T4>& t) {
-        action(t.Item1(), t.Item2(), t.Item3(), t.Item4());
-    });
+template <class F>
+DoOperator<F> Do(F action) {
+    return {std::move(action)};
 }
 
 }  // namespace Norvale::Utilities::Rx::ObservableEx

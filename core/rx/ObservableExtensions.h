@@ -45,18 +45,29 @@ using VantaReactiveX::VantaRxExtensions::SelectError;
 using VantaReactiveX::VantaRxExtensions::SelectWhere;
 using VantaReactiveX::VantaRxExtensions::SwitchIfError;
 
-template <class T, class F>
-::Reactive::Observable<T> SwitchIfEmpty(::Reactive::Observable<T> source, F other) {
-    return ::Reactive::Observable<T>(std::make_shared<const SwitchIfEmptyObservable<T>>(
-        std::move(source), VantaReactiveX::Observables::Fallback<T>(std::move(other))));
+template <class F>
+struct SwitchIfEmptyOperator {
+    F other;
+
+    template <class T>
+    ::Reactive::Observable<T> operator()(::Reactive::Observable<T> source) && {
+        return ::Reactive::Observable<T>(std::make_shared<const SwitchIfEmptyObservable<T>>(
+            std::move(source), VantaReactiveX::Observables::Fallback<T>(std::move(other))));
+    }
+};
+
+// `source | SwitchIfEmpty(other)`: switches to `other()` only when the source completes without a
+// value; every error passes.
+template <class F>
+SwitchIfEmptyOperator<F> SwitchIfEmpty(F other) {
+    return {std::move(other)};
 }
 
-// As CatchErrorWhere: on an error for which `predicate` holds, continue with `other()`.
-template <class T, class P, class F>
-::Reactive::Observable<T> OnErrorSwitchWhen(::Reactive::Observable<T> source, P predicate,
-                                            F other) {
-    return VantaReactiveX::VantaRxExtensions::CatchErrorWhere(
-        std::move(source), std::move(predicate), std::move(other));
+// `source | OnErrorSwitchWhen(predicate, other)`, as CatchErrorWhere.
+template <class P, class F>
+auto OnErrorSwitchWhen(P predicate, F other) {
+    return VantaReactiveX::VantaRxExtensions::CatchErrorWhere(std::move(predicate),
+                                                              std::move(other));
 }
 
 }  // namespace Norvale::Observables::ObservableExtensions

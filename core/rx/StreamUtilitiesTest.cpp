@@ -38,7 +38,7 @@ TEST(ObservableEx, ToColdRunsTheSourceOnceAndReplaysEverythingToLateSubscribers)
         ++subscriptions;
         return Reactive::Range(1, 2);
     });
-    auto cold = ObservableEx::ToCold(source);
+    auto cold = source | ObservableEx::ToCold();
     EXPECT_EQ(subscriptions, 1);
     Recorder<int> late(cold);
     Recorder<int> later(cold);
@@ -46,17 +46,18 @@ TEST(ObservableEx, ToColdRunsTheSourceOnceAndReplaysEverythingToLateSubscribers)
     EXPECT_EQ(late.events(), (Events{"1", "2", "done"}));
     EXPECT_EQ(later.events(), (Events{"1", "2", "done"}));
 
-    Recorder<int> failed(ObservableEx::ToCold(Reactive::Throw<int>(std::runtime_error("kept"))));
+    Recorder<int> failed(Reactive::Throw<int>(std::runtime_error("kept")) | ObservableEx::ToCold());
     EXPECT_EQ(failed.events(), (Events{"error:kept"}));
 }
 
 TEST(ObservableEx, ToHotSharesOneSubscriptionAndRestartsAfterTheLastLeaves) {
     int subscriptions = 0;
     auto subject = std::make_shared<Reactive::Subject<int>>();
-    auto hot = ObservableEx::ToHot(Reactive::Defer([&] {
-        ++subscriptions;
-        return subject->AsObservable();
-    }));
+    auto hot = Reactive::Defer([&] {
+                   ++subscriptions;
+                   return subject->AsObservable();
+               }) |
+               ObservableEx::ToHot();
     auto a = hot.Subscribe([](int) {});
     auto b = hot.Subscribe([](int) {});
     EXPECT_EQ(subscriptions, 1);
@@ -68,7 +69,7 @@ TEST(ObservableEx, ToHotSharesOneSubscriptionAndRestartsAfterTheLastLeaves) {
 }
 
 TEST(ObservableEx, ToConnectableHotStartsOnConnect) {
-    auto hot = ObservableEx::ToConnectableHot(Reactive::Range(1, 2));
+    auto hot = Reactive::Range(1, 2) | ObservableEx::ToConnectableHot();
     Recorder<int> r(hot.AsObservable());
     EXPECT_TRUE(r.events().empty());
     hot.Connect();
@@ -78,33 +79,34 @@ TEST(ObservableEx, ToConnectableHotStartsOnConnect) {
 TEST(ObservableEx, SubscribeToCompletionIgnoresValuesAndRethrowsErrors) {
     int completions = 0;
     auto handle =
-        ObservableEx::SubscribeToCompletion(Reactive::Range(1, 3), [&] { ++completions; });
+        Reactive::Range(1, 3) | ObservableEx::SubscribeToCompletion([&] { ++completions; });
     EXPECT_EQ(completions, 1);
-    EXPECT_THROW(ObservableEx::SubscribeToCompletion(Reactive::Throw<int>(std::runtime_error("x")),
-                                                     [&] { ++completions; }),
+    EXPECT_THROW(Reactive::Throw<int>(std::runtime_error("x")) |
+                     ObservableEx::SubscribeToCompletion([&] { ++completions; }),
                  std::runtime_error);
     EXPECT_EQ(completions, 1);
 }
 
 TEST(ObservableEx, ComposeAndTupleDoPassValuesThrough) {
-    auto doubled = ObservableEx::Compose(
-        Reactive::Range(1, 2),
-        [](const Reactive::Observable<int>& s) { return s.Select([](int x) { return x * 2; }); });
+    auto doubled =
+        Reactive::Range(1, 2) | ObservableEx::Compose([](const Reactive::Observable<int>& s) {
+            return s.Select([](int x) { return x * 2; });
+        });
     Recorder<int> r(doubled);
     EXPECT_EQ(r.events(), (Events{"2", "4", "done"}));
 
     std::string seen;
     auto pairs = Reactive::Return(MakeNorvTuple(1, std::string("a")));
-    auto handle = ObservableEx::Do(pairs, [&](int n, const std::string& s) {
-                      seen += std::to_string(n) + s;
-                  }).Subscribe([&](const auto&) { seen += "!"; });
+    auto handle = (pairs | ObservableEx::Do([&](int n, const std::string& s) {
+                       seen += std::to_string(n) + s;
+                   })).Subscribe([&](const auto&) { seen += "!"; });
     EXPECT_EQ(seen, "1a!");
 
     int sum = 0;
-    auto quad = ObservableEx::Do(Reactive::Return(MakeNorvTuple(1, 2, 3, 4)), [&](int a, int b,
-                                                                                  int c, int d) {
-                    sum = a + b + c + d;
-                }).Subscribe([](const auto&) {});
+    auto quad = (Reactive::Return(MakeNorvTuple(1, 2, 3, 4)) |
+                 ObservableEx::Do([&](int a, int b, int c, int d) {
+                     sum = a + b + c + d;
+                 })).Subscribe([](const auto&) {});
     EXPECT_EQ(sum, 10);
 }
 

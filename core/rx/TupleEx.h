@@ -1,11 +1,10 @@
 #pragma once
 // Maps a stream of tuples with a function that takes the items as separate arguments:
 //
-//   SelectTup(timer, [](float elapsed, float total) { return elapsed / total; });
-//
-// Inside Norvale::Utilities::Rx the facility is `::Rx`, as `Rx` names this namespace.
+//   timer | SelectTup([](float elapsed, float total) { return elapsed / total; });
 
 #include "core/rx/NorvTuple.h"
+#include "platform_if/rx/Pipe.h"
 #include "platform_if/rx/Rx.h"
 
 #include <functional>
@@ -13,26 +12,37 @@
 #include <utility>
 
 namespace Norvale::Utilities::Rx {
+namespace Detail {
 
-template <class T1, class T2, class F>
-auto SelectTup(const ::Reactive::Observable<NorvTuple<T1, T2>>& observable, F selector) {
-    return observable.Select([selector = std::move(selector)](const NorvTuple<T1, T2>& t) {
+template <class F, class... Items>
+decltype(auto) ApplyItems(const F& selector, const NorvTuple<Items...>& t) {
+    if constexpr (sizeof...(Items) == 2) {
         return std::invoke(selector, t.Item1(), t.Item2());
-    });
-}
-
-template <class T1, class T2, class T3, class F>
-auto SelectTup(const ::Reactive::Observable<NorvTuple<T1, T2, T3>>& observable, F selector) {
-    return observable.Select([selector = std::move(selector)](const NorvTuple<T1, T2, T3>& t) {
+    } else if constexpr (sizeof...(Items) == 3) {
         return std::invoke(selector, t.Item1(), t.Item2(), t.Item3());
-    });
+    } else {
+        return std::invoke(selector, t.Item1(), t.Item2(), t.Item3(), t.Item4());
+    }
 }
 
-template <class T1, class T2, class T3, class T4, class F>
-auto SelectTup(const ::Reactive::Observable<NorvTuple<T1, T2, T3, T4>>& observable, F selector) {
-    return observable.Select([selector = std::move(selector)](const NorvTuple<T1, T2, T3, T4>& t) {
-        return std::invoke(selector, t.Item1(), t.Item2(), t.Item3(), t.Item4());
-    });
+}  // namespace Detail
+
+template <class F>
+struct SelectTupOperator {
+    F selector;
+
+    template <class... Items>
+    requires(sizeof...(Items) >= 2 && sizeof...(Items) <= 4) auto operator()(
+        ::Reactive::Observable<NorvTuple<Items...>> source) && {
+        return source.Select([selector = std::move(selector)](const NorvTuple<Items...>& t) {
+            return Detail::ApplyItems(selector, t);
+        });
+    }
+};
+
+template <class F>
+SelectTupOperator<F> SelectTup(F selector) {
+    return {std::move(selector)};
 }
 
 }  // namespace Norvale::Utilities::Rx

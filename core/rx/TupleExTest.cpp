@@ -17,27 +17,27 @@ std::vector<T> Collect(const ::Reactive::Observable<T>& stream) {
 
 TEST(TupleExTest, SelectTupPassesTheItemsInOrder) {
     const auto pairs = ::Reactive::Return(MakeNorvTuple(3, std::string("x")));
-    EXPECT_EQ(Collect(SelectTup(pairs,
-                                [](int n, const std::string& s) {
-                                    return std::string(static_cast<std::size_t>(n), s[0]);
-                                })),
+    EXPECT_EQ(Collect(pairs | SelectTup([](int n, const std::string& s) {
+                          return std::string(static_cast<std::size_t>(n), s[0]);
+                      })),
               std::vector<std::string>{"xxx"});
 
     const auto triples = ::Reactive::Return(MakeNorvTuple(1, 2, 3));
-    EXPECT_EQ(Collect(SelectTup(triples, [](int a, int b, int c) { return a * 100 + b * 10 + c; })),
-              std::vector<int>{123});
+    EXPECT_EQ(
+        Collect(triples | SelectTup([](int a, int b, int c) { return a * 100 + b * 10 + c; })),
+        std::vector<int>{123});
 
     const auto quads = ::Reactive::Return(MakeNorvTuple(1.0f, 2.0f, 3.0f, 4.0f));
-    EXPECT_EQ(
-        Collect(SelectTup(quads, [](float a, float b, float c, float d) { return a - b + c - d; })),
-        std::vector<float>{-2.0f});
+    EXPECT_EQ(Collect(quads |
+                      SelectTup([](float a, float b, float c, float d) { return a - b + c - d; })),
+              std::vector<float>{-2.0f});
 }
 
 TEST(TupleExTest, SelectTupMapsEveryValueAndPassesCompletion) {
     auto subject = std::make_shared<::Reactive::Subject<NorvTuple<int, int>>>();
     std::vector<int> sums;
     bool completed = false;
-    auto subscription = SelectTup(subject->AsObservable(), [](int a, int b) { return a + b; })
+    auto subscription = (subject->AsObservable() | SelectTup([](int a, int b) { return a + b; }))
                             .Subscribe([&](int sum) { sums.push_back(sum); },
                                        [](std::exception_ptr) {}, [&] { completed = true; });
     subject->OnNext(MakeNorvTuple(1, 2));

@@ -32,27 +32,27 @@ std::exception_ptr Error(const char* text) {
 
 TEST(SwitchIfEmpty, EmptySourceSwitchesOnceToTheFallback) {
     int calls = 0;
-    Recorder<int> r(
-        VantaRxExtensions::SwitchIfEmpty(Reactive::Empty<int>(), CountedFallback{&calls}));
+    Recorder<int> r(Reactive::Empty<int>() |
+                    VantaRxExtensions::SwitchIfEmpty(CountedFallback{&calls}));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(r.events(), (Events{"99", "done"}));
 }
 
 TEST(SwitchIfEmpty, MaybeNullValueIsEmptyOtherErrorsPass) {
     int calls = 0;
-    Recorder<int> nullValue(VantaRxExtensions::SwitchIfEmpty(
-        Reactive::Throw<int>(MaybeNullValueException()), CountedFallback{&calls}));
+    Recorder<int> nullValue(Reactive::Throw<int>(MaybeNullValueException()) |
+                            VantaRxExtensions::SwitchIfEmpty(CountedFallback{&calls}));
     EXPECT_EQ(nullValue.events(), (Events{"99", "done"}));
-    Recorder<int> other(VantaRxExtensions::SwitchIfEmpty(Reactive::Throw<int>(Error("x")),
-                                                         CountedFallback{&calls}));
+    Recorder<int> other(Reactive::Throw<int>(Error("x")) |
+                        VantaRxExtensions::SwitchIfEmpty(CountedFallback{&calls}));
     EXPECT_EQ(other.events(), (Events{"error:x"}));
     EXPECT_EQ(calls, 1);
 }
 
 TEST(SwitchIfEmpty, ValueEndsTheStreamAndTheFallbackIsNeverCalled) {
     int calls = 0;
-    Recorder<int> r(
-        VantaRxExtensions::SwitchIfEmpty(Reactive::Range(1, 3), CountedFallback{&calls}));
+    Recorder<int> r(Reactive::Range(1, 3) |
+                    VantaRxExtensions::SwitchIfEmpty(CountedFallback{&calls}));
     EXPECT_EQ(r.events(), (Events{"1", "done"}));
     EXPECT_EQ(calls, 0);
 }
@@ -62,18 +62,17 @@ TEST(SwitchIfEmpty, ValueEndsTheStreamAndTheFallbackIsNeverCalled) {
 TEST(SwitchIfEmpty, EverySubscriptionDecidesForItself) {
     int calls = 0;
     auto subject = std::make_shared<Reactive::Subject<int>>();
-    auto op = VantaRxExtensions::SwitchIfEmpty(subject->AsObservable(), CountedFallback{&calls});
+    auto op = subject->AsObservable() | VantaRxExtensions::SwitchIfEmpty(CountedFallback{&calls});
     Recorder<int> first(op);
     subject->OnNext(1);
     EXPECT_EQ(first.events(), (Events{"1", "done"}));
 
-    Recorder<int> second(
-        VantaRxExtensions::SwitchIfEmpty(Reactive::Empty<int>(), CountedFallback{&calls}));
-    auto emptyOp = VantaRxExtensions::SwitchIfEmpty(Reactive::Defer([n = std::make_shared<int>(0)] {
-                                                        return (*n)++ == 0 ? Reactive::Return(5)
-                                                                           : Reactive::Empty<int>();
-                                                    }),
-                                                    CountedFallback{&calls});
+    Recorder<int> second(Reactive::Empty<int>() |
+                         VantaRxExtensions::SwitchIfEmpty(CountedFallback{&calls}));
+    auto emptyOp = Reactive::Defer([n = std::make_shared<int>(0)] {
+                       return (*n)++ == 0 ? Reactive::Return(5) : Reactive::Empty<int>();
+                   }) |
+                   VantaRxExtensions::SwitchIfEmpty(CountedFallback{&calls});
     Recorder<int> withValue(emptyOp);
     Recorder<int> withoutValue(emptyOp);
     EXPECT_EQ(withValue.events(), (Events{"5", "done"}));
@@ -82,20 +81,20 @@ TEST(SwitchIfEmpty, EverySubscriptionDecidesForItself) {
 
 TEST(SwitchIfError, FallbackErrorReachesTheSubscriberWithoutASecondSwitch) {
     int calls = 0;
-    Recorder<int> r(VantaRxExtensions::SwitchIfError(Reactive::Throw<int>(Error("first")), [&] {
-        ++calls;
-        return Reactive::Throw<int>(Error("second"));
-    }));
+    Recorder<int> r(Reactive::Throw<int>(Error("first")) | VantaRxExtensions::SwitchIfError([&] {
+                        ++calls;
+                        return Reactive::Throw<int>(Error("second"));
+                    }));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(r.events(), (Events{"error:second"}));
 }
 
 TEST(SwitchIfError, ValueOrCompletionPassWithoutSwitching) {
     int calls = 0;
-    Recorder<int> value(
-        VantaRxExtensions::SwitchIfError(Reactive::Range(4, 3), CountedFallback{&calls}));
-    Recorder<int> empty(
-        VantaRxExtensions::SwitchIfError(Reactive::Empty<int>(), CountedFallback{&calls}));
+    Recorder<int> value(Reactive::Range(4, 3) |
+                        VantaRxExtensions::SwitchIfError(CountedFallback{&calls}));
+    Recorder<int> empty(Reactive::Empty<int>() |
+                        VantaRxExtensions::SwitchIfError(CountedFallback{&calls}));
     EXPECT_EQ(value.events(), (Events{"4", "done"}));
     EXPECT_EQ(empty.events(), (Events{"done"}));
     EXPECT_EQ(calls, 0);
@@ -105,16 +104,16 @@ TEST(CatchErrorWhere, FalsePredicatePassesTheSameErrorInstance) {
     int calls = 0;
     const auto error = Error("kept");
     std::exception_ptr received;
-    auto handle = VantaRxExtensions::CatchErrorWhere(
-                      Reactive::Throw<int>(error), [](std::exception_ptr) { return false; },
-                      CountedFallback{&calls})
+    auto handle = (Reactive::Throw<int>(error) |
+                   VantaRxExtensions::CatchErrorWhere([](std::exception_ptr) { return false; },
+                                                      CountedFallback{&calls}))
                       .Subscribe([](int) {}, [&](std::exception_ptr e) { received = e; });
     EXPECT_EQ(received, error);
     EXPECT_EQ(calls, 0);
 
-    Recorder<int> caught(VantaRxExtensions::CatchErrorWhere(
-        Reactive::Throw<int>(error), [](std::exception_ptr) { return true; },
-        CountedFallback{&calls}));
+    Recorder<int> caught(Reactive::Throw<int>(error) |
+                         VantaRxExtensions::CatchErrorWhere([](std::exception_ptr) { return true; },
+                                                            CountedFallback{&calls}));
     EXPECT_EQ(caught.events(), (Events{"99", "done"}));
 }
 
@@ -124,21 +123,21 @@ TEST(SelectError, ReplacesErrorsAndNeverRunsOnCompletion) {
         ++transforms;
         return Error("replaced");
     };
-    Recorder<int> ok(VantaRxExtensions::SelectError(Reactive::Range(1, 2), transform));
+    Recorder<int> ok(Reactive::Range(1, 2) | VantaRxExtensions::SelectError(transform));
     EXPECT_EQ(ok.events(), (Events{"1", "2", "done"}));
     EXPECT_EQ(transforms, 0);
-    Recorder<int> failed(
-        VantaRxExtensions::SelectError(Reactive::Throw<int>(Error("a")), transform));
+    Recorder<int> failed(Reactive::Throw<int>(Error("a")) |
+                         VantaRxExtensions::SelectError(transform));
     EXPECT_EQ(failed.events(), (Events{"error:replaced"}));
 }
 
 TEST(SelectMaybe, PresentAnswersPassAndTheFirstAbsentOneEnds) {
     using Functional::Maybe::Maybe;
     auto source = Reactive::Range(1, 4);
-    Recorder<int> r(VantaRxExtensions::SelectMaybe(source, [](int x) -> Maybe<int> {
-        if (x == 3) return Functional::Maybe::Nothing;
-        return Functional::Maybe::ToMaybe(x * 10);
-    }));
+    Recorder<int> r(source | VantaRxExtensions::SelectMaybe([](int x) -> Maybe<int> {
+                        if (x == 3) return Functional::Maybe::Nothing;
+                        return Functional::Maybe::ToMaybe(x * 10);
+                    }));
     EXPECT_EQ(r.events(), (Events{"10", "20", "done"}));
 }
 
@@ -180,7 +179,7 @@ TEST(SelectWhere, KeepsInstancesOfTheTargetType) {
         observer->OnNext(std::string("b"));
         observer->OnCompleted();
     });
-    Recorder<std::string> r(VantaRxExtensions::SelectWhere<std::any, std::string>(source));
+    Recorder<std::string> r(source | VantaRxExtensions::SelectWhere<std::string>());
     EXPECT_EQ(r.events(), (Events{"a", "b", "done"}));
 
     struct Base {
@@ -194,30 +193,41 @@ TEST(SelectWhere, KeepsInstancesOfTheTargetType) {
         observer->OnCompleted();
     });
     int derived = 0;
-    auto handle =
-        VantaRxExtensions::SelectWhere<std::shared_ptr<Base>, std::shared_ptr<Derived>>(handles)
-            .Subscribe([&](const std::shared_ptr<Derived>&) { ++derived; });
+    auto handle = (handles | VantaRxExtensions::SelectWhere<std::shared_ptr<Derived>>())
+                      .Subscribe([&](const std::shared_ptr<Derived>&) { ++derived; });
     EXPECT_EQ(derived, 1);
 }
 
 TEST(ConcatObservables, RunsStreamsInOrder) {
-    Recorder<int> r(VantaRxExtensions::ConcatObservables(Reactive::Return(1), Reactive::Range(2, 2),
-                                                         Reactive::Return(4)));
+    Recorder<int> r(Reactive::Return(1) | VantaRxExtensions::ConcatObservables(
+                                              Reactive::Range(2, 2), Reactive::Return(4)));
     EXPECT_EQ(r.events(), (Events{"1", "2", "3", "4", "done"}));
 }
 
 TEST(TwinLibrary, SwitchIfEmptyPassesEveryErrorAndSwitchesOnlyOnEmptyCompletion) {
     int calls = 0;
-    Recorder<int> nullValue(Twin::SwitchIfEmpty(Reactive::Throw<int>(MaybeNullValueException()),
-                                                CountedFallback{&calls}));
+    Recorder<int> nullValue(Reactive::Throw<int>(MaybeNullValueException()) |
+                            Twin::SwitchIfEmpty(CountedFallback{&calls}));
     EXPECT_EQ(nullValue.events(), (Events{"error:Value cannot be null"}));
-    Recorder<int> empty(Twin::SwitchIfEmpty(Reactive::Empty<int>(), CountedFallback{&calls}));
+    Recorder<int> empty(Reactive::Empty<int>() | Twin::SwitchIfEmpty(CountedFallback{&calls}));
     EXPECT_EQ(empty.events(), (Events{"99", "done"}));
-    Recorder<int> when(Twin::OnErrorSwitchWhen(
-        Reactive::Throw<int>(Error("e")), [](std::exception_ptr) { return true; },
-        CountedFallback{&calls}));
+    Recorder<int> when(
+        Reactive::Throw<int>(Error("e")) |
+        Twin::OnErrorSwitchWhen([](std::exception_ptr) { return true; }, CountedFallback{&calls}));
     EXPECT_EQ(when.events(), (Events{"99", "done"}));
     EXPECT_EQ(calls, 2);
+}
+
+// Members and pipe operators mix in one chain, read left to right; a named operator is copied by
+// each chain it serves, so one operator can build several.
+TEST(Pipe, MembersAndOperatorsChainLeftToRightAndANamedOperatorServesTwice) {
+    int calls = 0;
+    const auto fallback = VantaRxExtensions::SwitchIfEmpty(CountedFallback{&calls});
+    Recorder<int> empty(Reactive::Range(1, 3).Where([](int x) { return x > 5; }) | fallback);
+    Recorder<int> full((Reactive::Range(1, 3) | fallback).Select([](int x) { return x * 2; }));
+    EXPECT_EQ(empty.events(), (Events{"99", "done"}));
+    EXPECT_EQ(full.events(), (Events{"2", "done"}));
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

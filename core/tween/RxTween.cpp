@@ -7,20 +7,26 @@
 
 namespace Norvale::Utilities::Rx {
 
-namespace {
-
 // The program's shared timeline and whether its frame-loop hook has gone: the hook is dropped when
 // the last tween leaves, or with its frame loop (a test's loop that ended while tweens still ran).
 // Either way the next tween makes a fresh timeline on the loop then current.
-struct SharedTimeline {
+struct RxTween::SharedTimeline {
     const Platform::IFrameLoop* loop = nullptr;
     std::shared_ptr<bool> hookGone;
     std::optional<::Reactive::Observable<float>> time;
 };
 
-SharedTimeline& Shared() {
-    static SharedTimeline shared;
-    return shared;
+System::ProcessSlot<RxTween::SharedTimeline>& RxTween::TimelineSlot() {
+    static System::ProcessSlot<SharedTimeline> slot("Norvale::Utilities::Rx::RxTween",
+                                                    std::make_shared<SharedTimeline>());
+    return slot;
+}
+
+namespace {
+
+// Main thread only; the slot keeps the timeline alive while it is installed.
+RxTween::SharedTimeline& Shared() {
+    return *RxTween::TimelineSlot().Peek();
 }
 
 struct HookGuard {

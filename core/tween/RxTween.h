@@ -12,6 +12,7 @@
 // Per frame a running tween costs one accumulation, one easing call and one interpolation; it
 // allocates nothing after its subscription.
 
+#include "platform_if/runtime/ProcessSlot.h"
 #include "platform_if/rx/Rx.h"
 #include "platform_if/scene/Color.h"
 #include "platform_if/scene/Vector3.h"
@@ -45,6 +46,10 @@ class RxTween {
     static ::Reactive::Observable<float> BeginWith(float value, float timeSpan);
     static ::Reactive::Observable<Scene::Vector3> BeginWith(Scene::Vector3 value, float timeSpan);
     static ::Reactive::Observable<Scene::Color> BeginWith(Scene::Color color, float timeSpan);
+
+    // The slot of the shared timeline; it follows the frame loop then current on its own.
+    struct SharedTimeline;
+    static System::ProcessSlot<SharedTimeline>& TimelineSlot();
 
   private:
     template <class V>

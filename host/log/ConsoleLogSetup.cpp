@@ -6,14 +6,10 @@
 namespace Norvale::Host {
 
 ConsoleLogSetup::ConsoleLogSetup(int fileDescriptor)
-    : previousBackend_(
-          Engine::ConsoleLog::InstallBackend(std::make_shared<StandardErrorLog>(fileDescriptor))),
-      previousHandler_(UnhandledErrors::SetHandler(
-          [](std::exception_ptr error) { Engine::ConsoleLog::Exception(error); })) {}
-
-ConsoleLogSetup::~ConsoleLogSetup() {
-    UnhandledErrors::SetHandler(std::move(previousHandler_));
-    Engine::ConsoleLog::InstallBackend(std::move(previousBackend_));
-}
+    : backend_(Engine::ConsoleLog::BackendSlot(),
+               std::make_shared<StandardErrorLog>(fileDescriptor)),
+      handler_(UnhandledErrors::HandlerSlot(),
+               std::make_shared<const UnhandledErrors::Handler>(
+                   [](std::exception_ptr error) { Engine::ConsoleLog::Exception(error); })) {}
 
 }  // namespace Norvale::Host

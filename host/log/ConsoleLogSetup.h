@@ -8,6 +8,7 @@
 
 #include "host/loop/UnhandledErrors.h"
 #include "platform_if/log/ILogBackend.h"
+#include "platform_if/runtime/ProcessSlot.h"
 
 #include <memory>
 
@@ -17,13 +18,12 @@ namespace Norvale::Host {
 class ConsoleLogSetup {
   public:
     explicit ConsoleLogSetup(int fileDescriptor = 2);
-    ~ConsoleLogSetup();
     ConsoleLogSetup(const ConsoleLogSetup&) = delete;
     ConsoleLogSetup& operator=(const ConsoleLogSetup&) = delete;
 
   private:
-    std::shared_ptr<Engine::ILogBackend> previousBackend_;
-    UnhandledErrors::Handler previousHandler_;
+    System::ScopedInstall<Engine::ILogBackend> backend_;
+    System::ScopedInstall<const UnhandledErrors::Handler> handler_;
 };
 
 }  // namespace Norvale::Host

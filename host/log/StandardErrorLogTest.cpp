@@ -42,15 +42,14 @@ TEST(StandardErrorLogTest, WritesOneLinePerMessageWithItsSeverity) {
 TEST(StandardErrorLogTest, HookGetsTheStackOfTheLoggingThread) {
     std::array<int, 2> pipe{};
     ASSERT_EQ(::pipe(pipe.data()), 0);
-    const auto previous =
-        Engine::ConsoleLog::InstallBackend(std::make_shared<StandardErrorLog>(pipe[1]));
     std::string stack;
     {
+        System::ScopedInstall log(Engine::ConsoleLog::BackendSlot(),
+                                  std::make_shared<StandardErrorLog>(pipe[1]));
         auto hook = Engine::ConsoleLog::Subscribe(
             [&](const Engine::LogMessage& message) { stack = message.StackTrace; });
         Engine::ConsoleLog::Error("with stack");
     }
-    Engine::ConsoleLog::InstallBackend(previous);
     ::close(pipe[1]);
     ::close(pipe[0]);
 

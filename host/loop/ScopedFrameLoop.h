@@ -8,6 +8,8 @@
 //   EXPECT_TRUE(host.UnhandledErrors().empty());
 
 #include "host/loop/FrameLoop.h"
+#include "host/loop/UnhandledErrors.h"
+#include "platform_if/runtime/ProcessSlot.h"
 
 #include <exception>
 #include <memory>
@@ -20,7 +22,6 @@ namespace Norvale::Host {
 class ScopedFrameLoop {
   public:
     ScopedFrameLoop();
-    ~ScopedFrameLoop();
     ScopedFrameLoop(const ScopedFrameLoop&) = delete;
     ScopedFrameLoop& operator=(const ScopedFrameLoop&) = delete;
 
@@ -32,14 +33,15 @@ class ScopedFrameLoop {
     std::vector<std::string> UnhandledErrors() const;
 
   private:
-    std::shared_ptr<FrameLoop> loop_;
-    std::shared_ptr<Platform::IFrameLoop> previous_;
-    std::function<void(std::exception_ptr)> previousHandler_;
     struct Captured {
         std::mutex mutex;
         std::vector<std::string> errors;
     };
     std::shared_ptr<Captured> captured_ = std::make_shared<Captured>();
+    std::shared_ptr<FrameLoop> loop_;
+    // Put back in the reverse order: the handler first, then the loop.
+    System::ScopedInstall<Platform::IFrameLoop> installedLoop_;
+    System::ScopedInstall<const UnhandledErrors::Handler> installedHandler_;
 };
 
 }  // namespace Norvale::Host

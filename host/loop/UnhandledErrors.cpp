@@ -3,22 +3,11 @@
 #include "platform_if/runtime/TypeName.h"
 
 #include <cstdio>
-#include <mutex>
 #include <string>
 #include <utility>
 
 namespace Norvale::Host::UnhandledErrors {
 namespace {
-
-std::mutex& HandlerMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-Handler& Current() {
-    static Handler handler;
-    return handler;
-}
 
 void WriteToStandardError(const std::exception_ptr& error) {
     const std::string line = Describe(error) + "\n";
@@ -34,13 +23,9 @@ std::string Describe(const std::exception_ptr& error) {
 void Report(std::exception_ptr error) noexcept {
     if (!error) return;
     try {
-        Handler handler;
-        {
-            std::lock_guard lock(HandlerMutex());
-            handler = Current();
-        }
-        if (handler) {
-            handler(std::move(error));
+        const auto handler = HandlerSlot().Current();
+        if (handler && *handler) {
+            (*handler)(std::move(error));
         } else {
             WriteToStandardError(error);
         }
@@ -49,9 +34,9 @@ void Report(std::exception_ptr error) noexcept {
     }
 }
 
-Handler SetHandler(Handler handler) {
-    std::lock_guard lock(HandlerMutex());
-    return std::exchange(Current(), std::move(handler));
+System::ProcessSlot<const Handler>& HandlerSlot() {
+    static System::ProcessSlot<const Handler> slot("Norvale::Host::UnhandledErrors");
+    return slot;
 }
 
 }  // namespace Norvale::Host::UnhandledErrors

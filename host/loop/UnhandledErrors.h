@@ -5,6 +5,8 @@
 // "exception", the error's type and its text to standard error; start-up replaces it with the
 // console log.
 
+#include "platform_if/runtime/ProcessSlot.h"
+
 #include <exception>
 #include <functional>
 #include <string>
@@ -16,8 +18,8 @@ using Handler = std::function<void(std::exception_ptr)>;
 
 // Any thread. An exception thrown by the handler itself is dropped.
 void Report(std::exception_ptr error) noexcept;
-// Installs `handler` (null restores the default) and returns the previous one.
-Handler SetHandler(Handler handler);
+// The installed handler; empty means the default. `System::ScopedInstall` puts one in for a scope.
+System::ProcessSlot<const Handler>& HandlerSlot();
 // The text the default handler writes for `error`, without the line break.
 std::string Describe(const std::exception_ptr& error);
 

@@ -4,9 +4,7 @@
 
 namespace Norvale::Host {
 
-SceneHost::SceneHost(Platform::IFrameLoop& loop)
-    : loop_(loop), previous_(Scene::World::HasCurrent() ? &Scene::World::Current() : nullptr) {
-    Scene::World::SetCurrent(&world_);
+SceneHost::SceneHost(Platform::IFrameLoop& loop) : loop_(loop) {
     world_.SetErrorSink([&loop](std::exception_ptr error) { loop.ReportUnhandledError(error); });
     updateHook_ = loop_.AddUpdateHook([this] { world_.UpdatePass(loop_.Time().DeltaTime()); });
     endOfFrameHook_ = loop_.AddEndOfFrameHook([this] { world_.EndOfFrame(); });
@@ -16,7 +14,6 @@ SceneHost::~SceneHost() {
     updateHook_->Dispose();
     endOfFrameHook_->Dispose();
     world_.Shutdown();
-    Scene::World::SetCurrent(previous_);
 }
 
 void ScopedSceneHost::RunFrames(int count, float seconds) {

@@ -34,7 +34,7 @@ class SceneHost {
   private:
     Platform::IFrameLoop& loop_;
     Scene::World world_;
-    Scene::World* previous_;
+    Scene::ScopedCurrentWorld current_{world_};
     Reactive::DisposablePtr updateHook_;
     Reactive::DisposablePtr endOfFrameHook_;
 };

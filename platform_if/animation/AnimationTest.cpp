@@ -60,8 +60,6 @@ class Receiver : public Scene::Component, public IAnimationEventReceiver {
 
 class AnimationWorldTest : public ::testing::Test {
   protected:
-    AnimationWorldTest() { Scene::World::SetCurrent(&world); }
-    ~AnimationWorldTest() override { Scene::World::SetCurrent(nullptr); }
     void Frames(int n, float dt) {
         for (int i = 0; i < n; ++i) {
             world.UpdatePass(dt);
@@ -69,6 +67,7 @@ class AnimationWorldTest : public ::testing::Test {
         }
     }
     Scene::World world;
+    Scene::ScopedCurrentWorld current{world};
 };
 
 TEST_F(AnimationWorldTest, ClipEventsFireWhenPlaybackReachesThemAndTheClipStopsAtItsEnd) {

@@ -2,21 +2,11 @@
 
 #include "platform_if/runtime/Exceptions.h"
 
-#include <atomic>
 #include <string>
 
 namespace Engine {
-namespace {
-
-std::atomic<std::shared_ptr<IAudioClipStore>>& Store() {
-    static std::atomic<std::shared_ptr<IAudioClipStore>> store;
-    return store;
-}
-
-}  // namespace
-
 Norvale::Sound::AudioClipPtr AudioClips::Load(std::string_view name) {
-    const auto store = Store().load();
+    const auto store = Slot().Current();
     if (!store) {
         throw System::InvalidOperationException("No audio clip store is installed to load \"" +
                                                 std::string(name) + "\".");
@@ -25,7 +15,12 @@ Norvale::Sound::AudioClipPtr AudioClips::Load(std::string_view name) {
 }
 
 std::shared_ptr<IAudioClipStore> AudioClips::Install(std::shared_ptr<IAudioClipStore> store) {
-    return Store().exchange(std::move(store));
+    return Slot().Install(std::move(store));
+}
+
+System::ProcessSlot<IAudioClipStore>& AudioClips::Slot() {
+    static System::ProcessSlot<IAudioClipStore> slot("Engine::AudioClips");
+    return slot;
 }
 
 }  // namespace Engine

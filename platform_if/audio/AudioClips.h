@@ -8,6 +8,7 @@
 // A test installs its own store for its duration with `Engine::ScopedAudioClipStore`.
 
 #include "platform_if/audio/AudioClip.h"
+#include "platform_if/runtime/ProcessSlot.h"
 
 #include <memory>
 #include <string_view>
@@ -33,19 +34,16 @@ class AudioClips {
 
     // Replaces the process's store (null removes it); gives the previous one.
     static std::shared_ptr<IAudioClipStore> Install(std::shared_ptr<IAudioClipStore> store);
+
+    // The slot behind Install, for the Scoped guard and for tests.
+    static System::ProcessSlot<IAudioClipStore>& Slot();
 };
 
 // Installs a store for the life of this object, then puts the previous one back.
-class ScopedAudioClipStore {
+class ScopedAudioClipStore : public System::ScopedInstall<IAudioClipStore> {
   public:
     explicit ScopedAudioClipStore(std::shared_ptr<IAudioClipStore> store)
-        : previous_(AudioClips::Install(std::move(store))) {}
-    ~ScopedAudioClipStore() { AudioClips::Install(std::move(previous_)); }
-    ScopedAudioClipStore(const ScopedAudioClipStore&) = delete;
-    ScopedAudioClipStore& operator=(const ScopedAudioClipStore&) = delete;
-
-  private:
-    std::shared_ptr<IAudioClipStore> previous_;
+        : ScopedInstall(AudioClips::Slot(), std::move(store)) {}
 };
 
 }  // namespace Engine

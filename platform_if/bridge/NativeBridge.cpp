@@ -1,17 +1,6 @@
 #include "platform_if/bridge/NativeBridge.h"
 
-#include <atomic>
-
 namespace Engine {
-namespace {
-
-std::atomic<std::shared_ptr<INativeRuntime>>& InstalledRuntime() {
-    static std::atomic<std::shared_ptr<INativeRuntime>> runtime;
-    return runtime;
-}
-
-}  // namespace
-
 const char* KindName(const NativeValue& value) {
     constexpr const char* names[] = {"null",   "boolean", "int",      "long",   "float",
                                      "double", "string",  "string[]", "object", "proxy"};
@@ -35,13 +24,18 @@ NativeBridgeException NativeBridgeException::NoSuchField(std::string_view classN
 }
 
 std::shared_ptr<INativeRuntime> NativeBridge::Runtime() {
-    auto runtime = InstalledRuntime().load();
+    auto runtime = Slot().Current();
     if (!runtime) throw System::InvalidOperationException("No native runtime is installed.");
     return runtime;
 }
 
 std::shared_ptr<INativeRuntime> NativeBridge::Install(std::shared_ptr<INativeRuntime> runtime) {
-    return InstalledRuntime().exchange(std::move(runtime));
+    return Slot().Install(std::move(runtime));
+}
+
+System::ProcessSlot<INativeRuntime>& NativeBridge::Slot() {
+    static System::ProcessSlot<INativeRuntime> slot("Engine::NativeBridge");
+    return slot;
 }
 
 namespace Detail {

@@ -15,6 +15,7 @@
 #include "platform_if/bridge/NativeBridgeException.h"
 #include "platform_if/bridge/NativeProxy.h"
 #include "platform_if/bridge/NativeValue.h"
+#include "platform_if/runtime/ProcessSlot.h"
 
 #include <array>
 #include <memory>
@@ -36,19 +37,16 @@ class NativeBridge {
 
     // Replaces the process's runtime (null removes it); gives the previous one.
     static std::shared_ptr<INativeRuntime> Install(std::shared_ptr<INativeRuntime> runtime);
+
+    // The slot behind Install, for the Scoped guard and for tests.
+    static System::ProcessSlot<INativeRuntime>& Slot();
 };
 
 // Installs a runtime for the life of this object, then puts the previous one back.
-class ScopedNativeRuntime {
+class ScopedNativeRuntime : public System::ScopedInstall<INativeRuntime> {
   public:
     explicit ScopedNativeRuntime(std::shared_ptr<INativeRuntime> runtime)
-        : previous_(NativeBridge::Install(std::move(runtime))) {}
-    ~ScopedNativeRuntime() { NativeBridge::Install(std::move(previous_)); }
-    ScopedNativeRuntime(const ScopedNativeRuntime&) = delete;
-    ScopedNativeRuntime& operator=(const ScopedNativeRuntime&) = delete;
-
-  private:
-    std::shared_ptr<INativeRuntime> previous_;
+        : ScopedInstall(NativeBridge::Slot(), std::move(runtime)) {}
 };
 
 // A handle to a native object; a default or null handle refuses calls.

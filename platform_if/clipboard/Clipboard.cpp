@@ -2,18 +2,11 @@
 
 #include "platform_if/runtime/Exceptions.h"
 
-#include <atomic>
-
 namespace Engine {
 namespace {
 
-std::atomic<std::shared_ptr<IClipboard>>& Installed() {
-    static std::atomic<std::shared_ptr<IClipboard>> clipboard;
-    return clipboard;
-}
-
 std::shared_ptr<IClipboard> Require() {
-    auto clipboard = Installed().load();
+    auto clipboard = Clipboard::Slot().Current();
     if (!clipboard) throw System::InvalidOperationException("No clipboard is installed.");
     return clipboard;
 }
@@ -29,7 +22,12 @@ void Clipboard::SetText(std::string text) {
 }
 
 std::shared_ptr<IClipboard> Clipboard::Install(std::shared_ptr<IClipboard> clipboard) {
-    return Installed().exchange(std::move(clipboard));
+    return Slot().Install(std::move(clipboard));
+}
+
+System::ProcessSlot<IClipboard>& Clipboard::Slot() {
+    static System::ProcessSlot<IClipboard> slot("Engine::Clipboard");
+    return slot;
 }
 
 }  // namespace Engine

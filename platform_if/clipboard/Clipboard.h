@@ -5,6 +5,8 @@
 //
 // A test installs its own clipboard for its duration with `Engine::ScopedClipboard`.
 
+#include "platform_if/runtime/ProcessSlot.h"
+
 #include <memory>
 #include <string>
 
@@ -28,19 +30,16 @@ class Clipboard {
 
     // Replaces the process's clipboard (null removes it); gives the previous one.
     static std::shared_ptr<IClipboard> Install(std::shared_ptr<IClipboard> clipboard);
+
+    // The slot behind Install, for the Scoped guard and for tests.
+    static System::ProcessSlot<IClipboard>& Slot();
 };
 
 // Installs a clipboard for the life of this object, then puts the previous one back.
-class ScopedClipboard {
+class ScopedClipboard : public System::ScopedInstall<IClipboard> {
   public:
     explicit ScopedClipboard(std::shared_ptr<IClipboard> clipboard)
-        : previous_(Clipboard::Install(std::move(clipboard))) {}
-    ~ScopedClipboard() { Clipboard::Install(std::move(previous_)); }
-    ScopedClipboard(const ScopedClipboard&) = delete;
-    ScopedClipboard& operator=(const ScopedClipboard&) = delete;
-
-  private:
-    std::shared_ptr<IClipboard> previous_;
+        : ScopedInstall(Clipboard::Slot(), std::move(clipboard)) {}
 };
 
 }  // namespace Engine

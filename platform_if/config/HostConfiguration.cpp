@@ -1,19 +1,15 @@
 #include "platform_if/config/HostConfiguration.h"
 
 #include "platform_if/runtime/Exceptions.h"
-#include "platform_if/runtime/ProcessSlot.h"
 
 #include <charconv>
 
 namespace Engine {
-namespace {
 
-System::ProcessSlot<const HostConfiguration>& Slot() {
+System::ProcessSlot<const HostConfiguration>& HostConfiguration::Slot() {
     static System::ProcessSlot<const HostConfiguration> slot("Engine::HostConfiguration");
     return slot;
 }
-
-}  // namespace
 
 std::string HostConfiguration::Text(std::string_view key, std::string_view fallback) const {
     const auto found = values_.find(key);

@@ -9,6 +9,8 @@
 // The host loads the configuration (a JSON file and command-line overrides) and installs it; a
 // test installs its own for its scope with `Engine::ScopedHostConfiguration`.
 
+#include "platform_if/runtime/ProcessSlot.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -42,23 +44,19 @@ class HostConfiguration {
     // Replaces the process's configuration (null goes back to every default); gives the previous.
     static std::shared_ptr<const HostConfiguration> Install(
         std::shared_ptr<const HostConfiguration> configuration);
+    // The slot behind Install, for the Scoped guard and for tests.
+    static System::ProcessSlot<const HostConfiguration>& Slot();
 
   private:
     std::map<std::string, std::string, std::less<>> values_;
 };
 
 // Installs a configuration for the life of this object, then puts the previous one back.
-class ScopedHostConfiguration {
+class ScopedHostConfiguration : public System::ScopedInstall<const HostConfiguration> {
   public:
     explicit ScopedHostConfiguration(HostConfiguration configuration)
-        : previous_(HostConfiguration::Install(
-              std::make_shared<const HostConfiguration>(std::move(configuration)))) {}
-    ~ScopedHostConfiguration() { HostConfiguration::Install(std::move(previous_)); }
-    ScopedHostConfiguration(const ScopedHostConfiguration&) = delete;
-    ScopedHostConfiguration& operator=(const ScopedHostConfiguration&) = delete;
-
-  private:
-    std::shared_ptr<const HostConfiguration> previous_;
+        : ScopedInstall(HostConfiguration::Slot(),
+                        std::make_shared<const HostConfiguration>(std::move(configuration))) {}
 };
 
 // The settings by name, each with its production default. A new setting is one line here, so
@@ -77,6 +75,10 @@ inline constexpr Setting ProductLineApiBase{"productLineApiBase",
                                             "halvorstead.norvale.example/api"};
 inline constexpr Setting PlatformApiBase{"platformApiBase", "https://platform.norvale.example"};
 inline constexpr Setting GeoIpBase{"geoIpBase", "https://platform.norvale.example"};
+// The advertising platform API's hosts; the production one is the platform API's.
+inline constexpr Setting AdsProductionHost{"adsProductionHost", "platform.norvale.example"};
+inline constexpr Setting AdsStagingHost{"adsStagingHost", "platform-staging.norvale.example"};
+inline constexpr Setting AdsProxyHost{"adsProxyHost", "platform-proxy.norvale.example"};
 
 // Files. An empty CA bundle means the system's own; an empty data directory means the
 // per-user default ($XDG_DATA_HOME/norvale).

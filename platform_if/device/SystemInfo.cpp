@@ -2,18 +2,7 @@
 
 #include "platform_if/runtime/Exceptions.h"
 
-#include <atomic>
-
 namespace Engine {
-namespace {
-
-std::atomic<std::shared_ptr<ISystemInfo>>& Installed() {
-    static std::atomic<std::shared_ptr<ISystemInfo>> info;
-    return info;
-}
-
-}  // namespace
-
 std::string_view ToString(RuntimePlatform platform) {
     switch (platform) {
         case RuntimePlatform::Android:
@@ -31,13 +20,18 @@ std::string_view ToString(RuntimePlatform platform) {
 }
 
 std::shared_ptr<ISystemInfo> SystemInfo::Current() {
-    auto info = Installed().load();
+    auto info = Slot().Current();
     if (!info) throw System::InvalidOperationException("No system information is installed.");
     return info;
 }
 
 std::shared_ptr<ISystemInfo> SystemInfo::Install(std::shared_ptr<ISystemInfo> info) {
-    return Installed().exchange(std::move(info));
+    return Slot().Install(std::move(info));
+}
+
+System::ProcessSlot<ISystemInfo>& SystemInfo::Slot() {
+    static System::ProcessSlot<ISystemInfo> slot("Engine::SystemInfo");
+    return slot;
 }
 
 }  // namespace Engine

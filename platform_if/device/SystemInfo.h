@@ -5,6 +5,8 @@
 //
 // The host installs its own at start-up; tests install theirs with Engine::ScopedSystemInfo.
 
+#include "platform_if/runtime/ProcessSlot.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,19 +40,16 @@ class SystemInfo {
 
     // Replaces the process's system information (null removes it); gives the previous one.
     static std::shared_ptr<ISystemInfo> Install(std::shared_ptr<ISystemInfo> info);
+
+    // The slot behind Install, for the Scoped guard and for tests.
+    static System::ProcessSlot<ISystemInfo>& Slot();
 };
 
 // Installs system information for the life of this object, then puts the previous one back.
-class ScopedSystemInfo {
+class ScopedSystemInfo : public System::ScopedInstall<ISystemInfo> {
   public:
     explicit ScopedSystemInfo(std::shared_ptr<ISystemInfo> info)
-        : previous_(SystemInfo::Install(std::move(info))) {}
-    ~ScopedSystemInfo() { SystemInfo::Install(std::move(previous_)); }
-    ScopedSystemInfo(const ScopedSystemInfo&) = delete;
-    ScopedSystemInfo& operator=(const ScopedSystemInfo&) = delete;
-
-  private:
-    std::shared_ptr<ISystemInfo> previous_;
+        : ScopedInstall(SystemInfo::Slot(), std::move(info)) {}
 };
 
 }  // namespace Engine

@@ -5,31 +5,29 @@
 #include <utility>
 
 namespace Engine {
-namespace {
-
-// Installed and read on the main thread only.
-std::shared_ptr<IHttpClient>& Installed() {
-    static std::shared_ptr<IHttpClient> client;
-    return client;
-}
-
-}  // namespace
 
 IHttpClient& Http::Client() {
-    if (!Installed()) throw System::InvalidOperationException("no HTTP client is installed");
-    return *Installed();
+    // The slot keeps the client alive; it is installed and replaced on the main thread only.
+    const auto client = Slot().Current();
+    if (!client) throw System::InvalidOperationException("no HTTP client is installed");
+    return *client;
 }
 
 void Http::Poll() {
-    if (Installed()) Installed()->Poll();
+    if (const auto client = Slot().Current()) client->Poll();
 }
 
 std::shared_ptr<IHttpClient> Http::Install(std::shared_ptr<IHttpClient> client) {
-    return std::exchange(Installed(), std::move(client));
+    return Slot().Install(std::move(client));
 }
 
 std::shared_ptr<IHttpClient> Http::Current() {
-    return Installed();
+    return Slot().Current();
+}
+
+System::ProcessSlot<IHttpClient>& Http::Slot() {
+    static System::ProcessSlot<IHttpClient> slot("Engine::Http");
+    return slot;
 }
 
 }  // namespace Engine

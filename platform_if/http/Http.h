@@ -6,6 +6,7 @@
 //   auto request = Engine::Http::Client().Create({.url = "https://127.0.0.1:8443/"});
 
 #include "platform_if/http/IHttpClient.h"
+#include "platform_if/runtime/ProcessSlot.h"
 
 #include <memory>
 
@@ -24,19 +25,16 @@ class Http {
     // Replaces the process's client (null removes it); gives the previous one.
     static std::shared_ptr<IHttpClient> Install(std::shared_ptr<IHttpClient> client);
     static std::shared_ptr<IHttpClient> Current();
+
+    // The slot behind Install, for the Scoped guard and for tests.
+    static System::ProcessSlot<IHttpClient>& Slot();
 };
 
 // Installs a client for the life of this object, then puts the previous one back.
-class ScopedHttpClient {
+class ScopedHttpClient : public System::ScopedInstall<IHttpClient> {
   public:
     explicit ScopedHttpClient(std::shared_ptr<IHttpClient> client)
-        : previous_(Http::Install(std::move(client))) {}
-    ~ScopedHttpClient() { Http::Install(std::move(previous_)); }
-    ScopedHttpClient(const ScopedHttpClient&) = delete;
-    ScopedHttpClient& operator=(const ScopedHttpClient&) = delete;
-
-  private:
-    std::shared_ptr<IHttpClient> previous_;
+        : ScopedInstall(Http::Slot(), std::move(client)) {}
 };
 
 }  // namespace Engine

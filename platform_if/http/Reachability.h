@@ -4,6 +4,8 @@
 //
 //   if (Engine::Reachability::InternetReachability() == Engine::NetworkReachability::NotReachable)
 
+#include "platform_if/runtime/ProcessSlot.h"
+
 #include <memory>
 
 namespace Engine {
@@ -30,19 +32,16 @@ class Reachability {
     // Replaces the process's source (null removes it); gives the previous one.
     static std::shared_ptr<IReachability> Install(std::shared_ptr<IReachability> source);
     static std::shared_ptr<IReachability> Current();
+
+    // The slot behind Install, for the Scoped guard and for tests.
+    static System::ProcessSlot<IReachability>& Slot();
 };
 
 // Installs a source for the life of this object, then puts the previous one back.
-class ScopedReachability {
+class ScopedReachability : public System::ScopedInstall<IReachability> {
   public:
     explicit ScopedReachability(std::shared_ptr<IReachability> source)
-        : previous_(Reachability::Install(std::move(source))) {}
-    ~ScopedReachability() { Reachability::Install(std::move(previous_)); }
-    ScopedReachability(const ScopedReachability&) = delete;
-    ScopedReachability& operator=(const ScopedReachability&) = delete;
-
-  private:
-    std::shared_ptr<IReachability> previous_;
+        : ScopedInstall(Reachability::Slot(), std::move(source)) {}
 };
 
 }  // namespace Engine

@@ -2,7 +2,6 @@
 
 #include "platform_if/runtime/TypeName.h"
 
-#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -20,13 +19,28 @@ using HookList = std::vector<HookEntry>;
 // so logging from many threads never waits on a subscription.
 struct HookRegistry {
     std::mutex Mutex;
-    std::atomic<std::shared_ptr<const HookList>> Hooks{std::make_shared<const HookList>()};
     std::uint64_t NextId = 1;
 };
 
 HookRegistry& Registry() {
     static HookRegistry registry;
     return registry;
+}
+
+const std::shared_ptr<const HookList>& NoHooks() {
+    static const auto none = std::make_shared<const HookList>();
+    return none;
+}
+
+// A list emptied again is the same empty list, so a test that unsubscribes everything it
+// subscribed leaves the slot as it found it.
+System::ProcessSlot<const HookList>& Hooks() {
+    static System::ProcessSlot<const HookList> slot("Engine::ConsoleLog::Hooks", NoHooks());
+    return slot;
+}
+
+void Publish(HookList next) {
+    Hooks().Install(next.empty() ? NoHooks() : std::make_shared<const HookList>(std::move(next)));
 }
 
 class StandardErrorBackend final : public ILogBackend {
@@ -45,9 +59,8 @@ class StandardErrorBackend final : public ILogBackend {
     }
 };
 
-std::atomic<std::shared_ptr<ILogBackend>>& Backend() {
-    static std::atomic<std::shared_ptr<ILogBackend>> backend{
-        std::make_shared<StandardErrorBackend>()};
+const std::shared_ptr<ILogBackend>& StandardError() {
+    static const std::shared_ptr<ILogBackend> backend = std::make_shared<StandardErrorBackend>();
     return backend;
 }
 
@@ -57,9 +70,9 @@ thread_local bool deliveringToHooks = false;
 void Unsubscribe(std::uint64_t id) {
     auto& registry = Registry();
     const std::lock_guard lock(registry.Mutex);
-    auto next = std::make_shared<HookList>(*registry.Hooks.load());
-    std::erase_if(*next, [id](const HookEntry& entry) { return entry.Id == id; });
-    registry.Hooks.store(std::move(next));
+    auto next = *Hooks().Current();
+    std::erase_if(next, [id](const HookEntry& entry) { return entry.Id == id; });
+    Publish(std::move(next));
 }
 
 }  // namespace
@@ -85,8 +98,8 @@ void ConsoleLog::Exception(const std::exception_ptr& error) {
 }
 
 void ConsoleLog::Write(LogType type, std::string_view text) {
-    const auto backend = Backend().load();
-    const auto hooks = Registry().Hooks.load();
+    const auto backend = BackendSlot().Current();
+    const auto hooks = Hooks().Current();
     const bool deliver = !hooks->empty() && !deliveringToHooks;
 
     LogMessage message{std::string(text), {}, type};
@@ -112,15 +125,20 @@ LogHookSubscription ConsoleLog::Subscribe(LogHook hook) {
     auto& registry = Registry();
     const std::lock_guard lock(registry.Mutex);
     const auto id = registry.NextId++;
-    auto next = std::make_shared<HookList>(*registry.Hooks.load());
-    next->push_back({id, std::move(hook)});
-    registry.Hooks.store(std::move(next));
+    auto next = *Hooks().Current();
+    next.push_back({id, std::move(hook)});
+    Publish(std::move(next));
     return LogHookSubscription(id);
 }
 
 std::shared_ptr<ILogBackend> ConsoleLog::InstallBackend(std::shared_ptr<ILogBackend> backend) {
-    if (!backend) backend = std::make_shared<StandardErrorBackend>();
-    return Backend().exchange(std::move(backend));
+    if (!backend) backend = StandardError();
+    return BackendSlot().Install(std::move(backend));
+}
+
+System::ProcessSlot<ILogBackend>& ConsoleLog::BackendSlot() {
+    static System::ProcessSlot<ILogBackend> slot("Engine::ConsoleLog", StandardError());
+    return slot;
 }
 
 }  // namespace Engine

@@ -14,6 +14,7 @@
 #include "platform_if/log/ILogBackend.h"
 #include "platform_if/log/LogMessage.h"
 #include "platform_if/log/LogType.h"
+#include "platform_if/runtime/ProcessSlot.h"
 
 #include <cstdint>
 #include <exception>
@@ -62,6 +63,8 @@ class ConsoleLog {
 
     // Replaces the backend (null restores the standard-error default); gives the previous one.
     static std::shared_ptr<ILogBackend> InstallBackend(std::shared_ptr<ILogBackend> backend);
+    // The slot behind InstallBackend; it starts with the standard-error default.
+    static System::ProcessSlot<ILogBackend>& BackendSlot();
 };
 
 }  // namespace Engine

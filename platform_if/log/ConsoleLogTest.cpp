@@ -30,11 +30,8 @@ class RecordingBackend final : public ILogBackend {
 
 class ConsoleLogTest : public testing::Test {
   protected:
-    void SetUp() override { previous_ = ConsoleLog::InstallBackend(backend_); }
-    void TearDown() override { ConsoleLog::InstallBackend(previous_); }
-
     std::shared_ptr<RecordingBackend> backend_ = std::make_shared<RecordingBackend>();
-    std::shared_ptr<ILogBackend> previous_;
+    System::ScopedInstall<ILogBackend> installed_{ConsoleLog::BackendSlot(), backend_};
 };
 
 TEST_F(ConsoleLogTest, EachLevelIsWrittenWithItsKind) {

@@ -2,20 +2,9 @@
 
 #include "platform_if/runtime/Exceptions.h"
 
-#include <atomic>
-
 namespace Engine {
-namespace {
-
-std::atomic<std::shared_ptr<IResourceStore>>& Store() {
-    static std::atomic<std::shared_ptr<IResourceStore>> store;
-    return store;
-}
-
-}  // namespace
-
 std::optional<std::string> Resources::LoadText(std::string_view name) {
-    const auto store = Store().load();
+    const auto store = Slot().Current();
     if (!store) {
         throw System::InvalidOperationException("No resource store is installed to load \"" +
                                                 std::string(name) + "\".");
@@ -24,11 +13,16 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
 }
 
 std::shared_ptr<IResourceStore> Resources::Install(std::shared_ptr<IResourceStore> store) {
-    return Store().exchange(std::move(store));
+    return Slot().Install(std::move(store));
 }
 
 std::shared_ptr<IResourceStore> Resources::Current() {
-    return Store().load();
+    return Slot().Current();
+}
+
+System::ProcessSlot<IResourceStore>& Resources::Slot() {
+    static System::ProcessSlot<IResourceStore> slot("Engine::Resources");
+    return slot;
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 // A test installs its own store for its duration with `Engine::ScopedResourceStore`.
 
 #include "platform_if/resources/IResourceStore.h"
+#include "platform_if/runtime/ProcessSlot.h"
 
 #include <memory>
 #include <optional>
@@ -29,19 +30,16 @@ class Resources {
     // Replaces the process's store (null removes it); gives the previous one.
     static std::shared_ptr<IResourceStore> Install(std::shared_ptr<IResourceStore> store);
     static std::shared_ptr<IResourceStore> Current();
+
+    // The slot behind Install, for the Scoped guard and for tests.
+    static System::ProcessSlot<IResourceStore>& Slot();
 };
 
 // Installs a store for the life of this object, then puts the previous one back.
-class ScopedResourceStore {
+class ScopedResourceStore : public System::ScopedInstall<IResourceStore> {
   public:
     explicit ScopedResourceStore(std::shared_ptr<IResourceStore> store)
-        : previous_(Resources::Install(std::move(store))) {}
-    ~ScopedResourceStore() { Resources::Install(std::move(previous_)); }
-    ScopedResourceStore(const ScopedResourceStore&) = delete;
-    ScopedResourceStore& operator=(const ScopedResourceStore&) = delete;
-
-  private:
-    std::shared_ptr<IResourceStore> previous_;
+        : ScopedInstall(Resources::Slot(), std::move(store)) {}
 };
 
 }  // namespace Engine

@@ -24,7 +24,8 @@ std::vector<ProcessSlots::State> ProcessSlots::Snapshot() {
     std::lock_guard lock(list.Lock);
     std::vector<State> states;
     states.reserve(list.Slots.size());
-    for (const auto* slot : list.Slots) states.push_back({slot->Name(), slot->Identity()});
+    for (const auto* slot : list.Slots)
+        states.push_back({slot->Name(), slot->Identity(), slot->Initial()});
     return states;
 }
 

@@ -53,6 +53,18 @@ TEST(ProcessSlotTest, ResetForTestsRestoresTheInitialValue) {
     slot.Install(std::make_shared<Value>(Value{8}));
     slot.ResetForTests();
     EXPECT_EQ(slot.Current(), initial);
+    EXPECT_EQ(slot.Peek(), initial.get());
+}
+
+TEST(ProcessSlotTest, PeekNamesWhatIsInstalled) {
+    ProcessSlot<Value> slot("Test::Peeked");
+    EXPECT_EQ(slot.Peek(), nullptr);
+    auto value = std::make_shared<Value>(Value{3});
+    {
+        ScopedInstall scoped(slot, value);
+        EXPECT_EQ(slot.Peek(), value.get());
+    }
+    EXPECT_EQ(slot.Peek(), nullptr);
 }
 
 TEST(ProcessSlotTest, ReadersOnOtherThreadsSeeOneWholeValueOrTheOther) {

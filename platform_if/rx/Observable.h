@@ -80,7 +80,8 @@ class Observable {
     // --- Subscribing -----------------------------------------------------------------------------
 
     DisposablePtr Subscribe(const ObserverPtr<T>& observer) const {
-        return Attach(std::make_shared<Detail::ObserverSink<T>>(observer));
+        return Attach(std::make_shared<Detail::Sink<T, Detail::ForwardTo<T>>>(
+            Detail::ForwardTo<T>{observer}));
     }
 
     template <class OnNextF>
@@ -99,8 +100,9 @@ class Observable {
         std::invocable<OnCompletedF&>
             DisposablePtr Subscribe(OnNextF onNext, OnErrorF onError, OnCompletedF onCompleted)
     const {
-        return Attach(std::make_shared<Detail::Sink<T, OnNextF, OnErrorF, OnCompletedF>>(
-            std::move(onNext), std::move(onError), std::move(onCompleted)));
+        using Receiver = Detail::Handlers<T, OnNextF, OnErrorF, OnCompletedF>;
+        return Attach(std::make_shared<Detail::Sink<T, Receiver>>(
+            Receiver{std::move(onNext), std::move(onError), std::move(onCompleted)}));
     }
 
     // --- Transforming and filtering (operators/Transform.h) --------------------------------------

@@ -40,77 +40,60 @@ struct IgnoreCompletion {
     void operator()() const noexcept {}
 };
 
-// The end of every subscription made by Observable::Subscribe. It enforces the contract for the
-// subscriber: nothing after a terminal call, nothing after disposal, and the source subscription is
-// released as soon as the stream ends.
+// The handlers a subscription was given, called as an observer's three notifications.
 template <class T, class OnNextF, class OnErrorF, class OnCompletedF>
-class Sink final : public IObserver<T>, public IDisposable {
-  public:
-    Sink(OnNextF onNext, OnErrorF onError, OnCompletedF onCompleted)
-        : onNext_(std::move(onNext)),
-          onError_(std::move(onError)),
-          onCompleted_(std::move(onCompleted)) {}
-
-    void OnNext(const T& value) override {
-        if (!stopped_.load(std::memory_order_acquire)) onNext_(value);
-    }
-
-    void OnError(std::exception_ptr error) override {
-        if (stopped_.exchange(true, std::memory_order_acq_rel)) return;
-        upstream_.Dispose();
-        onError_(std::move(error));
-    }
-
-    void OnCompleted() override {
-        if (stopped_.exchange(true, std::memory_order_acq_rel)) return;
-        upstream_.Dispose();
-        onCompleted_();
-    }
-
-    void Dispose() override {
-        stopped_.store(true, std::memory_order_release);
-        upstream_.Dispose();
-    }
-
-    bool IsStopped() const noexcept override { return stopped_.load(std::memory_order_acquire); }
-    void SetUpstream(DisposablePtr upstream) { upstream_.Set(std::move(upstream)); }
-
-  private:
-    OnNextF onNext_;
-    OnErrorF onError_;
-    OnCompletedF onCompleted_;
-    std::atomic<bool> stopped_{false};
-    SingleAssignmentDisposable upstream_;
+struct Handlers {
+    OnNextF onNext;
+    OnErrorF onError;
+    OnCompletedF onCompleted;
+    void OnNext(const T& value) { onNext(value); }
+    void OnError(std::exception_ptr error) { onError(std::move(error)); }
+    void OnCompleted() { onCompleted(); }
 };
 
-// Forwards to an observer given by the caller, with the same guarantees as Sink.
+// An observer given by the subscriber.
 template <class T>
-class ObserverSink final : public IObserver<T>, public IDisposable {
+struct ForwardTo {
+    ObserverPtr<T> observer;
+    void OnNext(const T& value) { observer->OnNext(value); }
+    void OnError(std::exception_ptr error) { observer->OnError(std::move(error)); }
+    void OnCompleted() { observer->OnCompleted(); }
+};
+
+// The end of every subscription made by Observable::Subscribe, over the subscriber's handlers or
+// observer. It enforces the contract for the subscriber: nothing after a terminal call, nothing
+// after disposal, and the source subscription is released as soon as the stream ends.
+template <class T, class Receiver>
+class Sink final : public IObserver<T>, public IDisposable {
   public:
-    explicit ObserverSink(ObserverPtr<T> observer) : observer_(std::move(observer)) {}
+    explicit Sink(Receiver receiver) : receiver_(std::move(receiver)) {}
 
     void OnNext(const T& value) override {
-        if (!stopped_.load(std::memory_order_acquire)) observer_->OnNext(value);
+        if (!stopped_.load(std::memory_order_acquire)) receiver_.OnNext(value);
     }
+
     void OnError(std::exception_ptr error) override {
         if (stopped_.exchange(true, std::memory_order_acq_rel)) return;
         upstream_.Dispose();
-        observer_->OnError(std::move(error));
+        receiver_.OnError(std::move(error));
     }
+
     void OnCompleted() override {
         if (stopped_.exchange(true, std::memory_order_acq_rel)) return;
         upstream_.Dispose();
-        observer_->OnCompleted();
+        receiver_.OnCompleted();
     }
+
     void Dispose() override {
         stopped_.store(true, std::memory_order_release);
         upstream_.Dispose();
     }
+
     bool IsStopped() const noexcept override { return stopped_.load(std::memory_order_acquire); }
     void SetUpstream(DisposablePtr upstream) { upstream_.Set(std::move(upstream)); }
 
   private:
-    ObserverPtr<T> observer_;
+    Receiver receiver_;
     std::atomic<bool> stopped_{false};
     SingleAssignmentDisposable upstream_;
 };

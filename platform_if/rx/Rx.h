@@ -10,6 +10,7 @@
 #include "platform_if/rx/FrameSources.h"
 #include "platform_if/rx/Observable.h"
 #include "platform_if/rx/Observer.h"
+#include "platform_if/rx/Pipe.h"
 #include "platform_if/rx/ReplaySubject.h"
 #include "platform_if/rx/Scheduler.h"
 #include "platform_if/rx/SerialDisposable.h"

@@ -11,8 +11,6 @@
 namespace Norvale::Scene {
 namespace {
 
-World* currentWorld = nullptr;
-
 // Every object of a subtree, parents before children, descending only into children that the
 // filter accepts.
 template <typename Filter>
@@ -32,7 +30,7 @@ World::World() {
 }
 
 World::~World() {
-    if (currentWorld == this) currentWorld = nullptr;
+    if (CurrentSlot().Peek() == this) CurrentSlot().Install(nullptr);
     // Handles kept elsewhere must see every object and component as gone, and must not reach
     // into objects that are released here.
     for (const auto& object : objects_) {
@@ -44,18 +42,27 @@ World::~World() {
 }
 
 World& World::Current() {
-    if (currentWorld == nullptr) {
-        throw System::InvalidOperationException("No scene world is current.");
-    }
-    return *currentWorld;
+    // The slot does not own the world: a world leaves the slot when it ends.
+    World* const world = CurrentSlot().Peek();
+    if (world == nullptr) throw System::InvalidOperationException("No scene world is current.");
+    return *world;
 }
 
 bool World::HasCurrent() {
-    return currentWorld != nullptr;
+    return CurrentSlot().Peek() != nullptr;
 }
 
 void World::SetCurrent(World* world) {
-    currentWorld = world;
+    CurrentSlot().Install(Unowned(world));
+}
+
+std::shared_ptr<World> World::Unowned(World* world) {
+    return std::shared_ptr<World>(std::shared_ptr<World>(), world);
+}
+
+System::ProcessSlot<World>& World::CurrentSlot() {
+    static System::ProcessSlot<World> slot("Norvale::Scene::World::Current");
+    return slot;
 }
 
 template <typename Hook>

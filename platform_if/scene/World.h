@@ -8,6 +8,7 @@
 //   root; }); auto popup = world.Instantiate("Popup", &canvas->Transform()); world.Destroy(*popup);
 //   // gone at the end of the frame
 
+#include "platform_if/runtime/ProcessSlot.h"
 #include "platform_if/scene/GameObject.h"
 #include "platform_if/scene/Screen.h"
 
@@ -38,6 +39,10 @@ class World {
     static World& Current();
     static bool HasCurrent();
     static void SetCurrent(World* world);
+    // The slot behind Current; it holds handles that do not own their world (see Unowned).
+    static System::ProcessSlot<World>& CurrentSlot();
+    // A handle to `world` that does not keep it alive, for installing in CurrentSlot.
+    static std::shared_ptr<World> Unowned(World* world);
     // Unique for every world made in the process, so state kept per world can tell a new one.
     std::uint64_t Id() const { return id_; }
 
@@ -177,5 +182,12 @@ inline void Destroy(GameObject& object) {
 inline void Destroy(Component& component) {
     if (component.IsAlive()) component.World().Destroy(component);
 }
+
+// Makes `world` current for the life of this object, then puts back the world that was.
+class ScopedCurrentWorld : public System::ScopedInstall<World> {
+  public:
+    explicit ScopedCurrentWorld(World& world)
+        : ScopedInstall(World::CurrentSlot(), World::Unowned(&world)) {}
+};
 
 }  // namespace Norvale::Scene

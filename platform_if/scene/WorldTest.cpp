@@ -53,9 +53,6 @@ class Marker : public Component {};
 
 class WorldTest : public ::testing::Test {
   protected:
-    WorldTest() { World::SetCurrent(&world); }
-    ~WorldTest() override { World::SetCurrent(nullptr); }
-
     void Frame() {
         world.UpdatePass(0.1f);
         world.EndOfFrame();
@@ -63,6 +60,7 @@ class WorldTest : public ::testing::Test {
     std::vector<std::string> Take() { return std::exchange(journal, {}); }
 
     World world;
+    Norvale::Scene::ScopedCurrentWorld current{world};
     std::vector<std::string> journal;
 };
 

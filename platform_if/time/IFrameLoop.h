@@ -7,6 +7,7 @@
 // scene's component updates, per-frame streams), timeline hooks (the shared tween timeline), then
 // end-of-frame hooks. Hooks added during a frame first run in the next frame.
 
+#include "platform_if/runtime/ProcessSlot.h"
 #include "platform_if/rx/Disposable.h"
 #include "platform_if/rx/Scheduler.h"
 #include "platform_if/time/ITime.h"
@@ -45,5 +46,7 @@ bool HasFrameLoop();
 // Installs `frameLoop` (null uninstalls) and returns the one it replaces. Called at start-up and by
 // test fixtures, never while another thread reads it.
 std::shared_ptr<IFrameLoop> SetCurrentFrameLoop(std::shared_ptr<IFrameLoop> frameLoop);
+// The slot behind CurrentFrameLoop.
+System::ProcessSlot<IFrameLoop>& FrameLoopSlot();
 
 }  // namespace Norvale::Platform

@@ -26,14 +26,13 @@ class ShiftRight : public Scene::Component, public IMeshModifier {
 
 class MeshTest : public ::testing::Test {
   protected:
-    MeshTest() { Scene::World::SetCurrent(&world); }
-    ~MeshTest() override { Scene::World::SetCurrent(nullptr); }
     std::shared_ptr<Scene::GameObject> Widget(Scene::Vector2 size) {
         auto object = world.CreateUIObject("Widget");
         object->GetRectTransform()->SetSizeDelta(size);
         return object;
     }
     Scene::World world;
+    Scene::ScopedCurrentWorld current{world};
 };
 
 TEST_F(MeshTest, AnImageFillsOneQuadOverItsRectangleThenModifiersRewriteIt) {

@@ -21,9 +21,8 @@ using ::testing::ElementsAre;
 
 class WidgetsTest : public ::testing::Test {
   protected:
-    WidgetsTest() { Scene::World::SetCurrent(&world); }
-    ~WidgetsTest() override { Scene::World::SetCurrent(nullptr); }
     Scene::World world;
+    Scene::ScopedCurrentWorld current{world};
 };
 
 TEST_F(WidgetsTest, ButtonClicksOnlyWhenActiveEnabledInteractableAndNotInABlockingGroup) {

@@ -5,23 +5,22 @@
 
 namespace Norvale::Audio::Components {
 
-namespace {
-
-struct Registry {
+struct RuntimeAudioControllers::Registry {
     // Weak, so that a world that ends (a test's, or the scene on a load) takes its registry along.
     std::weak_ptr<RuntimeAudioControllers> instance;
     std::weak_ptr<Scene::GameObject> object;
 };
 
-Registry& Shared() {
-    static Registry registry;
-    return registry;
+System::ProcessSlot<RuntimeAudioControllers::Registry>& RuntimeAudioControllers::RegistrySlot() {
+    static System::ProcessSlot<Registry> slot("Norvale::Audio::Components::RuntimeAudioControllers",
+                                              std::make_shared<Registry>());
+    return slot;
 }
 
-}  // namespace
-
 std::shared_ptr<RuntimeAudioControllers> RuntimeAudioControllers::Instance() {
-    Registry& registry = Shared();
+    // Main thread only; the slot keeps the registry alive while it is installed.
+    const auto shared = RegistrySlot().Current();
+    Registry& registry = *shared;
     auto instance = registry.instance.lock();
     if (Scene::IsAlive(instance) && Scene::IsAlive(registry.object)) return instance;
     auto object = Scene::World::Current().CreateObject("RuntimeAudioControllers");

@@ -4,6 +4,7 @@
 //
 //   RuntimeAudioControllers::Instance()->Get("SoundFx")->Play(request);
 
+#include "platform_if/runtime/ProcessSlot.h"
 #include "platform_if/scene/Component.h"
 #include "toolkit/audio/IAudioController.h"
 #include "toolkit/audio/VantaAudioController.h"
@@ -25,6 +26,10 @@ class RuntimeAudioControllers : public Scene::Component {
     // Throws System::Exception ("AudioController <id> was not initialized or does not exist.")
     // when there is none.
     std::shared_ptr<Controllers::IAudioController> Get(const std::string& audioControllerId);
+
+    // The slot remembering the one registry (weakly: it ends with its world).
+    struct Registry;
+    static System::ProcessSlot<Registry>& RegistrySlot();
 
   private:
     std::map<std::string, std::shared_ptr<Controllers::VantaAudioController>, std::less<>>

@@ -100,8 +100,8 @@ Maybe<std::shared_ptr<Sound::AudioSource>> VantaAudioController::Play(
                               request.AudioClip(), request.Volume(), request.Pitch(),
                               request.PanStereo(), request.Loop()})
                         : ::Reactive::Empty<AudioSourceSettings>();
-    return VantaReactiveX::VantaRxExtensions::SwitchIfEmpty(
-        std::move(fromClip), [this, request] { return SettingsFromRepository(request); });
+    return std::move(fromClip) | VantaReactiveX::VantaRxExtensions::SwitchIfEmpty(
+                                     [this, request] { return SettingsFromRepository(request); });
 }
 
 ::Reactive::Observable<AudioSourceSettings> VantaAudioController::SettingsFromRepository(

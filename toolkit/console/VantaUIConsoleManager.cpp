@@ -9,21 +9,38 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Norvale::Utilities::VantaDelivery::UIConsole {
 
-namespace {
-
-struct ConsoleState {
+struct VantaUIConsoleManager::ConsoleState {
     // The world the console was made for: a new world (a test's) makes its own.
     std::optional<std::uint64_t> worldId;
     std::weak_ptr<VantaUIConsole> console;
     Reactive::DisposablePtr closeSubscription;
+
+    // The close button's subscription keeps its console's objects alive, so it goes with the
+    // console it was made for.
+    void DropCloseSubscription() {
+        if (closeSubscription) std::exchange(closeSubscription, nullptr)->Dispose();
+    }
+    ~ConsoleState() { DropCloseSubscription(); }
 };
 
+System::ProcessSlot<VantaUIConsoleManager::ConsoleState>& VantaUIConsoleManager::StateSlot() {
+    static System::ProcessSlot<ConsoleState> slot(
+        "Norvale::Utilities::VantaDelivery::UIConsole::VantaUIConsoleManager",
+        std::make_shared<ConsoleState>());
+    return slot;
+}
+
+namespace {
+
+using ConsoleState = VantaUIConsoleManager::ConsoleState;
+
+// Main thread only; the slot keeps the state alive while it is installed.
 ConsoleState& State() {
-    static ConsoleState state;
-    return state;
+    return *VantaUIConsoleManager::StateSlot().Peek();
 }
 
 std::shared_ptr<VantaUIConsole> Create(Scene::World& world) {
@@ -53,6 +70,7 @@ std::shared_ptr<VantaUIConsole> Require(const char* operation) {
     ConsoleState& state = State();
     Scene::World& world = Scene::World::Current();
     if (state.worldId != world.Id()) {
+        state.DropCloseSubscription();
         state.worldId = world.Id();
         state.console = Create(world);
     }

@@ -7,6 +7,7 @@
 //   VantaUIConsoleManager::Initialize();   // at start-up: collect messages from now on
 //   VantaUIConsoleManager::ShowConsole();  // from the debug menu
 
+#include "platform_if/runtime/ProcessSlot.h"
 #include "toolkit/console/VantaUIConsole.h"
 
 #include <memory>
@@ -24,6 +25,10 @@ class VantaUIConsoleManager {
 
     // The console of the current world; null when there is no template, or it was destroyed.
     static std::shared_ptr<VantaUIConsole> ConsoleInstance();
+
+    // The slot of the console's state; it starts afresh in each scene world on its own.
+    struct ConsoleState;
+    static System::ProcessSlot<ConsoleState>& StateSlot();
 };
 
 }  // namespace Norvale::Utilities::VantaDelivery::UIConsole

@@ -42,12 +42,10 @@ class ScriptedBackend final : public Engine::ILogBackend {
 class VantaUIConsoleTest : public ::testing::Test {
   protected:
     VantaUIConsoleTest() {
-        previousBackend = Engine::ConsoleLog::InstallBackend(backend);
         RegisterUIConsoleTemplates(host.World());
         VantaUIConsoleManager::Initialize();
         console = VantaUIConsoleManager::ConsoleInstance();
     }
-    ~VantaUIConsoleTest() override { Engine::ConsoleLog::InstallBackend(previousBackend); }
 
     void Frame() { host.RunFrames(1, 0.02f); }
     std::vector<std::string> Texts() const {
@@ -60,7 +58,8 @@ class VantaUIConsoleTest : public ::testing::Test {
     }
 
     std::shared_ptr<ScriptedBackend> backend = std::make_shared<ScriptedBackend>();
-    std::shared_ptr<Engine::ILogBackend> previousBackend;
+    System::ScopedInstall<Engine::ILogBackend> installedBackend{Engine::ConsoleLog::BackendSlot(),
+                                                                backend};
     Host::ScopedSceneHost host;
     Engine::ScopedClipboard clipboard{std::make_shared<Host::MemoryClipboard>()};
     std::shared_ptr<VantaUIConsole> console;
@@ -269,12 +268,13 @@ TEST(VantaUIConsoleManagerTest, AConsoleMadeForANewWorldLetsTheOldOneGo) {
 TEST(VantaUIConsoleManagerTest, WithoutTheTemplateEveryOperationOnlyWarns) {
     Host::ScopedSceneHost host;
     auto backend = std::make_shared<ScriptedBackend>();
-    auto previous = Engine::ConsoleLog::InstallBackend(backend);
-    VantaUIConsoleManager::Initialize();
-    VantaUIConsoleManager::ShowConsole();
-    VantaUIConsoleManager::HideConsole();
-    VantaUIConsoleManager::DestroyConsole();
-    Engine::ConsoleLog::InstallBackend(previous);
+    {
+        System::ScopedInstall log(Engine::ConsoleLog::BackendSlot(), backend);
+        VantaUIConsoleManager::Initialize();
+        VantaUIConsoleManager::ShowConsole();
+        VantaUIConsoleManager::HideConsole();
+        VantaUIConsoleManager::DestroyConsole();
+    }
     ASSERT_EQ(backend->written.size(), 4u);
     for (const auto& [operation, message] : std::vector<std::pair<std::string, Engine::LogMessage>>{
              {"initialize", backend->written[0]},

@@ -9,13 +9,8 @@
 #include <algorithm>
 
 namespace ViewNavigator::Domain {
-namespace {
 
-using Norvale::Utilities::Rx::RxTween;
-namespace Scene = Norvale::Scene;
-namespace Tweens = Package::ViewNavigator::Domain::TransitionTweens;
-
-struct SharedBackground {
+struct DefaultOverlayTransition::SharedBackground {
     std::uint64_t worldId = 0;
     std::shared_ptr<Norvale::UI::Image> overlayImage;
     std::vector<std::string> currentOverlayViews;
@@ -23,10 +18,26 @@ struct SharedBackground {
         std::make_shared<Reactive::CompositeDisposable>();
 };
 
+System::ProcessSlot<DefaultOverlayTransition::SharedBackground>&
+DefaultOverlayTransition::BackgroundSlot() {
+    static System::ProcessSlot<SharedBackground> slot(
+        "ViewNavigator::Domain::DefaultOverlayTransition", std::make_shared<SharedBackground>());
+    return slot;
+}
+
+namespace {
+
+using Norvale::Utilities::Rx::RxTween;
+namespace Scene = Norvale::Scene;
+namespace Tweens = Package::ViewNavigator::Domain::TransitionTweens;
+
+using SharedBackground = DefaultOverlayTransition::SharedBackground;
+
 // The one background of the program. A new scene world (a test's, say) starts afresh, and the
 // fade-outs of the old one are cancelled.
 SharedBackground& Background() {
-    static SharedBackground background;
+    // Main thread only; the slot keeps the background alive while it is installed.
+    SharedBackground& background = *DefaultOverlayTransition::BackgroundSlot().Peek();
     const std::uint64_t worldId = Scene::World::Current().Id();
     if (background.worldId != worldId) {
         background.fadeOutDisposables->Clear();

@@ -6,6 +6,7 @@
 // fades it out and destroys it. The ids taken and given back are always the newest, as the
 // navigator dismisses only its top view.
 
+#include "platform_if/runtime/ProcessSlot.h"
 #include "platform_if/scene/Vector3.h"
 #include "platform_if/ui/Image.h"
 #include "toolkit/navigator/IOverlayTransition.h"
@@ -40,6 +41,10 @@ class DefaultOverlayTransition : public IOverlayTransition {
     // overlays open over it, oldest first. Kept per scene world, so a new world starts with none.
     static std::shared_ptr<Norvale::UI::Image> OverlayImage();
     static std::vector<std::string> CurrentOverlayViews();
+
+    // The slot of the shared background; it starts afresh in each scene world on its own.
+    struct SharedBackground;
+    static System::ProcessSlot<SharedBackground>& BackgroundSlot();
 
   private:
     float animationDuration_ = 0;

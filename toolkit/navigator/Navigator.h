@@ -103,19 +103,8 @@ class Navigator : public ::ViewNavigator::Domain::View {
     void DoDismissedOverlay() override;
     void DoUnload() override;
     void DoLoadInnerViews() override;
-    void DoOnLoad(Action action) override;
-    void DoOnUnLoad(Action action) override;
-    void DoOnAppear(Action action) override;
-    void DoOnDisappear(Action action) override;
-    void DoOnDismissOverlay(Action action) override;
-    void DoOnShowOverlay(Action action) override;
-    void ClearDoOnLoad() override;
-    void ClearDoOnUnLoad() override;
-    void ClearDoOnAppear() override;
-    void ClearDoOnDisappear() override;
-    void ClearDoOnDismissOverlay() override;
-    void ClearDoOnShowOverlay() override;
-    void ClearAllLifecycleSideEffect() override;
+    void DoOn(LifecycleStep step, Action action) override;
+    void ClearDoOn(LifecycleStep step) override;
 
   private:
     using PopAction = std::function<void(const ViewPtr& popped, const ViewPtr& target)>;

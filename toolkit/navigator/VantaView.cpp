@@ -9,15 +9,15 @@ namespace ViewNavigator::Infrastructure::Behaviours {
 
 // --- Lifecycle ----------------------------------------------------------------------------------
 
-void VantaView::Run(const std::vector<Action>& sideEffects) {
+void VantaView::Run(LifecycleStep step) {
     // A copy: a side effect may register or clear side effects of the step that runs it.
-    const std::vector<Action> running = sideEffects;
+    const std::vector<Action> running = SideEffects(step);
     for (const Action& action : running) action(*this);
 }
 
 void VantaView::DoLoad() {
     DidLoad();
-    Run(doOnLoad_);
+    Run(LifecycleStep::Load);
     const NavigatorPtr navigator = Navigator();
     for (const auto& inner : std::vector(InnerViews)) {
         inner->DoLoad();
@@ -27,7 +27,7 @@ void VantaView::DoLoad() {
 
 void VantaView::DoAppear() {
     DidAppear();
-    Run(doOnAppear_);
+    Run(LifecycleStep::Appear);
     for (const auto& inner : std::vector(InnerViews)) inner->DoAppear();
 }
 
@@ -35,26 +35,26 @@ void VantaView::DoDisappear() {
     DisposeSubscriptions();
     compositeDisposable_ = std::make_shared<Reactive::CompositeDisposable>();
     WillDisappear();
-    Run(doOnDisappear_);
+    Run(LifecycleStep::Disappear);
     for (const auto& inner : std::vector(InnerViews)) inner->DoDisappear();
 }
 
 void VantaView::DoShownOverlay() {
     DidShowOverlay();
-    Run(doOnShowOverlay_);
+    Run(LifecycleStep::ShowOverlay);
     for (const auto& inner : std::vector(InnerViews)) inner->DoShownOverlay();
 }
 
 void VantaView::DoDismissedOverlay() {
     DidDismissOverlay();
-    Run(doOnDismissOverlay_);
+    Run(LifecycleStep::DismissOverlay);
     for (const auto& inner : std::vector(InnerViews)) inner->DoDismissedOverlay();
 }
 
 void VantaView::DoUnload() {
     SetNavigator(nullptr);
     DidUnload();
-    Run(doOnUnLoad_);
+    Run(LifecycleStep::Unload);
     for (const auto& inner : std::vector(InnerViews)) inner->DoUnload();
 }
 
@@ -64,50 +64,11 @@ void VantaView::DoLoadInnerViews() {
 
 // --- Side effects -------------------------------------------------------------------------------
 
-void VantaView::DoOnLoad(Action action) {
-    doOnLoad_.push_back(std::move(action));
+void VantaView::DoOn(LifecycleStep step, Action action) {
+    SideEffects(step).push_back(std::move(action));
 }
-void VantaView::DoOnUnLoad(Action action) {
-    doOnUnLoad_.push_back(std::move(action));
-}
-void VantaView::DoOnAppear(Action action) {
-    doOnAppear_.push_back(std::move(action));
-}
-void VantaView::DoOnDisappear(Action action) {
-    doOnDisappear_.push_back(std::move(action));
-}
-void VantaView::DoOnDismissOverlay(Action action) {
-    doOnDismissOverlay_.push_back(std::move(action));
-}
-void VantaView::DoOnShowOverlay(Action action) {
-    doOnShowOverlay_.push_back(std::move(action));
-}
-void VantaView::ClearDoOnLoad() {
-    doOnLoad_.clear();
-}
-void VantaView::ClearDoOnUnLoad() {
-    doOnUnLoad_.clear();
-}
-void VantaView::ClearDoOnAppear() {
-    doOnAppear_.clear();
-}
-void VantaView::ClearDoOnDisappear() {
-    doOnDisappear_.clear();
-}
-void VantaView::ClearDoOnDismissOverlay() {
-    doOnDismissOverlay_.clear();
-}
-void VantaView::ClearDoOnShowOverlay() {
-    doOnShowOverlay_.clear();
-}
-
-void VantaView::ClearAllLifecycleSideEffect() {
-    ClearDoOnLoad();
-    ClearDoOnAppear();
-    ClearDoOnUnLoad();
-    ClearDoOnDisappear();
-    ClearDoOnShowOverlay();
-    ClearDoOnDismissOverlay();
+void VantaView::ClearDoOn(LifecycleStep step) {
+    SideEffects(step).clear();
 }
 
 // --- Navigation shortcuts -----------------------------------------------------------------------
@@ -148,21 +109,17 @@ void VantaView::RestartNavigation(const ViewPtr& view, TransitionPtr transition)
     RequireNavigator()->RestartNavigation(view, std::move(transition));
 }
 
-void VantaView::RunDismissOverlaySideEffects() {
-    Run(doOnDismissOverlay_);
-}
-
 void VantaView::DismissOverlay() {
     RequireNavigator()->DismissView();
-    RunDismissOverlaySideEffects();
+    Run(LifecycleStep::DismissOverlay);
 }
 void VantaView::DismissOverlay(TransitionPtr transition) {
     RequireNavigator()->DismissView(std::move(transition));
-    RunDismissOverlaySideEffects();
+    Run(LifecycleStep::DismissOverlay);
 }
 void VantaView::DismissOverlay(OverlayTransitionPtr transition) {
     RequireNavigator()->DismissView(std::move(transition));
-    RunDismissOverlaySideEffects();
+    Run(LifecycleStep::DismissOverlay);
 }
 
 // --- Subscriptions and inner views --------------------------------------------------------------

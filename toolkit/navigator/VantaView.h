@@ -16,6 +16,8 @@
 #include "toolkit/navigator/Navigator.h"
 #include "toolkit/navigator/View.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,20 +40,9 @@ class VantaView : public ::ViewNavigator::Domain::View {
     // InnerViews becomes GetInnerViews().
     void DoLoadInnerViews() override;
 
-    void DoOnLoad(Action action) override;
-    void DoOnUnLoad(Action action) override;
-    void DoOnAppear(Action action) override;
-    void DoOnDisappear(Action action) override;
-    void DoOnDismissOverlay(Action action) override;
-    void DoOnShowOverlay(Action action) override;
-    void ClearDoOnLoad() override;
-    void ClearDoOnUnLoad() override;
-    void ClearDoOnAppear() override;
-    void ClearDoOnDisappear() override;
-    void ClearDoOnDismissOverlay() override;
-    void ClearDoOnShowOverlay() override;
-    // Leaves the lifecycle subscriptions alone.
-    void ClearAllLifecycleSideEffect() override;
+    // ClearAllLifecycleSideEffect leaves the lifecycle subscriptions alone.
+    void DoOn(LifecycleStep step, Action action) override;
+    void ClearDoOn(LifecycleStep step) override;
 
     // Shortcuts on the view's own navigator; each throws InvalidOperationException when the view
     // has none.
@@ -105,17 +96,15 @@ class VantaView : public ::ViewNavigator::Domain::View {
 
   private:
     NavigatorPtr RequireNavigator() const;
-    void Run(const std::vector<Action>& sideEffects);
-    void RunDismissOverlaySideEffects();
+    void Run(LifecycleStep step);
 
     std::shared_ptr<Reactive::CompositeDisposable> compositeDisposable_ =
         std::make_shared<Reactive::CompositeDisposable>();
-    std::vector<Action> doOnLoad_;
-    std::vector<Action> doOnUnLoad_;
-    std::vector<Action> doOnDismissOverlay_;
-    std::vector<Action> doOnShowOverlay_;
-    std::vector<Action> doOnAppear_;
-    std::vector<Action> doOnDisappear_;
+    std::vector<Action>& SideEffects(LifecycleStep step) {
+        return sideEffects_[static_cast<std::size_t>(step)];
+    }
+
+    std::array<std::vector<Action>, ::ViewNavigator::Domain::LifecycleStepCount> sideEffects_;
 };
 
 }  // namespace ViewNavigator::Infrastructure::Behaviours

@@ -9,6 +9,14 @@ void View::SetNavigator(
     navigator_ = navigator;
 }
 
+void View::ClearAllLifecycleSideEffect() {
+    for (const LifecycleStep step :
+         {LifecycleStep::Load, LifecycleStep::Appear, LifecycleStep::Unload,
+          LifecycleStep::Disappear, LifecycleStep::ShowOverlay, LifecycleStep::DismissOverlay}) {
+        ClearDoOn(step);
+    }
+}
+
 bool View::HasNavigator() const {
     return LinkedNavigator() != nullptr;
 }

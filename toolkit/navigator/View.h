@@ -1,13 +1,16 @@
 #pragma once
 // The screen contract: what a navigator calls on every view it holds, in the order it decides.
-// `Do...` calls come from the navigator; `DoOn...` registers a side effect run at that step and
-// `ClearDoOn...` drops the side effects of a step. A view is on at most one navigator's stack at a
-// time: its navigator link is set when it is taken in and cleared by its own DoUnload.
+// `Do...` calls come from the navigator; `DoOn(step, action)` registers a side effect run at that
+// step and `ClearDoOn(step)` drops the side effects of a step (`DoOnLoad`, `ClearDoOnLoad`, ...
+// name them step by step). A view is on at most one navigator's stack at a time: its navigator link
+// is set when it is taken in and cleared by its own DoUnload.
 
 #include "platform_if/scene/Component.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace Package::ViewNavigator::Domain {
 class Navigator;
@@ -18,10 +21,15 @@ namespace ViewNavigator::Domain {
 
 class IOverlayTransition;
 
+// The steps of a view's life at which side effects registered from outside run.
+enum class LifecycleStep { Load, Unload, Appear, Disappear, DismissOverlay, ShowOverlay };
+inline constexpr std::size_t LifecycleStepCount = 6;
+
 class View : public Norvale::Scene::Component {
   public:
     // A side effect of a lifecycle step; it is given the view whose step runs.
     using Action = std::function<void(View&)>;
+    using LifecycleStep = ::ViewNavigator::Domain::LifecycleStep;
 
     // It enters a navigator's stack (pushed, replaced in, made root at start).
     virtual void DoLoad() = 0;
@@ -38,20 +46,28 @@ class View : public Norvale::Scene::Component {
     // Collects the nested views that share its lifecycle.
     virtual void DoLoadInnerViews() = 0;
 
-    virtual void DoOnLoad(Action action) = 0;
-    virtual void DoOnUnLoad(Action action) = 0;
-    virtual void DoOnAppear(Action action) = 0;
-    virtual void DoOnDisappear(Action action) = 0;
-    virtual void DoOnDismissOverlay(Action action) = 0;
-    virtual void DoOnShowOverlay(Action action) = 0;
+    // The one pair a view implements for its side effects: `DoOn` appends `action` to those run at
+    // every occurrence of `step`, `ClearDoOn` empties that list. The named forms below wrap them.
+    virtual void DoOn(LifecycleStep step, Action action) = 0;
+    virtual void ClearDoOn(LifecycleStep step) = 0;
 
-    virtual void ClearDoOnLoad() = 0;
-    virtual void ClearDoOnUnLoad() = 0;
-    virtual void ClearDoOnAppear() = 0;
-    virtual void ClearDoOnDisappear() = 0;
-    virtual void ClearDoOnDismissOverlay() = 0;
-    virtual void ClearDoOnShowOverlay() = 0;
-    virtual void ClearAllLifecycleSideEffect() = 0;
+    void DoOnLoad(Action action) { DoOn(LifecycleStep::Load, std::move(action)); }
+    void DoOnUnLoad(Action action) { DoOn(LifecycleStep::Unload, std::move(action)); }
+    void DoOnAppear(Action action) { DoOn(LifecycleStep::Appear, std::move(action)); }
+    void DoOnDisappear(Action action) { DoOn(LifecycleStep::Disappear, std::move(action)); }
+    void DoOnDismissOverlay(Action action) {
+        DoOn(LifecycleStep::DismissOverlay, std::move(action));
+    }
+    void DoOnShowOverlay(Action action) { DoOn(LifecycleStep::ShowOverlay, std::move(action)); }
+
+    void ClearDoOnLoad() { ClearDoOn(LifecycleStep::Load); }
+    void ClearDoOnUnLoad() { ClearDoOn(LifecycleStep::Unload); }
+    void ClearDoOnAppear() { ClearDoOn(LifecycleStep::Appear); }
+    void ClearDoOnDisappear() { ClearDoOn(LifecycleStep::Disappear); }
+    void ClearDoOnDismissOverlay() { ClearDoOn(LifecycleStep::DismissOverlay); }
+    void ClearDoOnShowOverlay() { ClearDoOn(LifecycleStep::ShowOverlay); }
+    // Every step's side effects, each through ClearDoOn.
+    void ClearAllLifecycleSideEffect();
 
     // The view's own transitions, used in place of the navigator's defaults; none by default.
     virtual std::shared_ptr<Package::ViewNavigator::Domain::ITransition> GetTransition() const {

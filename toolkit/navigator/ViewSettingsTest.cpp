@@ -79,7 +79,7 @@ TEST(ViewSettingsTest, AMissingOrMalformedAssetIsAConfigurationError) {
 
 TEST(ViewSettingsTest, EditingDropsEntriesWhoseTemplateIsGone) {
     Norvale::Scene::World world;
-    Norvale::Scene::World::SetCurrent(&world);
+    Norvale::Scene::ScopedCurrentWorld current(world);
     auto build = [](Norvale::Scene::World& w) { return w.CreateUIObject("View"); };
     world.RegisterTemplate("Kept", build);
     world.RegisterTemplate("New", build);
@@ -93,7 +93,6 @@ TEST(ViewSettingsTest, EditingDropsEntriesWhoseTemplateIsGone) {
     settings.Add({"D", "New"});
     EXPECT_THAT(settings.Settings, ElementsAre(ViewSetting("A", "Kept"), ViewSetting("C", "Kept"),
                                                ViewSetting("D", "New")));
-    Norvale::Scene::World::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -10,9 +10,8 @@ namespace {
 
 class CanvasBuilderTest : public ::testing::Test {
   protected:
-    CanvasBuilderTest() { Scene::World::SetCurrent(&world); }
-    ~CanvasBuilderTest() override { Scene::World::SetCurrent(nullptr); }
     Scene::World world;
+    Scene::ScopedCurrentWorld current{world};
 };
 
 TEST_F(CanvasBuilderTest, CreatesACanvasWithItsScalerHitTesterAndDefaults) {

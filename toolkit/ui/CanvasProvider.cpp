@@ -3,15 +3,34 @@
 #include "platform_if/scene/World.h"
 #include "platform_if/ui/EventSystem.h"
 
+#include <cstdint>
 #include <map>
 
 namespace Norvale::Canvases::VantaDelivery::Provider {
+struct CanvasProvider::Registry {
+    // The world the canvases belong to: a canvas of another world is never handed out.
+    std::uint64_t worldId = 0;
+    // Weak handles: the registry tells whether a canvas lives, it does not keep one alive.
+    std::map<std::string, std::weak_ptr<UI::Canvas>, std::less<>> canvases;
+};
+
+System::ProcessSlot<CanvasProvider::Registry>& CanvasProvider::RegistrySlot() {
+    static System::ProcessSlot<Registry> slot(
+        "Norvale::Canvases::VantaDelivery::Provider::CanvasProvider", std::make_shared<Registry>());
+    return slot;
+}
+
 namespace {
 
-// Weak handles: the registry tells whether a canvas lives, it does not keep one alive.
+// Main thread only; the slot keeps the registry alive while it is installed.
 std::map<std::string, std::weak_ptr<UI::Canvas>, std::less<>>& Canvases() {
-    static std::map<std::string, std::weak_ptr<UI::Canvas>, std::less<>> canvases;
-    return canvases;
+    auto& registry = *CanvasProvider::RegistrySlot().Peek();
+    const std::uint64_t worldId = Scene::World::Current().Id();
+    if (registry.worldId != worldId) {
+        registry.canvases.clear();
+        registry.worldId = worldId;
+    }
+    return registry.canvases;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // anew on the next request for its id. Every request also makes sure the scene has an input
 // event system. Main thread only.
 
+#include "platform_if/runtime/ProcessSlot.h"
 #include "platform_if/scene/Camera.h"
 #include "platform_if/ui/Canvas.h"
 
@@ -23,6 +24,10 @@ class CanvasProvider {
         const std::string& id, const std::string& canvasName, int sortOrder, int widthResolution,
         int heightResolution, UI::RenderMode renderMode,
         const std::shared_ptr<Scene::Camera>& camera);
+
+    // The slot of the registry; it starts afresh in each scene world on its own.
+    struct Registry;
+    static System::ProcessSlot<Registry>& RegistrySlot();
 
   private:
     static std::shared_ptr<UI::Canvas> CreateCanvas(const std::string& canvasName, int sortOrder,

@@ -14,7 +14,6 @@ using Norvale::Scene::World;
 class SceneObjectExtensionsTest : public ::testing::Test {
   protected:
     SceneObjectExtensionsTest() {
-        World::SetCurrent(&world);
         parent->GetRectTransform()->SetSizeDelta({400, 800});
         widget->Transform().SetParent(&parent->Transform(), false);
         // A pinned widget somewhere off-centre.
@@ -25,10 +24,10 @@ class SceneObjectExtensionsTest : public ::testing::Test {
         rect.SetSizeDelta({50, 60});
         rect.SetAnchoredPosition({10, 40});
     }
-    ~SceneObjectExtensionsTest() override { World::SetCurrent(nullptr); }
     RectTransform& Rect() { return *widget->GetRectTransform(); }
 
     World world;
+    Norvale::Scene::ScopedCurrentWorld current{world};
     std::shared_ptr<GameObject> parent = world.CreateUIObject("Parent");
     std::shared_ptr<GameObject> widget = world.CreateUIObject("Widget");
 };

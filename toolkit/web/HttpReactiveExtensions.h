@@ -3,11 +3,12 @@
 // or Any400 (400 to 499) or Any500 (500 and above). The first operator in a chain whose selector
 // matches decides; every other failure and every value pass unchanged.
 //
-//   auto guarded = ThrowOn(request->Send(), 403, [](const Error::HttpWebResponseError&) {
-//       return LoginExpired();
-//   });
+//   auto guarded = request->Send() | ThrowOn(403, [](const Error::HttpWebResponseError&) {
+//                      return LoginExpired();
+//                  });
 
 #include "platform_if/rx/Observable.h"
+#include "platform_if/rx/Pipe.h"
 #include "platform_if/rx/Sources.h"
 #include "toolkit/web/HttpStatusCode.h"
 #include "toolkit/web/WebErrors.h"
@@ -39,47 +40,71 @@ inline const Error::HttpWebResponseError* AsHttpError(const std::exception_ptr& 
 
 }  // namespace Detail
 
-// On a selected HttpWebResponseError, continues with errorHandler(error): its values, end or
-// failure become the result's. The source is never subscribed again.
-template <class T, class F>
-Reactive::Observable<T> CatchHttpError(const Reactive::Observable<T>& observable, int statusCode,
-                                       F errorHandler) {
-    return observable.Catch(
-        [statusCode](const std::exception_ptr& error) {
-            const auto* httpError = Detail::AsHttpError(error);
-            return httpError != nullptr && SelectsStatus(statusCode, httpError->StatusCode());
-        },
-        [errorHandler = std::move(errorHandler)](const std::exception_ptr& error) {
-            try {
-                return Reactive::Observable<T>(errorHandler(*Detail::AsHttpError(error)));
-            } catch (...) {
-                return Reactive::Throw<T>(std::current_exception());
-            }
-        });
+// `source | CatchHttpError(status, handler)`: on a selected HttpWebResponseError, continues with
+// handler(error): its values, end or failure become the result's. The source is never subscribed
+// again.
+template <class F>
+struct CatchHttpErrorOperator {
+    int statusCode;
+    F errorHandler;
+
+    template <class T>
+    Reactive::Observable<T> operator()(Reactive::Observable<T> source) && {
+        return source.Catch(
+            [statusCode = statusCode](const std::exception_ptr& error) {
+                const auto* httpError = Detail::AsHttpError(error);
+                return httpError != nullptr && SelectsStatus(statusCode, httpError->StatusCode());
+            },
+            [errorHandler = std::move(errorHandler)](const std::exception_ptr& error) {
+                try {
+                    return Reactive::Observable<T>(errorHandler(*Detail::AsHttpError(error)));
+                } catch (...) {
+                    return Reactive::Throw<T>(std::current_exception());
+                }
+            });
+    }
+};
+
+template <class F>
+CatchHttpErrorOperator<F> CatchHttpError(int statusCode, F errorHandler) {
+    return {statusCode, std::move(errorHandler)};
+}
+template <class F>
+CatchHttpErrorOperator<F> CatchHttpError(HttpStatusCode statusCode, F errorHandler) {
+    return {static_cast<int>(statusCode), std::move(errorHandler)};
 }
 
-// A selected HttpWebResponseError becomes errorMapper(error), an exception object (or an
-// exception_ptr) that the result fails with.
-template <class T, class F>
-Reactive::Observable<T> ThrowOn(const Reactive::Observable<T>& observable, int statusCode,
-                                F errorMapper) {
-    return CatchHttpError(
-        observable, statusCode,
-        [errorMapper = std::move(errorMapper)](
-            const Error::HttpWebResponseError& error) -> Reactive::Observable<T> {
-            auto mapped = errorMapper(error);
-            if constexpr (std::is_same_v<decltype(mapped), std::exception_ptr>) {
-                return Reactive::Throw<T>(std::move(mapped));
-            } else {
-                return Reactive::Throw<T>(std::make_exception_ptr(std::move(mapped)));
-            }
-        });
-}
+// `source | ThrowOn(status, mapper)`: a selected HttpWebResponseError becomes mapper(error), an
+// exception object (or an exception_ptr) that the result fails with.
+template <class F>
+struct ThrowOnOperator {
+    int statusCode;
+    F errorMapper;
 
-template <class T, class F>
-Reactive::Observable<T> ThrowOn(const Reactive::Observable<T>& observable,
-                                HttpStatusCode statusCode, F errorMapper) {
-    return ThrowOn(observable, static_cast<int>(statusCode), std::move(errorMapper));
+    template <class T>
+    Reactive::Observable<T> operator()(Reactive::Observable<T> source) && {
+        return std::move(source) |
+               CatchHttpError(
+                   statusCode,
+                   [errorMapper = std::move(errorMapper)](
+                       const Error::HttpWebResponseError& error) -> Reactive::Observable<T> {
+                       auto mapped = errorMapper(error);
+                       if constexpr (std::is_same_v<decltype(mapped), std::exception_ptr>) {
+                           return Reactive::Throw<T>(std::move(mapped));
+                       } else {
+                           return Reactive::Throw<T>(std::make_exception_ptr(std::move(mapped)));
+                       }
+                   });
+    }
+};
+
+template <class F>
+ThrowOnOperator<F> ThrowOn(int statusCode, F errorMapper) {
+    return {statusCode, std::move(errorMapper)};
+}
+template <class F>
+ThrowOnOperator<F> ThrowOn(HttpStatusCode statusCode, F errorMapper) {
+    return {static_cast<int>(statusCode), std::move(errorMapper)};
 }
 
 }  // namespace Norvale::Web::Client::ReactiveExtensions

@@ -48,8 +48,8 @@ class HttpReactiveExtensionsTest : public ::testing::Test {
 
 TEST_F(HttpReactiveExtensionsTest, FirstMatchingOperatorDecidesAndTheRequestRunsOnce) {
     const auto chain = [](const Reactive::Observable<int>& source) {
-        return ThrowOn(ThrowOn(source, 400, [](const HttpWebResponseError&) { return MappedA(); }),
-                       601, [](const HttpWebResponseError&) { return MappedB(); });
+        return source | ThrowOn(400, [](const HttpWebResponseError&) { return MappedA(); }) |
+               ThrowOn(601, [](const HttpWebResponseError&) { return MappedB(); });
     };
     EXPECT_EQ(Failure(chain(Failing(601))), "B");
     EXPECT_EQ(subscriptions_, 1);
@@ -71,20 +71,22 @@ TEST_F(HttpReactiveExtensionsTest, SelectorsMatchTheirStatuses) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.selector) + " " + std::to_string(c.status));
-        const auto mapped = ThrowOn(Failing(c.status), c.selector,
-                                    [](const HttpWebResponseError&) { return MappedA(); });
+        const auto mapped =
+            Failing(c.status) |
+            ThrowOn(c.selector, [](const HttpWebResponseError&) { return MappedA(); });
         EXPECT_EQ(Failure(mapped) == "A", c.matches);
     }
-    EXPECT_EQ(Failure(ThrowOn(Failing(503), HttpStatusCode::Any500,
-                              [](const HttpWebResponseError&) { return MappedB(); })),
-              "B");
+    EXPECT_EQ(
+        Failure(Failing(503) | ThrowOn(HttpStatusCode::Any500,
+                                       [](const HttpWebResponseError&) { return MappedB(); })),
+        "B");
 }
 
 TEST_F(HttpReactiveExtensionsTest, CatchHttpErrorContinuesWithTheHandlersStream) {
     std::vector<int> values;
-    CatchHttpError(Failing(404), 404, [](const HttpWebResponseError& error) {
-        return Reactive::Return(error.StatusCode());
-    }).Subscribe([&](int value) { values.push_back(value); });
+    (Failing(404) | CatchHttpError(404, [](const HttpWebResponseError& error) {
+         return Reactive::Return(error.StatusCode());
+     })).Subscribe([&](int value) { values.push_back(value); });
     EXPECT_EQ(values, std::vector<int>{404});
     EXPECT_EQ(subscriptions_, 1);
 }
@@ -92,17 +94,17 @@ TEST_F(HttpReactiveExtensionsTest, CatchHttpErrorContinuesWithTheHandlersStream)
 TEST_F(HttpReactiveExtensionsTest, OtherFailuresValuesAndThrowingHandlersPassAsTheyAre) {
     const auto network = Reactive::Throw<int>(Error::NetworkException("refused"));
     EXPECT_EQ(
-        Failure(ThrowOn(network, 5000, [](const HttpWebResponseError&) { return MappedA(); })),
+        Failure(network | ThrowOn(5000, [](const HttpWebResponseError&) { return MappedA(); })),
         "Exception of type 'Norvale.Web.Client.Error.NetworkException' was thrown.");
     std::vector<int> values;
-    ThrowOn(Reactive::Return(7), 400, [](const HttpWebResponseError&) {
-        return MappedA();
-    }).Subscribe([&](int value) { values.push_back(value); });
+    (Reactive::Return(7) | ThrowOn(400, [](const HttpWebResponseError&) {
+         return MappedA();
+     })).Subscribe([&](int value) { values.push_back(value); });
     EXPECT_EQ(values, std::vector<int>{7});
-    const auto throwing = CatchHttpError(Failing(500), 500, [](const HttpWebResponseError&) {
-        throw MappedB();
-        return Reactive::Return(0);
-    });
+    const auto throwing = Failing(500) | CatchHttpError(500, [](const HttpWebResponseError&) {
+                              throw MappedB();
+                              return Reactive::Return(0);
+                          });
     EXPECT_EQ(Failure(throwing), "B");
 }
 

@@ -1,25 +1,22 @@
 #include "toolkit/web/PlatformServices.h"
 
 namespace Norvale::Platform {
-namespace {
-
-// Set and read on the main thread.
-std::shared_ptr<PlatformServices>& Current() {
-    static std::shared_ptr<PlatformServices> instance;
-    return instance;
-}
-
-}  // namespace
 
 std::shared_ptr<PlatformServices> PlatformServices::With(
     std::string apiUrl, std::string gameId, std::shared_ptr<Web::Client::IWebClient> webClient) {
-    Current() = std::make_shared<PlatformServices>(Token{}, std::move(apiUrl), std::move(gameId),
-                                                   std::move(webClient));
-    return Current();
+    auto services = std::make_shared<PlatformServices>(Token{}, std::move(apiUrl),
+                                                       std::move(gameId), std::move(webClient));
+    Slot().Install(services);
+    return services;
 }
 
 std::shared_ptr<PlatformServices> PlatformServices::Instance() {
-    return Current();
+    return Slot().Current();
+}
+
+System::ProcessSlot<PlatformServices>& PlatformServices::Slot() {
+    static System::ProcessSlot<PlatformServices> slot("Norvale::Platform::PlatformServices");
+    return slot;
 }
 
 PlatformServices::PlatformServices(Token, std::string apiUrl, std::string gameId,

@@ -3,6 +3,7 @@
 // the API's base address, the game's code on the platform and the web client to send with. One
 // record per process, set at start-up by With and read through Instance.
 
+#include "platform_if/runtime/ProcessSlot.h"
 #include "toolkit/web/ReactiveWebClient.h"
 
 #include <memory>
@@ -19,6 +20,9 @@ class PlatformServices {
         std::string apiUrl, std::string gameId, std::shared_ptr<Web::Client::IWebClient> webClient);
     // The record of the last With; null before the first.
     static std::shared_ptr<PlatformServices> Instance();
+    // The slot behind Instance; a test that calls With keeps
+    // `System::ScopedInstall keep(PlatformServices::Slot());` for its duration.
+    static System::ProcessSlot<PlatformServices>& Slot();
 
     PlatformServices(Token, std::string apiUrl, std::string gameId,
                      std::shared_ptr<Web::Client::IWebClient> webClient);

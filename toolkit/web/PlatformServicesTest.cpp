@@ -6,6 +6,7 @@ namespace Norvale::Platform {
 namespace {
 
 TEST(PlatformServicesTest, WithReplacesTheInstanceButNotEarlierRecords) {
+    System::ScopedInstall keep(PlatformServices::Slot());
     EXPECT_EQ(PlatformServices::Instance(), nullptr);
     const auto client = Web::Client::ReactiveWebClient::Create();
     const auto first = PlatformServices::With("https://a", "QMV", client);

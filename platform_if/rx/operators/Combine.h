@@ -4,6 +4,7 @@
 #include "platform_if/rx/CompositeDisposable.h"
 #include "platform_if/rx/Observable.h"
 #include "platform_if/rx/SerialDisposable.h"
+#include "platform_if/rx/operators/OrderedDelivery.h"
 
 #include <atomic>
 #include <deque>
@@ -82,13 +83,13 @@ DisposablePtr RunSequence(const ObserverPtr<T>& observer, Next next) {
     return state->Handle();
 }
 
-// The shared end of Merge and SelectMany: serializes deliveries from the inner streams and
-// completes when the last one has.
+// The shared end of Merge and SelectMany: orders deliveries from the inner streams, outside its
+// lock, and completes when the last one has.
 template <class T>
 class MergeState final : public std::enable_shared_from_this<MergeState<T>> {
   public:
     MergeState(ObserverPtr<T> downstream, int active)
-        : downstream_(std::move(downstream)), active_(active) {}
+        : delivery_(std::move(downstream)), active_(active) {}
 
     void Add(const Observable<T>& source) {
         auto holder = std::make_shared<SingleAssignmentDisposable>();
@@ -103,16 +104,16 @@ class MergeState final : public std::enable_shared_from_this<MergeState<T>> {
     }
 
     void OnNext(const T& value) {
-        std::lock_guard lock(mutex_);
-        if (!stopped_) downstream_->OnNext(value);
+        Lock lock(mutex_);
+        if (!stopped_) delivery_.Next(lock, value);
     }
 
     void OnError(std::exception_ptr error) {
         {
-            std::lock_guard lock(mutex_);
+            Lock lock(mutex_);
             if (stopped_) return;
             stopped_ = true;
-            downstream_->OnError(std::move(error));
+            delivery_.Error(lock, std::move(error));
         }
         group_.Dispose();
     }
@@ -122,21 +123,23 @@ class MergeState final : public std::enable_shared_from_this<MergeState<T>> {
     // not dispose its handle on completion (another merge) would leave that cycle alive.
     void OnCompleted() {
         {
-            std::lock_guard lock(mutex_);
+            Lock lock(mutex_);
             if (stopped_ || --active_ > 0) return;
             stopped_ = true;
-            downstream_->OnCompleted();
+            delivery_.Completed(lock);
         }
         group_.Dispose();
     }
 
     void Remove(const DisposablePtr& holder) { group_.Remove(holder); }
-    bool IsStopped() const noexcept { return downstream_->IsStopped(); }
+    bool IsStopped() const noexcept { return delivery_.IsStopped(); }
 
     CompositeDisposable& Group() { return group_; }
     DisposablePtr Handle() { return DisposablePtr(this->shared_from_this(), &group_); }
 
   private:
+    using Lock = typename OrderedDelivery<T>::Lock;
+
     class InnerObserver final : public IObserver<T> {
       public:
         InnerObserver(std::shared_ptr<MergeState> state, std::weak_ptr<IDisposable> holder)
@@ -154,9 +157,8 @@ class MergeState final : public std::enable_shared_from_this<MergeState<T>> {
         std::weak_ptr<IDisposable> holder_;
     };
 
-    // Recursive: a value delivered downstream may make another inner stream deliver at once.
-    std::recursive_mutex mutex_;
-    ObserverPtr<T> downstream_;
+    std::mutex mutex_;
+    OrderedDelivery<T> delivery_;
     CompositeDisposable group_;
     int active_;
     bool stopped_ = false;
@@ -180,12 +182,13 @@ class SelectManyObserver final : public IObserver<T> {
     F selector_;
 };
 
-// Zip and CombineLatest: two inputs, one output, delivered under one lock.
+// Zip and CombineLatest: two inputs, one output. Values are paired under the lock (the selector
+// runs there) and delivered outside it, in the order they were paired.
 template <class T, class U, class R, class F, bool Latest>
 class PairState final : public std::enable_shared_from_this<PairState<T, U, R, F, Latest>> {
   public:
     PairState(ObserverPtr<R> downstream, const F& selector)
-        : downstream_(std::move(downstream)), selector_(selector) {}
+        : delivery_(std::move(downstream)), selector_(selector) {}
 
     DisposablePtr Start(const Observable<T>& left, const Observable<U>& right) {
         auto self = this->shared_from_this();
@@ -195,6 +198,8 @@ class PairState final : public std::enable_shared_from_this<PairState<T, U, R, F
     }
 
   private:
+    using Lock = typename OrderedDelivery<R>::Lock;
+
     template <class V, bool IsLeft>
     class Side final : public IObserver<V> {
       public:
@@ -202,7 +207,7 @@ class PairState final : public std::enable_shared_from_this<PairState<T, U, R, F
         void OnNext(const V& value) override { state_->template Next<IsLeft>(value); }
         void OnError(std::exception_ptr error) override { state_->Error(std::move(error)); }
         void OnCompleted() override { state_->template Completed<IsLeft>(); }
-        bool IsStopped() const noexcept override { return state_->downstream_->IsStopped(); }
+        bool IsStopped() const noexcept override { return state_->delivery_.IsStopped(); }
 
       private:
         std::shared_ptr<PairState> state_;
@@ -210,69 +215,88 @@ class PairState final : public std::enable_shared_from_this<PairState<T, U, R, F
 
     template <bool IsLeft, class V>
     void Next(const V& value) {
-        std::lock_guard lock(mutex_);
-        if (stopped_) return;
-        if constexpr (Latest) {
-            if constexpr (IsLeft) {
-                left_ = value;
-            } else {
-                right_ = value;
-            }
-            if (left_ && right_) downstream_->OnNext(selector_(*left_, *right_));
-        } else {
-            if constexpr (IsLeft) {
-                if (rights_.empty()) {
-                    lefts_.push_back(value);
-                    return;
+        bool ended = false;
+        {
+            Lock lock(mutex_);
+            if (stopped_) return;
+            if constexpr (Latest) {
+                if constexpr (IsLeft) {
+                    left_ = value;
+                } else {
+                    right_ = value;
                 }
-                R result = selector_(value, rights_.front());
-                rights_.pop_front();
-                downstream_->OnNext(result);
+                if (left_ && right_) delivery_.Next(lock, selector_(*left_, *right_));
             } else {
-                if (lefts_.empty()) {
-                    rights_.push_back(value);
-                    return;
+                if constexpr (IsLeft) {
+                    if (rights_.empty()) {
+                        lefts_.push_back(value);
+                        return;
+                    }
+                    const R result = selector_(value, rights_.front());
+                    rights_.pop_front();
+                    ended = Deliver(lock, result);
+                } else {
+                    if (lefts_.empty()) {
+                        rights_.push_back(value);
+                        return;
+                    }
+                    const R result = selector_(lefts_.front(), value);
+                    lefts_.pop_front();
+                    ended = Deliver(lock, result);
                 }
-                R result = selector_(lefts_.front(), value);
-                lefts_.pop_front();
-                downstream_->OnNext(result);
             }
-            if ((leftDone_ && lefts_.empty()) || (rightDone_ && rights_.empty())) Complete();
         }
+        if (ended) group_.Dispose();
     }
 
     void Error(std::exception_ptr error) {
         {
-            std::lock_guard lock(mutex_);
+            Lock lock(mutex_);
             if (stopped_) return;
             stopped_ = true;
-            downstream_->OnError(std::move(error));
+            delivery_.Error(lock, std::move(error));
         }
         group_.Dispose();
     }
 
     template <bool IsLeft>
     void Completed() {
-        std::lock_guard lock(mutex_);
-        if (stopped_) return;
-        (IsLeft ? leftDone_ : rightDone_) = true;
-        if constexpr (Latest) {
-            const bool sideEmpty = IsLeft ? !left_ : !right_;
-            if ((leftDone_ && rightDone_) || sideEmpty) Complete();
-        } else {
-            if (IsLeft ? lefts_.empty() : rights_.empty()) Complete();
+        bool ended = false;
+        {
+            Lock lock(mutex_);
+            if (stopped_) return;
+            (IsLeft ? leftDone_ : rightDone_) = true;
+            if constexpr (Latest) {
+                const bool sideEmpty = IsLeft ? !left_ : !right_;
+                if ((leftDone_ && rightDone_) || sideEmpty) ended = Complete(lock);
+            } else {
+                if (IsLeft ? lefts_.empty() : rights_.empty()) ended = Complete(lock);
+            }
         }
+        if (ended) group_.Dispose();
     }
 
-    // Both sides' subscriptions hold observers that hold this state: ended, it lets go of them.
-    void Complete() {
+    // A zipped pair, with the completion when a side has ended and has nothing left to pair.
+    bool Deliver(Lock& lock, const R& result) {
+        if ((leftDone_ && lefts_.empty()) || (rightDone_ && rights_.empty())) {
+            stopped_ = true;
+            delivery_.NextThenCompleted(lock, result);
+            return true;
+        }
+        delivery_.Next(lock, result);
+        return false;
+    }
+
+    // Both sides' subscriptions hold observers that hold this state: ended, the caller lets go of
+    // them, outside the lock.
+    bool Complete(Lock& lock) {
         stopped_ = true;
-        downstream_->OnCompleted();
-        group_.Dispose();
+        delivery_.Completed(lock);
+        return true;
     }
 
-    std::recursive_mutex mutex_;
-    ObserverPtr<R> downstream_;
+    std::mutex mutex_;
+    OrderedDelivery<R> delivery_;
     F selector_;
     CompositeDisposable group_;
     std::deque<T> lefts_;

@@ -12,19 +12,14 @@
 namespace Norvale::VantaTranslationClient {
 namespace {
 
-TranslatorConfig& ConfigInForce() {
-    static TranslatorConfig config;
-    return config;
-}
-
 std::string ReadAsset(const std::string& path) {
     auto text = Engine::Resources::LoadText(path);
     if (!text) throw LanguageNotFoundException("Language assets was not found at: " + path);
     return WithoutByteOrderMark(std::move(*text));
 }
 
-std::string ReadFile(const std::string& fileName) {
-    return ReadAsset(ConfigInForce().FilesPath + "/" + fileName);
+std::string ReadFile(const TranslatorConfig& config, const std::string& fileName) {
+    return ReadAsset(config.FilesPath + "/" + fileName);
 }
 
 }  // namespace
@@ -39,17 +34,16 @@ TranslatorLoader TranslatorLoader::FromAsset(std::string_view path) {
 }
 
 TranslatorLoader TranslatorLoader::FromConfig(const TranslatorConfig& config) {
-    ConfigInForce() = config;
-    return TranslatorLoader(ReadFile(config.FallbackLanguage));
+    return TranslatorLoader(config, ReadFile(config, config.FallbackLanguage));
 }
 
-TranslatorLoader::TranslatorLoader(std::string fallbackLanguageData)
-    : fallbackLanguageData_(std::move(fallbackLanguageData)) {}
+TranslatorLoader::TranslatorLoader(TranslatorConfig config, std::string fallbackLanguageData)
+    : config_(std::move(config)), fallbackLanguageData_(std::move(fallbackLanguageData)) {}
 
 std::shared_ptr<Translation::Translator> TranslatorLoader::GetTranslatorFor(
     const std::string& selectedLanguage) const {
-    const auto& config = ConfigInForce();
-    const auto selectedLanguageData = ReadFile(selectedLanguage);
+    const auto& config = config_;
+    const auto selectedLanguageData = ReadFile(config, selectedLanguage);
     auto templatesData =
         config.TextTemplatesPath.empty() ? std::string() : ReadAsset(config.TextTemplatesPath);
     auto translator = Translation::TranslatorFactory::Create(selectedLanguageData,

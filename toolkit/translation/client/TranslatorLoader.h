@@ -35,8 +35,10 @@ class TranslatorLoader {
         const std::string& selectedLanguage) const;
 
   private:
-    explicit TranslatorLoader(std::string fallbackLanguageData);
+    TranslatorLoader(TranslatorConfig config, std::string fallbackLanguageData);
 
+    // Each loader reads with the configuration it was made from.
+    TranslatorConfig config_;
     std::string fallbackLanguageData_;
 };
 

@@ -6,28 +6,28 @@
 #include <utility>
 
 namespace Norvale::VantaTranslationClient {
-namespace {
 
-struct ProviderState {
+struct TranslatorProvider::State {
     std::shared_ptr<Translation::Translator> translatorInstance;
     std::string currentLanguage;
-    std::shared_ptr<Reactive::Subject<std::string>> onLanguageChanged =
-        std::make_shared<Reactive::Subject<std::string>>();
+    // Carried from state to state, so a subscription outlives every initialisation.
+    std::shared_ptr<Reactive::Subject<std::string>> onLanguageChanged;
 };
 
-ProviderState& State() {
-    static ProviderState state;
-    return state;
-}
+namespace {
 
-void MakeCurrent(std::shared_ptr<Translation::Translator> translator, const std::string& language) {
-    auto& state = State();
-    state.translatorInstance = std::move(translator);
-    state.currentLanguage = language;
-    state.onLanguageChanged->OnNext(language);
+std::shared_ptr<const TranslatorProvider::State> StateNow() {
+    return TranslatorProvider::Slot().Current();
 }
 
 }  // namespace
+
+void TranslatorProvider::MakeCurrent(std::shared_ptr<Translation::Translator> translator,
+                                     const std::string& language) {
+    const auto subject = StateNow()->onLanguageChanged;
+    Slot().Install(std::make_shared<const State>(State{std::move(translator), language, subject}));
+    subject->OnNext(language);
+}
 
 void TranslatorProvider::InitTranslator(const std::string& selectedLanguage) {
     InitTranslator(selectedLanguage, std::string(TranslatorLoader::ConfigFolderResourcesRelative));
@@ -46,15 +46,23 @@ void TranslatorProvider::InitTranslator(const std::string& selectedLanguage,
 }
 
 std::shared_ptr<Translation::Translator> TranslatorProvider::GetTranslator() {
-    return State().translatorInstance;
+    return StateNow()->translatorInstance;
 }
 
 std::string TranslatorProvider::GetCurrentLanguage() {
-    return State().currentLanguage;
+    return StateNow()->currentLanguage;
 }
 
 Reactive::Observable<std::string> TranslatorProvider::OnLanguageChanged() {
-    return State().onLanguageChanged->AsObservable();
+    return StateNow()->onLanguageChanged->AsObservable();
+}
+
+System::ProcessSlot<const TranslatorProvider::State>& TranslatorProvider::Slot() {
+    static System::ProcessSlot<const State> slot(
+        "Norvale::VantaTranslationClient::TranslatorProvider",
+        std::make_shared<const State>(
+            State{nullptr, "", std::make_shared<Reactive::Subject<std::string>>()}));
+    return slot;
 }
 
 }  // namespace Norvale::VantaTranslationClient

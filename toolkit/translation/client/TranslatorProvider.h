@@ -11,6 +11,7 @@
 //
 // Main thread only.
 
+#include "platform_if/runtime/ProcessSlot.h"
 #include "platform_if/rx/Observable.h"
 #include "toolkit/translation/Translator.h"
 #include "toolkit/translation/client/TranslatorConfig.h"
@@ -38,6 +39,15 @@ class TranslatorProvider {
     static std::string GetCurrentLanguage();
     // The code of every later InitTranslator; it never completes.
     static Reactive::Observable<std::string> OnLanguageChanged();
+
+    // The translator, language and announcer in force; each initialisation installs a new state.
+    // A test that initialises keeps `System::ScopedInstall keep(TranslatorProvider::Slot());`.
+    struct State;
+    static System::ProcessSlot<const State>& Slot();
+
+  private:
+    static void MakeCurrent(std::shared_ptr<Translation::Translator> translator,
+                            const std::string& language);
 };
 
 }  // namespace Norvale::VantaTranslationClient

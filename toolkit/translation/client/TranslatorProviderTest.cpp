@@ -16,6 +16,9 @@ namespace {
 
 class TranslatorProviderTest : public testing::Test {
   protected:
+    // Each test initialises its own translator; the one before comes back at the end.
+    System::ScopedInstall<const TranslatorProvider::State> keepTranslator_{
+        TranslatorProvider::Slot()};
     Host::ScopedFrameLoop host;
     Engine::ScopedResourceStore store{std::make_shared<
         MemoryResourceStore>(std::map<std::string, std::string, std::less<>>{

@@ -46,6 +46,9 @@ class LocalizedTextTest : public testing::Test {
         return component.GetComponent<Label>()->Text();
     }
 
+    // Each test initialises its own translator; the one before comes back at the end.
+    System::ScopedInstall<const TranslatorProvider::State> keepTranslator_{
+        TranslatorProvider::Slot()};
     Host::ScopedSceneHost host;
     Engine::ScopedResourceStore store{
         std::make_shared<MemoryResourceStore>(std::map<std::string, std::string, std::less<>>{

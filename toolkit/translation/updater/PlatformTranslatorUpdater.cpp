@@ -32,8 +32,8 @@ Reactive::Observable<Client::HttpWebResponse> Observed(
     Reactive::Observable<Client::HttpWebResponse> answer, const Reactive::SchedulerPtr& scheduler) {
     using Client::HttpStatusCode;
     using Client::ReactiveExtensions::ThrowOn;
-    return ThrowOn(ThrowOn(answer.ObserveOn(scheduler), HttpStatusCode::Any400, MapError),
-                   HttpStatusCode::Any500, MapError);
+    return answer.ObserveOn(scheduler) | ThrowOn(HttpStatusCode::Any400, MapError) |
+           ThrowOn(HttpStatusCode::Any500, MapError);
 }
 
 // The stream `step` makes, or a stream failing with what it threw.

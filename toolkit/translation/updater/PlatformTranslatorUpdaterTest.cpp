@@ -49,6 +49,9 @@ class PlatformTranslatorUpdaterTest : public testing::Test {
         return TranslatorProvider::GetTranslator()->Translate(key);
     }
 
+    // Each test initialises its own translator; the one before comes back at the end.
+    System::ScopedInstall<const TranslatorProvider::State> keepTranslator_{
+        TranslatorProvider::Slot()};
     Testing::NetworkTestHost host;
     Engine::ScopedResourceStore store{
         std::make_shared<MemoryResourceStore>(std::map<std::string, std::string, std::less<>>{

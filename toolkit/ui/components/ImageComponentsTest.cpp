@@ -17,9 +17,6 @@ using Norvale::Scene::Vector3;
 
 class ImageComponentsTest : public ::testing::Test {
   protected:
-    ImageComponentsTest() { Norvale::Scene::World::SetCurrent(&world); }
-    ~ImageComponentsTest() override { Norvale::Scene::World::SetCurrent(nullptr); }
-
     template <typename T>
     std::shared_ptr<T> Widget(Norvale::Scene::Vector2 pivot = {0.5f, 0.5f}) {
         auto object = world.CreateUIObject("Image");
@@ -34,6 +31,7 @@ class ImageComponentsTest : public ::testing::Test {
     }
 
     Norvale::Scene::World world;
+    Norvale::Scene::ScopedCurrentWorld current{world};
 };
 
 struct FlipCase {

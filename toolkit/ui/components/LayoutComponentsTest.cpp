@@ -14,9 +14,8 @@ using Norvale::Scene::Vector2;
 
 class LayoutComponentsTest : public ::testing::Test {
   protected:
-    LayoutComponentsTest() { Norvale::Scene::World::SetCurrent(&world); }
-    ~LayoutComponentsTest() override { Norvale::Scene::World::SetCurrent(nullptr); }
     Norvale::Scene::World world;
+    Norvale::Scene::ScopedCurrentWorld current{world};
 };
 
 struct GridCase {

@@ -15,9 +15,6 @@ namespace Effects::Testing {
 
 class WidgetWorld : public ::testing::Test {
   protected:
-    WidgetWorld() { Norvale::Scene::World::SetCurrent(&world); }
-    ~WidgetWorld() override { Norvale::Scene::World::SetCurrent(nullptr); }
-
     std::shared_ptr<Norvale::Scene::GameObject> Widget(Norvale::Scene::Vector2 size,
                                                        Norvale::Scene::Vector2 pivot = {0.5f,
                                                                                         0.5f}) {
@@ -28,6 +25,7 @@ class WidgetWorld : public ::testing::Test {
     }
 
     Norvale::Scene::World world;
+    Norvale::Scene::ScopedCurrentWorld current{world};
 };
 
 inline ::testing::AssertionResult Near(Norvale::Scene::Vector3 actual, float x, float y,

@@ -19,9 +19,6 @@ using Scene::Vector2;
 
 class SafeAreaTest : public ::testing::Test {
   protected:
-    SafeAreaTest() { Scene::World::SetCurrent(&world); }
-    ~SafeAreaTest() override { Scene::World::SetCurrent(nullptr); }
-
     void Screen(int width, int height, Rect safeArea) {
         Scene::ScreenSettings screen;
         screen.width = width;
@@ -44,6 +41,7 @@ class SafeAreaTest : public ::testing::Test {
     }
 
     Scene::World world;
+    Scene::ScopedCurrentWorld current{world};
     std::vector<bool> told;
 };
 
