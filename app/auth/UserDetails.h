@@ -15,6 +15,8 @@ namespace Norvale::Application {
 
 class UserDetails {
   public:
+    // User id 0 and empty texts: the value an empty Maybe<UserDetails> holds.
+    UserDetails() = default;
     UserDetails(Application::UserId userId, std::string username,
                 Functional::Maybe::Maybe<std::string> email, std::string loginCookie)
         : userId_(userId),
