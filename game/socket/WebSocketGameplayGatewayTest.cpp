@@ -1,5 +1,8 @@
 #include "game/socket/WebSocketGameplayGateway.h"
 
+#include "app/di/DependencyManager.h"
+#include "app/shared/clock/ServerClockService.h"
+#include "app/shared/storage/VantaLocalStorage.h"
 #include "platform_if/log/ConsoleLog.h"
 #include "platform_if/rx/Subject.h"
 #include "testing/DeviceScope.h"
@@ -32,7 +35,7 @@ std::string MessageOf(const std::exception_ptr& error) {
 class StoredAccount final : public Application::UserDetailsRepository {
   public:
     Maybe<Application::UserDetails> Get() const override { return account; }
-    void Set(const Application::UserDetails& details) override { account = details; }
+    void Set(const Application::UserDetails& details) override { account = Functional::Maybe::ToMaybe(details); }
     void Clear() override { account = Functional::Maybe::Nothing; }
     Reactive::Observable<Application::UserId> OnUserIdUpdate() const override {
         return updates->AsObservable();
@@ -79,6 +82,9 @@ class WebSocketGameplayGatewayTest : public testing::Test {
   protected:
     WebSocketGameplayGatewayTest() {
         host.Room().SetSilent(true);
+        Application::DependencyManager::Register<Application::ServerClockService>();
+        Application::DependencyManager::Resolve<Application::ServerClockService>()->SetServerMillis(
+            1'700'000'000'000);
         gateway.RegisterCallbacks(
             [this](const RoomStatusEvent& event) { rooms.push_back(event); },
             [this](const CountdownEvent& event) { countdowns.push_back(event); },
@@ -100,12 +106,14 @@ class WebSocketGameplayGatewayTest : public testing::Test {
     }
 
     Testing::RaceTestHost host;
+    Application::ScopedDependencyRegistry registry;
     Testing::DeviceScope device{"es_AR.UTF-8"};
     ConsoleLines lines;
     std::shared_ptr<StoredAccount> account = std::make_shared<StoredAccount>();
-    std::int64_t serverNow = 1'700'000'000'000;
-    WebSocketGameplayGateway gateway{account, [this] { return host.SocketHost(); },
-                                     [this] { return serverNow; }};
+    WebSocketGameplayGateway gateway{
+        std::make_shared<Application::ServerEndpoints>(
+            std::make_shared<Application::VantaLocalStorage>()),
+        account};
 
     std::vector<RoomStatusEvent> rooms;
     std::vector<CountdownEvent> countdowns;
