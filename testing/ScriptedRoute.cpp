@@ -23,7 +23,10 @@ std::string UniqueWorld() {
 }  // namespace
 
 ScriptedRoute::ScriptedRoute(NetworkTestHost& host, std::string route)
-    : host_(host), route_(std::move(route)), world_(UniqueWorld()) {}
+    : ScriptedRoute(host, std::move(route), UniqueWorld()) {}
+
+ScriptedRoute::ScriptedRoute(NetworkTestHost& host, std::string route, std::string world)
+    : host_(host), route_(std::move(route)), world_(std::move(world)) {}
 
 void ScriptedRoute::Answer(int status, const std::string& body) {
     Send(true, "answer", nlohmann::json{{"status", status}, {"body", body}}.dump());

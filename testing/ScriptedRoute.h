@@ -20,6 +20,8 @@ class ScriptedRoute {
   public:
     // A world named after the running test, made unique so repeated runs start empty.
     ScriptedRoute(NetworkTestHost& host, std::string route);
+    // A world the test already works in (the accounts' world of the game back-end's routes).
+    ScriptedRoute(NetworkTestHost& host, std::string route, std::string world);
 
     const std::string& World() const { return world_; }
 

@@ -118,8 +118,8 @@ TEST_F(FeatureServiceTest, TheDirectChecksComputeTheSameRows) {
     EXPECT_FALSE(both.IsDailyBonusEnabled());
     EXPECT_TRUE(both.IsLeaguesEnabled());
 
-    auto disabled = Service({{"Leagues", true}, {"DailyBonus_V2", true}},
-                            "AB-DISABLE_LEAGUES-DISABLE");
+    auto disabled =
+        Service({{"Leagues", true}, {"DailyBonus_V2", true}}, "AB-DISABLE_LEAGUES-DISABLE");
     EXPECT_FALSE(disabled.IsLeaguesEnabled());
     EXPECT_TRUE(disabled.IsDailyBonusEnabled());
     EXPECT_FALSE(disabled.IsLivesEnabled());
@@ -176,9 +176,8 @@ TEST_F(ABTestingServiceTest, ACampaignIsKeptLoggedAndSetAsTheTestGroup) {
     EXPECT_THAT(Refresh(), ElementsAre(ToMaybe(Campaign("AB-DISABLE_LEAGUES-DISABLE"))));
     EXPECT_THAT(log_.Lines(), ElementsAre("Has AB Testing campaign: True",
                                           "Campaign: AB-DISABLE_LEAGUES-DISABLE"));
-    EXPECT_THAT(metrics_->Properties,
-                ElementsAre(std::pair<std::string, std::string>("ab_test_group",
-                                                                "AB-DISABLE_LEAGUES-DISABLE")));
+    EXPECT_THAT(metrics_->Properties, ElementsAre(std::pair<std::string, std::string>(
+                                          "ab_test_group", "AB-DISABLE_LEAGUES-DISABLE")));
     EXPECT_TRUE(service_->IsInCampaign("DISABLE_LEAGUES", "DISABLE"));
     EXPECT_FALSE(service_->IsInCampaign("DISABLE_LEAGUES", "disable"));
     EXPECT_TRUE(service_->IsInSegment("DISABLE"));

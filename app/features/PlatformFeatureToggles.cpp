@@ -43,8 +43,8 @@ bool PlatformFeatureToggles::IsFeatureEnabled(const std::string& feature) const 
                              ->Execute(PlatformTagPrefix + AsciiLower(feature))
                              .Select(&Configuration::AsBool)
                              .OrElse(false);
-    Engine::ConsoleLog::Info("Feature toggle [" + feature + "] enabled: " +
-                             (enabled ? "True" : "False"));
+    Engine::ConsoleLog::Info("Feature toggle [" + feature +
+                             "] enabled: " + (enabled ? "True" : "False"));
     return enabled;
 }
 

@@ -60,13 +60,12 @@ class PlatformFeatureTogglesTest : public ::testing::Test {
 
     System::ScopedInstall<Platform::PlatformServices> keepRecord_{
         Platform::PlatformServices::Slot()};
-    System::ScopedInstall<Platform::RemoteConfigurations::RemoteConfigurationsService>
-        keepService_{PlatformServicesExtensions::Slot()};
+    System::ScopedInstall<Platform::RemoteConfigurations::RemoteConfigurationsService> keepService_{
+        PlatformServicesExtensions::Slot()};
     Norvale::Testing::DeviceScope device_{"es_AR.UTF-8"};
     Norvale::Testing::NetworkTestHost host_;
-    Engine::ScopedHostConfiguration configuration_{
-        Engine::HostConfiguration(std::map<std::string, std::string, std::less<>>{
-            {"applicationVersion", "2.3.4"}})};
+    Engine::ScopedHostConfiguration configuration_{Engine::HostConfiguration(
+        std::map<std::string, std::string, std::less<>>{{"applicationVersion", "2.3.4"}})};
     Norvale::Testing::ScriptedRoute route_{host_, "parameters-value"};
     std::shared_ptr<PlatformFeatureToggles> toggles_ = std::make_shared<PlatformFeatureToggles>(
         Platform::PlatformServices::With(host_.Backend().Url("/pf/" + route_.World()), "QMV",
@@ -78,8 +77,7 @@ TEST_F(PlatformFeatureTogglesTest, SyncsForAndroidWithTheVersionCountryAndBuildT
     ASSERT_TRUE(Initialize().completed);
     const auto journal = route_.Journal();
     ASSERT_EQ(journal.size(), 1u);
-    EXPECT_EQ(journal[0]["path"],
-              "/pf/" + route_.World() + "/games/QMV/users/42/parameters-value");
+    EXPECT_EQ(journal[0]["path"], "/pf/" + route_.World() + "/games/QMV/users/42/parameters-value");
     EXPECT_EQ(journal[0]["body"],
               R"({"version":"2.3.4","platform":"android","country":"AR","tag":")" +
                   PlatformFeatureToggles::TagFor(Application::ClientEnvironment::Get()) + "\"}");
@@ -125,8 +123,9 @@ TEST_F(PlatformFeatureTogglesTest, AValueThatIsNoBoolFailsTheLookUpWithoutALogLi
         try {
             toggles_->IsFeatureEnabled(feature);
             ADD_FAILURE() << feature;
-        } catch (const Platform::RemoteConfigurations::Domain::Errors::
-                     BadConfigurationParseException& error) {
+        } catch (
+            const Platform::RemoteConfigurations::Domain::Errors::BadConfigurationParseException&
+                error) {
             EXPECT_EQ(std::string(error.what()),
                       "Configuration with key [feature_" +
                           std::string(feature == std::string("Lives") ? "lives" : "missions") +
@@ -143,8 +142,9 @@ TEST_F(PlatformFeatureTogglesTest, AFailedSyncFailsOnTheMainThreadAndKeepsTheTog
     route_.Answer(503, R"({"error":"maintenance"})");
     const auto outcome = Initialize();
     ASSERT_TRUE(outcome.error);
-    EXPECT_THROW(std::rethrow_exception(outcome.error),
-                 Platform::RemoteConfigurations::Domain::Errors::UnableToSyncConfigurationsException);
+    EXPECT_THROW(
+        std::rethrow_exception(outcome.error),
+        Platform::RemoteConfigurations::Domain::Errors::UnableToSyncConfigurationsException);
     EXPECT_THAT(outcome.onMainThread, ElementsAre(true));
     EXPECT_TRUE(toggles_->IsFeatureEnabled("Lives"));
 }
