@@ -50,8 +50,10 @@ std::string GameStatusText() {
          {{"correct_answer", 2},
           {"players", {{"remaining", remaining}, {"eliminated", eliminated}}},
           {"answer_selected_count",
-           {{{"answer_id", 1}, {"count", 2}}, {{"answer_id", 2}, {"count", 5}},
-            {{"answer_id", 3}, {"count", 1}}, {{"answer_id", 4}, {"count", 0}}}},
+           {{{"answer_id", 1}, {"count", 2}},
+            {{"answer_id", 2}, {"count", 5}},
+            {{"answer_id", 3}, {"count", 1}},
+            {{"answer_id", 4}, {"count", 0}}}},
           {"is_finished", false}}}};
     return message.dump();
 }
@@ -70,9 +72,10 @@ BENCHMARK(BareNlohmannParse);
 void DecodeAndDispatchGameStatus(benchmark::State& state) {
     ServerMessageHandlers handlers;
     std::size_t players = 0;
-    handlers.onGameStatus = [&](const Norvale::Features::Gameplay::Core::Domain::Events::GameStatusEvent& e) {
-        players += e.RemainingPlayers.size() + e.EliminatedPlayers.size();
-    };
+    handlers.onGameStatus =
+        [&](const Norvale::Features::Gameplay::Core::Domain::Events::GameStatusEvent& e) {
+            players += e.RemainingPlayers.size() + e.EliminatedPlayers.size();
+        };
     const auto now = [] { return std::int64_t{0}; };
     for (auto _ : state) ServerMessage::Deserialize(StatusText()).ToDomainObject(handlers, now);
     benchmark::DoNotOptimize(players);
@@ -85,9 +88,9 @@ class StreamingServer {
     static constexpr std::size_t MessageSize = 2048;
 
     StreamingServer() : tls_(asio::ssl::context::tls_server), acceptor_(io_) {
-        const auto certs = std::filesystem::path(
-                               Norvale::Testing::TestBackend::Shared().CaBundlePath())
-                               .parent_path();
+        const auto certs =
+            std::filesystem::path(Norvale::Testing::TestBackend::Shared().CaBundlePath())
+                .parent_path();
         tls_.use_certificate_chain_file((certs / "server.pem").string());
         tls_.use_private_key_file((certs / "server.key").string(), asio::ssl::context::pem);
         const tcp::endpoint loopback(asio::ip::make_address("127.0.0.1"), 0);
@@ -192,10 +195,11 @@ void HostClientReceive(benchmark::State& state) {
             bool failed = false;
 
             void Receive() {
-                socket->ReceiveAsync(buffer, {}, [this](std::exception_ptr error,
-                                                        Engine::WebSocketReceiveResult result) {
-                    OnFrame(error, result);
-                });
+                socket->ReceiveAsync(
+                    buffer, {},
+                    [this](std::exception_ptr error, Engine::WebSocketReceiveResult result) {
+                        OnFrame(error, result);
+                    });
             }
             void OnFrame(std::exception_ptr error, Engine::WebSocketReceiveResult result) {
                 if (error) {

@@ -64,7 +64,9 @@ void CheckHeaderText(const std::string& text) {
 // completions waiting for the main thread.
 struct BeastWebSocketFactory::Network {
     explicit Network(BeastWebSocketSettings settings)
-        : settings(std::move(settings)), tls(asio::ssl::context::tls_client), work(io.get_executor()) {
+        : settings(std::move(settings)),
+          tls(asio::ssl::context::tls_client),
+          work(io.get_executor()) {
         tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                         asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
                         asio::ssl::context::no_tlsv1_1);
@@ -382,19 +384,20 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
         beast::get_lowest_layer(*stream_).expires_after(network_->settings.handshakeTimeout);
         resolver_.async_resolve(
             uri_.Host, std::to_string(uri_.Port),
-            [self = shared_from_this()](beast::error_code error, tcp::resolver::results_type found) {
+            [self = shared_from_this()](beast::error_code error,
+                                        tcp::resolver::results_type found) {
                 if (error) return self->FailConnect("Unable to resolve the host", error);
                 if (!self->stream_) return self->FinishConnect(Canceled());
                 beast::get_lowest_layer(*self->stream_)
-                    .async_connect(found, [self](beast::error_code connectError,
-                                                 const tcp::endpoint&) {
-                        if (connectError) {
-                            return self->FailConnect("Unable to connect to the remote server",
-                                                     connectError);
-                        }
-                        if (!self->stream_) return self->FinishConnect(Canceled());
-                        self->StartTls();
-                    });
+                    .async_connect(
+                        found, [self](beast::error_code connectError, const tcp::endpoint&) {
+                            if (connectError) {
+                                return self->FailConnect("Unable to connect to the remote server",
+                                                         connectError);
+                            }
+                            if (!self->stream_) return self->FinishConnect(Canceled());
+                            self->StartTls();
+                        });
             });
     }
 
@@ -426,20 +429,19 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
         const std::string host =
             (uri_.Host.find(':') != std::string::npos ? "[" + uri_.Host + "]" : uri_.Host) + ":" +
             std::to_string(uri_.Port);
-        stream_->async_handshake(host, uri_.Target,
-                                 [self = shared_from_this()](beast::error_code error) {
-                                     if (error) {
-                                         return self->FailConnect(
-                                             "The WebSocket handshake was refused", error);
-                                     }
-                                     if (self->aborted_ || !self->stream_) {
-                                         return self->FinishConnect(Canceled());
-                                     }
-                                     self->state_ = WebSocketState::Open;
-                                     self->FinishConnect(nullptr);
-                                     self->ReadNext();
-                                     self->PingEvery();
-                                 });
+        stream_->async_handshake(
+            host, uri_.Target, [self = shared_from_this()](beast::error_code error) {
+                if (error) {
+                    return self->FailConnect("The WebSocket handshake was refused", error);
+                }
+                if (self->aborted_ || !self->stream_) {
+                    return self->FinishConnect(Canceled());
+                }
+                self->state_ = WebSocketState::Open;
+                self->FinishConnect(nullptr);
+                self->ReadNext();
+                self->PingEvery();
+            });
     }
 
     void PingEvery() {
