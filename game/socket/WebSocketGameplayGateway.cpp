@@ -106,7 +106,8 @@ void WebSocketGameplayGateway::Connect() {
         {"X-Accept-Version", "2"},
     };
 
-    webSocket_->OnConnect([](WebSocketWrapper&) { Engine::ConsoleLog::Info("[Websocket Connected]"); })
+    webSocket_
+        ->OnConnect([](WebSocketWrapper&) { Engine::ConsoleLog::Info("[Websocket Connected]"); })
         ->OnDisconnect([this](WebSocketWrapper&, std::exception_ptr reason) {
             Engine::ConsoleLog::Info("[Websocket Disconnected]");
             socketSubscriptions_->Clear();
@@ -143,8 +144,7 @@ void WebSocketGameplayGateway::CheckTimeout() {
     if (Now() - lastReceivedMessage_ <= std::chrono::seconds(TimeoutSeconds)) return;
     if (!webSocket_) return;
     webSocket_->Disconnect(std::make_exception_ptr(System::Exception(
-        "Timeout. Didn't receive any message for " + std::to_string(TimeoutSeconds) +
-        " seconds")));
+        "Timeout. Didn't receive any message for " + std::to_string(TimeoutSeconds) + " seconds")));
 }
 
 void WebSocketGameplayGateway::AnswerQuestion(std::int64_t selectedAnswer,
@@ -158,8 +158,7 @@ void WebSocketGameplayGateway::RightAnswer(std::int64_t questionId) {
 
 void WebSocketGameplayGateway::Send(const std::string& text) {
     if (!webSocket_) {
-        onNonCriticalError_(
-            std::make_exception_ptr(System::Exception("Connection is not open.")));
+        onNonCriticalError_(std::make_exception_ptr(System::Exception("Connection is not open.")));
         return;
     }
     webSocket_->SendMessage(

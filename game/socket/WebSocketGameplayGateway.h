@@ -24,12 +24,13 @@ class WebSocketGameplayGateway final : public Core::Services::GameplayGateway {
   public:
     static constexpr int TimeoutSeconds = 25;
 
-    using Constructors =
-        std::tuple<Application::Ctor<Application::ServerEndpoints, Application::UserDetailsRepository>>;
+    using Constructors = std::tuple<
+        Application::Ctor<Application::ServerEndpoints, Application::UserDetailsRepository>>;
 
     // A question's time left is read from the registry's `ServerClockService` when it arrives.
-    WebSocketGameplayGateway(std::shared_ptr<Application::ServerEndpoints> serverEndpoints,
-                             std::shared_ptr<Application::UserDetailsRepository> userDetailsRepository);
+    WebSocketGameplayGateway(
+        std::shared_ptr<Application::ServerEndpoints> serverEndpoints,
+        std::shared_ptr<Application::UserDetailsRepository> userDetailsRepository);
     ~WebSocketGameplayGateway() override;
 
     void RegisterCallbacks(

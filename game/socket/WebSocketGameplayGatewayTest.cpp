@@ -1,8 +1,7 @@
-#include "game/socket/WebSocketGameplayGateway.h"
-
 #include "app/di/DependencyManager.h"
 #include "app/shared/clock/ServerClockService.h"
 #include "app/shared/storage/VantaLocalStorage.h"
+#include "game/socket/WebSocketGameplayGateway.h"
 #include "platform_if/log/ConsoleLog.h"
 #include "platform_if/rx/Subject.h"
 #include "testing/DeviceScope.h"
@@ -35,7 +34,9 @@ std::string MessageOf(const std::exception_ptr& error) {
 class StoredAccount final : public Application::UserDetailsRepository {
   public:
     Maybe<Application::UserDetails> Get() const override { return account; }
-    void Set(const Application::UserDetails& details) override { account = Functional::Maybe::ToMaybe(details); }
+    void Set(const Application::UserDetails& details) override {
+        account = Functional::Maybe::ToMaybe(details);
+    }
     void Clear() override { account = Functional::Maybe::Nothing; }
     Reactive::Observable<Application::UserId> OnUserIdUpdate() const override {
         return updates->AsObservable();
@@ -47,9 +48,8 @@ class StoredAccount final : public Application::UserDetailsRepository {
         return account.Select(&Application::UserDetails::GetUser);
     }
 
-    Maybe<Application::UserDetails> account = Functional::Maybe::ToMaybe(
-        Application::UserDetails(Application::UserId(42), "Racer12345", Functional::Maybe::Nothing,
-                                 "sid=abc"));
+    Maybe<Application::UserDetails> account = Functional::Maybe::ToMaybe(Application::UserDetails(
+        Application::UserId(42), "Racer12345", Functional::Maybe::Nothing, "sid=abc"));
     std::shared_ptr<Reactive::Subject<Application::UserId>> updates =
         std::make_shared<Reactive::Subject<Application::UserId>>();
 };
@@ -97,7 +97,8 @@ class WebSocketGameplayGatewayTest : public testing::Test {
 
     void ConnectAndWait() {
         gateway.Connect();
-        ASSERT_TRUE(host.RunUntil([&] { return lines.StartingWith("[Websocket Connected]").size() == 1; }));
+        ASSERT_TRUE(
+            host.RunUntil([&] { return lines.StartingWith("[Websocket Connected]").size() == 1; }));
     }
 
     bool Open() {
@@ -110,10 +111,9 @@ class WebSocketGameplayGatewayTest : public testing::Test {
     Testing::DeviceScope device{"es_AR.UTF-8"};
     ConsoleLines lines;
     std::shared_ptr<StoredAccount> account = std::make_shared<StoredAccount>();
-    WebSocketGameplayGateway gateway{
-        std::make_shared<Application::ServerEndpoints>(
-            std::make_shared<Application::VantaLocalStorage>()),
-        account};
+    WebSocketGameplayGateway gateway{std::make_shared<Application::ServerEndpoints>(
+                                         std::make_shared<Application::VantaLocalStorage>()),
+                                     account};
 
     std::vector<RoomStatusEvent> rooms;
     std::vector<CountdownEvent> countdowns;
@@ -143,7 +143,8 @@ TEST_F(WebSocketGameplayGatewayTest, OpensWithTheFiveHeadersInOrderAndNeverLogsT
                             std::pair{std::string("X-Accept-Version"), std::string("2")}));
     EXPECT_THAT(lines.StartingWith("=== Connecting"),
                 ElementsAre("=== Connecting with id :42 to wss://" + host.SocketHost()));
-    for (const auto& line : lines.StartingWith("")) EXPECT_THAT(line, testing::Not(HasSubstr("sid=abc")));
+    for (const auto& line : lines.StartingWith(""))
+        EXPECT_THAT(line, testing::Not(HasSubstr("sid=abc")));
     gateway.Disconnect(nullptr);
 }
 
@@ -177,10 +178,11 @@ TEST_F(WebSocketGameplayGatewayTest, DispatchesEachServerMessageToItsCallback) {
 
 TEST_F(WebSocketGameplayGatewayTest, UndecodableTextsAreNonCriticalAndTheConnectionStays) {
     ConnectAndWait();
-    for (const char* text : {"not json", "[1,2]", R"({"type":"ROOM_STATUS","data":{}})",
-                             R"({"type":"GAME_STATUS","data":{"players":{"remaining":[]},)"
-                             R"("answer_selected_count":[]}})",
-                             R"({"type":"ERROR","data":{}})", R"({"type":"ROOM_STATUS","data":7})"}) {
+    for (const char* text :
+         {"not json", "[1,2]", R"({"type":"ROOM_STATUS","data":{}})",
+          R"({"type":"GAME_STATUS","data":{"players":{"remaining":[]},)"
+          R"("answer_selected_count":[]}})",
+          R"({"type":"ERROR","data":{}})", R"({"type":"ROOM_STATUS","data":7})"}) {
         host.Room().Send(text);
     }
     ASSERT_TRUE(host.RunUntil([&] { return nonCritical.size() == 6; }));
@@ -202,12 +204,14 @@ TEST_F(WebSocketGameplayGatewayTest, DecodedMessagesRefreshTheWatchdogButBlankAn
     ConnectAndWait();
     host.AdvanceTime(std::chrono::seconds(20), std::chrono::seconds(1));
     host.Room().Send(R"({"type":"GAME_FINISHED","data":{}})");
-    ASSERT_TRUE(host.RunUntil([&] { return lines.StartingWith("[Websocket Message] ").size() == 1; }));
+    ASSERT_TRUE(
+        host.RunUntil([&] { return lines.StartingWith("[Websocket Message] ").size() == 1; }));
     host.AdvanceTime(std::chrono::seconds(20), std::chrono::seconds(1));
     EXPECT_TRUE(disconnects.empty());
     host.Room().Send("   ");
     host.Room().Send("garbage");
-    ASSERT_TRUE(host.RunUntil([&] { return lines.StartingWith("[Websocket Message] ").size() == 3; }));
+    ASSERT_TRUE(
+        host.RunUntil([&] { return lines.StartingWith("[Websocket Message] ").size() == 3; }));
     host.AdvanceTime(std::chrono::seconds(6), std::chrono::seconds(1));
     EXPECT_THAT(disconnects, ElementsAre("Timeout. Didn't receive any message for 25 seconds"));
     EXPECT_EQ(nonCritical.size(), 1u);
@@ -217,10 +221,13 @@ TEST_F(WebSocketGameplayGatewayTest, ClientMessagesGoOutCompactAndAreLoggedOnceS
     ConnectAndWait();
     gateway.AnswerQuestion(2, 57);
     gateway.RightAnswer(57);
-    ASSERT_TRUE(host.RunUntil([&] { return lines.StartingWith("[Websocket Message sent] ").size() == 2; }));
-    EXPECT_THAT(lines.StartingWith("[Websocket Message sent] "),
-                ElementsAre(R"([Websocket Message sent] {"type":"ANSWER_QUESTION","data":{"selected_answer":2,"question_id":57}})",
-                            R"([Websocket Message sent] {"type":"RIGHT_ANSWER","data":{"question_id":57}})"));
+    ASSERT_TRUE(
+        host.RunUntil([&] { return lines.StartingWith("[Websocket Message sent] ").size() == 2; }));
+    EXPECT_THAT(
+        lines.StartingWith("[Websocket Message sent] "),
+        ElementsAre(
+            R"([Websocket Message sent] {"type":"ANSWER_QUESTION","data":{"selected_answer":2,"question_id":57}})",
+            R"([Websocket Message sent] {"type":"RIGHT_ANSWER","data":{"question_id":57}})"));
     ASSERT_TRUE(host.RunUntil([&] {
         const auto connections = host.Room().Connections();
         return connections.back()["frames"].size() == 2;
@@ -256,7 +263,8 @@ TEST_F(WebSocketGameplayGatewayTest, AServerCloseAndADropEachReachOnDisconnectOn
     ASSERT_TRUE(host.RunUntil([&] { return disconnects.size() == 1; }));
     EXPECT_EQ(disconnects[0], "Socket closed");
     ConnectAndWait();
-    ASSERT_TRUE(host.RunUntil([&] { return lines.StartingWith("[Websocket Connected]").size() == 2; }));
+    ASSERT_TRUE(
+        host.RunUntil([&] { return lines.StartingWith("[Websocket Connected]").size() == 2; }));
     host.Room().Drop();
     ASSERT_TRUE(host.RunUntil([&] { return disconnects.size() == 2; }));
     host.AdvanceTime(std::chrono::seconds(30), std::chrono::seconds(1));
@@ -266,7 +274,8 @@ TEST_F(WebSocketGameplayGatewayTest, AServerCloseAndADropEachReachOnDisconnectOn
 TEST_F(WebSocketGameplayGatewayTest, ConnectClosesAStillOpenEarlierConnectionQuietly) {
     ConnectAndWait();
     gateway.Connect();
-    ASSERT_TRUE(host.RunUntil([&] { return lines.StartingWith("[Websocket Connected]").size() == 2; }));
+    ASSERT_TRUE(
+        host.RunUntil([&] { return lines.StartingWith("[Websocket Connected]").size() == 2; }));
     const auto connections = host.Room().Connections();
     ASSERT_EQ(connections.size(), 2u);
     ASSERT_TRUE(host.RunUntil([&] { return !host.Room().Connections()[0]["open"].get<bool>(); }));

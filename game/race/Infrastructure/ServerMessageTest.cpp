@@ -1,7 +1,6 @@
-#include "game/race/Infrastructure/ServerMessage.h"
-
 #include "core/json/JsonExceptions.h"
 #include "game/race/Infrastructure/ClientMessages.h"
+#include "game/race/Infrastructure/ServerMessage.h"
 #include "host/loop/ScopedFrameLoop.h"
 #include "platform_if/log/ConsoleLog.h"
 
@@ -33,13 +32,27 @@ struct Dispatched {
 
 Dispatched Dispatch(const std::string& text) {
     Dispatched d;
-    ServerMessage::Deserialize(text).ToDomainObject(
-        {[&](const RoomStatusEvent& e) { d.calls.push_back("room"); d.rooms.push_back(e); },
-         [&](const CountdownEvent& e) { d.calls.push_back("countdown"); d.countdowns.push_back(e); },
-         [&](const NewQuestionEvent& e) { d.calls.push_back("question"); d.questions.push_back(e); },
-         [&](const GameStatusEvent& e) { d.calls.push_back("status"); d.statuses.push_back(e); },
-         [&](const SocketErrorEvent& e) { d.calls.push_back("error"); d.errors.push_back(e); }},
-        [] { return ServerNow; });
+    ServerMessage::Deserialize(text).ToDomainObject({[&](const RoomStatusEvent& e) {
+                                                         d.calls.push_back("room");
+                                                         d.rooms.push_back(e);
+                                                     },
+                                                     [&](const CountdownEvent& e) {
+                                                         d.calls.push_back("countdown");
+                                                         d.countdowns.push_back(e);
+                                                     },
+                                                     [&](const NewQuestionEvent& e) {
+                                                         d.calls.push_back("question");
+                                                         d.questions.push_back(e);
+                                                     },
+                                                     [&](const GameStatusEvent& e) {
+                                                         d.calls.push_back("status");
+                                                         d.statuses.push_back(e);
+                                                     },
+                                                     [&](const SocketErrorEvent& e) {
+                                                         d.calls.push_back("error");
+                                                         d.errors.push_back(e);
+                                                     }},
+                                                    [] { return ServerNow; });
     return d;
 }
 
@@ -53,11 +66,12 @@ class ServerMessageTest : public testing::Test {
     Host::ScopedFrameLoop loop;
     std::mutex mutex;
     std::vector<std::string> errors;
-    Engine::LogHookSubscription hook = Engine::ConsoleLog::Subscribe([this](const Engine::LogMessage& m) {
-        if (m.Type != Engine::LogType::Error) return;
-        std::lock_guard lock(mutex);
-        errors.push_back(m.Text);
-    });
+    Engine::LogHookSubscription hook =
+        Engine::ConsoleLog::Subscribe([this](const Engine::LogMessage& m) {
+            if (m.Type != Engine::LogType::Error) return;
+            std::lock_guard lock(mutex);
+            errors.push_back(m.Text);
+        });
 };
 
 TEST_F(ServerMessageTest, TheEnvelopeIsReadByNameAndLeniently) {
@@ -73,9 +87,9 @@ TEST_F(ServerMessageTest, TheEnvelopeIsReadByNameAndLeniently) {
 }
 
 TEST_F(ServerMessageTest, MalformedEnvelopesFailToDecode) {
-    for (const char* text : {"", "[]", "42", "{", R"({"connection_id":"x"})",
-                             R"({"connection_id":1e40})", R"({"connection_id":99999999999999999999})",
-                             R"({"data":[1]})", "{\"type\":\"\xff\"}"}) {
+    for (const char* text :
+         {"", "[]", "42", "{", R"({"connection_id":"x"})", R"({"connection_id":1e40})",
+          R"({"connection_id":99999999999999999999})", R"({"data":[1]})", "{\"type\":\"\xff\"}"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(ServerMessage::Deserialize(text), System::FormatException);
     }
@@ -122,10 +136,11 @@ TEST_F(ServerMessageTest, SecondsToAnswerComeFromTheServerClock) {
         float seconds;
     };
     for (const auto& c : {Case{10'500, 10.5f}, Case{-2'000, -2.0f}, Case{0, 0.0f}}) {
-        const auto d = Dispatch(R"({"connection_id":7,"type":"NEW_QUESTION","data":{"id":57,)"
-                                R"("text":"Q","category":2,"answers":[{"id":1,"text":"a"},{"id":2}],)"
-                                R"("time_to_answer_millis":)" +
-                                std::to_string(ServerNow + c.offset) + "}}");
+        const auto d =
+            Dispatch(R"({"connection_id":7,"type":"NEW_QUESTION","data":{"id":57,)"
+                     R"("text":"Q","category":2,"answers":[{"id":1,"text":"a"},{"id":2}],)"
+                     R"("time_to_answer_millis":)" +
+                     std::to_string(ServerNow + c.offset) + "}}");
         ASSERT_EQ(d.questions.size(), 1u);
         const auto& event = d.questions[0];
         EXPECT_FLOAT_EQ(event.SecondsToAnswer, c.seconds);
@@ -174,22 +189,23 @@ TEST_F(ServerMessageTest, ErrorCodesFromTextNumbersOrNothing) {
 }
 
 TEST_F(ServerMessageTest, MissingDataListsOrWrongKindsFailAndCallNothing) {
-    for (const char* text : {
-             R"({"type":"ROOM_STATUS"})",
-             R"({"type":"ROOM_STATUS","data":{}})",
-             R"({"type":"ROOM_STATUS","data":{"players":null}})",
-             R"({"type":"ROOM_STATUS","data":{"players":{}}})",
-             R"({"type":"ROOM_STATUS","data":{"players":[{"id":"x"}]}})",
-             R"({"type":"NEW_QUESTION","data":{"id":1}})",
-             R"({"type":"NEW_QUESTION"})",
-             R"({"type":"NEW_QUESTION","data":{"answers":[],"category":99999999999}})",
-             R"({"type":"GAME_STATUS","data":{"answer_selected_count":[]}})",
-             R"({"type":"GAME_STATUS","data":{"players":{"eliminated":[]},"answer_selected_count":[]}})",
-             R"({"type":"GAME_STATUS","data":{"players":{"eliminated":[],"remaining":[]}}})",
-             R"({"type":"GAME_STATUS","data":{"players":{"eliminated":[],"remaining":[]},"answer_selected_count":[{"answer_id":3000000000}]}})",
-             R"({"type":"ERROR","data":{}})",
-             R"({"type":"ERROR","data":{"code":true}})",
-         }) {
+    for (
+        const char* text : {
+            R"({"type":"ROOM_STATUS"})",
+            R"({"type":"ROOM_STATUS","data":{}})",
+            R"({"type":"ROOM_STATUS","data":{"players":null}})",
+            R"({"type":"ROOM_STATUS","data":{"players":{}}})",
+            R"({"type":"ROOM_STATUS","data":{"players":[{"id":"x"}]}})",
+            R"({"type":"NEW_QUESTION","data":{"id":1}})",
+            R"({"type":"NEW_QUESTION"})",
+            R"({"type":"NEW_QUESTION","data":{"answers":[],"category":99999999999}})",
+            R"({"type":"GAME_STATUS","data":{"answer_selected_count":[]}})",
+            R"({"type":"GAME_STATUS","data":{"players":{"eliminated":[]},"answer_selected_count":[]}})",
+            R"({"type":"GAME_STATUS","data":{"players":{"eliminated":[],"remaining":[]}}})",
+            R"({"type":"GAME_STATUS","data":{"players":{"eliminated":[],"remaining":[]},"answer_selected_count":[{"answer_id":3000000000}]}})",
+            R"({"type":"ERROR","data":{}})",
+            R"({"type":"ERROR","data":{"code":true}})",
+        }) {
         SCOPED_TRACE(text);
         Dispatched d;
         EXPECT_THROW(d = Dispatch(text), System::FormatException);
@@ -200,9 +216,11 @@ TEST_F(ServerMessageTest, MissingDataListsOrWrongKindsFailAndCallNothing) {
 TEST(ClientMessagesTest, CompactWithMembersInOrder) {
     EXPECT_EQ(ClientMessages::AnswerQuestion(2, 57),
               R"({"type":"ANSWER_QUESTION","data":{"selected_answer":2,"question_id":57}})");
-    EXPECT_EQ(ClientMessages::RightAnswer(57), R"({"type":"RIGHT_ANSWER","data":{"question_id":57}})");
-    EXPECT_EQ(ClientMessages::AnswerQuestion(-1, INT64_MAX),
-              R"({"type":"ANSWER_QUESTION","data":{"selected_answer":-1,"question_id":9223372036854775807}})");
+    EXPECT_EQ(ClientMessages::RightAnswer(57),
+              R"({"type":"RIGHT_ANSWER","data":{"question_id":57}})");
+    EXPECT_EQ(
+        ClientMessages::AnswerQuestion(-1, INT64_MAX),
+        R"({"type":"ANSWER_QUESTION","data":{"selected_answer":-1,"question_id":9223372036854775807}})");
 }
 
 }  // namespace

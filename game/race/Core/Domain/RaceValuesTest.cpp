@@ -1,12 +1,11 @@
 #include "app/shared/bus/VantaApplicationEventBus.h"
+#include "core/json/JsonRecord.h"
+#include "core/json/JsonText.h"
 #include "economy/inventory/Core/Services/CoinsRewardsService.h"
 #include "game/race/Core/Domain/Events/GameEndedEvent.h"
 #include "game/race/Core/Domain/Events/InternalEvents.h"
 #include "game/race/Core/Domain/Events/RaceEvents.h"
 #include "game/race/Core/Domain/Events/SocketErrorEvent.h"
-
-#include "core/json/JsonRecord.h"
-#include "core/json/JsonText.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +21,8 @@ Player Racer(std::int64_t id, std::int64_t trophies, const std::string& name = "
     return {User(UserId(id), Nothing, name), trophies};
 }
 
-GameStatusEvent Status(std::vector<Player> eliminated, std::vector<Player> remaining, bool finished) {
+GameStatusEvent Status(std::vector<Player> eliminated, std::vector<Player> remaining,
+                       bool finished) {
     GameStatusEvent status;
     status.EliminatedPlayers = std::move(eliminated);
     status.RemainingPlayers = std::move(remaining);
@@ -41,8 +41,10 @@ TEST(RaceValuesTest, AnAnswerIdEqualsItsNumberAndOnlyThat) {
 TEST(RaceValuesTest, PlayersAndRoomsCompareByValueAndOrder) {
     EXPECT_EQ(Racer(1, 10, "A"), Racer(1, 10, "B"));
     EXPECT_NE(Racer(1, 10), Racer(1, 11));
-    EXPECT_EQ((RoomStatusEvent{{Racer(1, 1), Racer(2, 2)}}), (RoomStatusEvent{{Racer(1, 1), Racer(2, 2)}}));
-    EXPECT_NE((RoomStatusEvent{{Racer(1, 1), Racer(2, 2)}}), (RoomStatusEvent{{Racer(2, 2), Racer(1, 1)}}));
+    EXPECT_EQ((RoomStatusEvent{{Racer(1, 1), Racer(2, 2)}}),
+              (RoomStatusEvent{{Racer(1, 1), Racer(2, 2)}}));
+    EXPECT_NE((RoomStatusEvent{{Racer(1, 1), Racer(2, 2)}}),
+              (RoomStatusEvent{{Racer(2, 2), Racer(1, 1)}}));
 }
 
 TEST(RaceValuesTest, CorrectQuestionsAndCoinsOfTheRaceEnd) {
@@ -79,7 +81,8 @@ TEST(RaceValuesTest, TheCoinRewardIsTenACorrectAnswerAndNothingForLess) {
 
 TEST(RaceValuesTest, FindPlayerPrefersTheEliminatedEntry) {
     const GameEndedEvent ended(Actions::GameResult::Lost,
-                               Status({Racer(42, 1)}, {Racer(42, 2), Racer(7, 3)}, true), UserId(42), 2);
+                               Status({Racer(42, 1)}, {Racer(42, 2), Racer(7, 3)}, true),
+                               UserId(42), 2);
     EXPECT_EQ(ended.FindPlayer(UserId(42)).Value().Trophies, 1);
     EXPECT_EQ(ended.FindPlayer(UserId(7)).Value().Trophies, 3);
     EXPECT_TRUE(ended.FindPlayer(UserId(8)).IsNothing());
@@ -96,8 +99,8 @@ TEST(RaceValuesTest, ErrorMeanings) {
 }
 
 TEST(RaceValuesTest, EventsTravelTheBusAsCamelCaseJson) {
-    GameEndedEvent ended(Actions::GameResult::Lost,
-                         Status({Racer(42, 1, "Me")}, {}, true), UserId(42), 3);
+    GameEndedEvent ended(Actions::GameResult::Lost, Status({Racer(42, 1, "Me")}, {}, true),
+                         UserId(42), 3);
     ended.LastGameStatus.AnswerSelectedCount = {{AnswerId(2), 5}};
     const auto text = Json::WriteText(Json::Encode(ended));
     EXPECT_NE(text.find(R"("totalCoinsReward":20)"), std::string::npos) << text;
@@ -110,11 +113,13 @@ TEST(RaceValuesTest, EventsTravelTheBusAsCamelCaseJson) {
 
     Application::VantaApplicationEventBus bus;
     std::vector<AnswerId> selections;
-    auto subscription = bus.Get<UserSelectedAnswerInternalEvent>(UserSelectedAnswerInternalEvent::Topic)
-                            .Subscribe([&](const UserSelectedAnswerInternalEvent& e) {
-                                selections.push_back(e.Selection);
-                            });
-    bus.Publish(UserSelectedAnswerInternalEvent::Topic, UserSelectedAnswerInternalEvent{AnswerId(3)});
+    auto subscription =
+        bus.Get<UserSelectedAnswerInternalEvent>(UserSelectedAnswerInternalEvent::Topic)
+            .Subscribe([&](const UserSelectedAnswerInternalEvent& e) {
+                selections.push_back(e.Selection);
+            });
+    bus.Publish(UserSelectedAnswerInternalEvent::Topic,
+                UserSelectedAnswerInternalEvent{AnswerId(3)});
     subscription->Dispose();
     ASSERT_EQ(selections.size(), 1u);
     EXPECT_EQ(selections[0], 3);
