@@ -5,6 +5,7 @@
 #include "app/shared/bus/VantaApplicationEventBus.h"
 #include "app/shared/clock/Clock.h"
 #include "app/shared/storage/UserLocalStorage.h"
+#include "app/shared/ui/loader/LoaderView.h"
 #include "economy/lives/LivesConfig.h"
 #include "economy/lives/LivesService.h"
 #include "economy/lives/LocalLivesRepository.h"
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Norvale::Features::Lives::Testing {
 
@@ -61,6 +63,14 @@ class ManualClock final : public Application::Clock {
 
   private:
     System::DateTime now_;
+};
+
+// Writes "Begin" and "End" as they come.
+class RecordingLoaderView final : public Application::SharedUI::LoaderView {
+  public:
+    void Begin() override { Calls.push_back("Begin"); }
+    void End() override { Calls.push_back("End"); }
+    std::vector<std::string> Calls;
 };
 
 // 2026-06-01 10:00:00 UTC.
