@@ -10,6 +10,8 @@
 #include "economy/lives/LivesService.h"
 #include "economy/lives/LocalLivesRepository.h"
 #include "testing/ScopedWallClock.h"
+#include "toolkit/translation/DefaultTranslator.h"
+#include "toolkit/translation/TranslationMaps.h"
 
 #include <map>
 #include <memory>
@@ -73,6 +75,15 @@ class RecordingLoaderView final : public Application::SharedUI::LoaderView {
     std::vector<std::string> Calls;
 };
 
+// A translator of the lives texts.
+inline std::shared_ptr<Translation::Translator> LivesTranslator() {
+    auto texts = Translation::NewTranslationMap();
+    texts->Put("FULL", "Full");
+    texts->Put("NEXT_IN", "Next in");
+    texts->Put("NEXT_CHARGE_IN", "Next life in");
+    return std::make_shared<Translation::DefaultTranslator>(texts);
+}
+
 // 2026-06-01 10:00:00 UTC.
 inline System::DateTime StartOfTests() {
     return System::DateTime::FromTimePoint(Norvale::Testing::UtcDate(2026, 6, 1, 10, 0, 0));
@@ -86,8 +97,15 @@ struct LivesWorld {
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(StartOfTests());
     std::shared_ptr<Application::ApplicationEventBus> bus =
         std::make_shared<Application::VantaApplicationEventBus>();
-    std::shared_ptr<LivesService> service = std::make_shared<LivesService>(
-        repository, std::make_shared<FixedConfigurations>(), clock, bus);
+    std::shared_ptr<LivesService> service;
+
+    // Rules on a clock the test sets by hand.
+    LivesWorld() : LivesWorld(nullptr) {}
+    // Rules on `deviceClock` (the manual clock when null).
+    explicit LivesWorld(std::shared_ptr<Application::Clock> deviceClock)
+        : service(
+              std::make_shared<LivesService>(repository, std::make_shared<FixedConfigurations>(),
+                                             deviceClock != nullptr ? deviceClock : clock, bus)) {}
 
     // Lives and a start date as a player would have left them.
     void Store(std::int32_t lives, System::DateTime start) {

@@ -1,0 +1,50 @@
+#include "economy/lives/VantaLivesWidget.h"
+
+#include "app/di/DependencyManager.h"
+#include "economy/lives/LivesWidgetPresenter.h"
+
+#include <utility>
+
+namespace Norvale::Features::Lives {
+
+using Application::DependencyManager;
+
+VantaLivesWidget::VantaLivesWidget(std::shared_ptr<UI::RichText> label,
+                                   std::shared_ptr<UI::Image> progressBar)
+    : label_(std::move(label)), progressBar_(std::move(progressBar)) {}
+
+VantaLivesWidget::~VantaLivesWidget() = default;
+
+void VantaLivesWidget::Awake() {
+    // The presenter and the component hold each other until the component is destroyed.
+    std::shared_ptr<LivesWidget> self =
+        std::static_pointer_cast<VantaLivesWidget>(shared_from_this());
+    presenter_ = LivesWidgetPresenter::Create(
+        self, DependencyManager::Resolve<Application::ApplicationEventBus>(),
+        DependencyManager::Resolve<LivesService>(), DependencyManager::Resolve<Configurations>(),
+        DependencyManager::Resolve<Application::CountDown>(),
+        DependencyManager::Resolve<Application::Clock>(),
+        *DependencyManager::Resolve<Translation::Translator>());
+}
+
+void VantaLivesWidget::OnDestroy() {
+    presenter_.reset();
+}
+
+void VantaLivesWidget::OnEnable() {
+    onEnabled_.Invoke();
+}
+
+void VantaLivesWidget::OnDisable() {
+    onDisabled_.Invoke();
+}
+
+void VantaLivesWidget::SetLivesText(const std::string& text) {
+    if (label_ != nullptr) label_->SetText(text);
+}
+
+void VantaLivesWidget::SetLives(float progress) {
+    if (progressBar_ != nullptr) progressBar_->SetFillAmount(progress);
+}
+
+}  // namespace Norvale::Features::Lives
