@@ -1,0 +1,34 @@
+#pragma once
+// What features ask of advertising, by space name (AdSpaces.h). One service implements all three.
+
+#include "platform_if/rx/Observable.h"
+#include "platform_if/rx/Unit.h"
+
+#include <string>
+
+namespace Norvale::Features::Ads {
+
+class BannerService {
+  public:
+    virtual ~BannerService() = default;
+    virtual void Show(const std::string& space) = 0;
+    virtual void Hide(const std::string& space) = 0;
+};
+
+class InterstitialService {
+  public:
+    virtual ~InterstitialService() = default;
+    virtual bool IsAvailable(const std::string& space) = 0;
+    // One unit once the interstitial is over, or at once when none was ready.
+    virtual Reactive::Observable<Reactive::Unit> ShowIfAvailable(const std::string& space) = 0;
+};
+
+class RewardedAdService {
+  public:
+    virtual ~RewardedAdService() = default;
+    virtual bool IsAvailable(const std::string& space) = 0;
+    // Whether the video earned its reward; false at once when none was ready.
+    virtual Reactive::Observable<bool> ShowIfAvailable(const std::string& space) = 0;
+};
+
+}  // namespace Norvale::Features::Ads
