@@ -3,8 +3,8 @@
 // colours as "#RRGGBB" or "#RRGGBBAA". A value that does not fit is a JSON error, which
 // `Engine::Resources::Load` reports as a FormatException naming the asset.
 //
-//   settings.Default = AssetFields::Enum<CarId>(json, "userDefaultCar", CarIdNames, CarId::Classic);
-//   settings.Tint = AssetFields::ColorAt(json, "tint", Scene::Color::White());
+//   settings.Default = AssetFields::Enum<CarId>(json, "userDefaultCar", CarIdNames,
+//   CarId::Classic); settings.Tint = AssetFields::ColorAt(json, "tint", Scene::Color::White());
 
 #include "app/shared/utils/EnumNames.h"
 #include "platform_if/scene/Color.h"
@@ -84,8 +84,7 @@ E EnumAt(const nlohmann::json& json, const char* key, const std::array<std::stri
 
 // A whole number that T holds exactly; anything else (a fraction, text, out of range) is rejected.
 template <class T>
-requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
-T Integer(const nlohmann::json& json) {
+requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)T Integer(const nlohmann::json& json) {
     if (json.is_number_unsigned()) {
         const auto value = json.get<std::uint64_t>();
         if (value <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {

@@ -1,8 +1,8 @@
 #pragma once
 // The names of an enumeration whose values run from 0 without gaps, as stored and logged.
 //
-//   constexpr std::array<std::string_view, 3> Names{"LockedPurchasable", "PurchasedNotEquipped", "InUse"};
-//   EnumNames::NameOf(CarPurchaseState::InUse, Names);        // "InUse"
+//   constexpr std::array<std::string_view, 3> Names{"LockedPurchasable", "PurchasedNotEquipped",
+//   "InUse"}; EnumNames::NameOf(CarPurchaseState::InUse, Names);        // "InUse"
 //   EnumNames::Parse<CarPurchaseState>("InUse", Names);       // Just(InUse); "inuse" gives Nothing
 
 #include "core/maybe/Maybe.h"

@@ -6,8 +6,7 @@ namespace Norvale::Features::Leagues::Infrastructure {
 
 using Core::Domain::LeagueId;
 
-LocalLeagueRepository::LocalLeagueRepository(
-    std::shared_ptr<Application::UserLocalStorage> storage)
+LocalLeagueRepository::LocalLeagueRepository(std::shared_ptr<Application::UserLocalStorage> storage)
     : storage_(std::move(storage)) {}
 
 Functional::Maybe::Maybe<LeagueId> LocalLeagueRepository::GetCurrent() {

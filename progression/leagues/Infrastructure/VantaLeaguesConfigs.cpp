@@ -26,7 +26,8 @@ VantaLeagueConfig::VantaLeagueConfig(LeagueId league, std::int32_t topPromoting,
 
 void from_json(const nlohmann::json& json, VantaLeagueConfig& config) {
     AssetFields::RequireObject(json, "a league table entry");
-    config.league_ = AssetFields::EnumAt(json, "league", Core::Domain::LeagueIdNames, LeagueId::None);
+    config.league_ =
+        AssetFields::EnumAt(json, "league", Core::Domain::LeagueIdNames, LeagueId::None);
     config.topPromoting_ = AssetFields::At<std::int32_t>(json, "topPromoting", 0);
     config.bottomDescendant_ = AssetFields::At<std::int32_t>(json, "bottomDescendant", 0);
     config.nameKey_ = AssetFields::At<std::string>(json, "nameKey", {});
@@ -94,7 +95,8 @@ LeagueId VantaLeaguesConfigs::ApplyOffset(LeagueId id, LeagueOffset offset) cons
     const auto index = CollectionsExtensions::GetIndexMaybe(
         leagues_, [id](const VantaLeagueConfig& config) { return config.League() == id; });
     if (index.IsNothing()) return LeagueId::None;
-    const auto target = static_cast<std::int64_t>(index.Value()) + static_cast<std::int32_t>(offset);
+    const auto target =
+        static_cast<std::int64_t>(index.Value()) + static_cast<std::int32_t>(offset);
     // A table that holds an id twice can still point past an end from its second entry.
     if (target < 0 || target >= static_cast<std::int64_t>(leagues_.size())) return LeagueId::None;
     return leagues_[static_cast<std::size_t>(target)].League();

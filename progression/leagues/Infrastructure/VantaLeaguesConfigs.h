@@ -5,7 +5,8 @@
 //
 //   auto leagues = VantaLeaguesConfigs::Load();
 //   DependencyManager::RegisterInstance<VantaLeaguesConfigs>(leagues);
-//   DependencyManager::RegisterUniqueInstance<LeaguesConfigsProvider, VantaLeaguesConfigs>(leagues);
+//   DependencyManager::RegisterUniqueInstance<LeaguesConfigsProvider,
+//   VantaLeaguesConfigs>(leagues);
 
 #include "progression/leagues/Core/Domain/LeagueOffset.h"
 #include "progression/leagues/Core/Services/LeaguesConfigsProvider.h"

@@ -36,8 +36,8 @@ void Codec<League>::Write(JsonTree& tree, const League& league, const WriteOptio
 
 void Codec<League>::Read(const JsonValue& json, League& league, const ReadOptions& options) {
     const auto record = Decode<LeagueRecord>(json, options);
-    league = League(record.LeagueId, record.TopPromoting, record.BottomDescendant,
-                    record.LeagueLevel);
+    league =
+        League(record.LeagueId, record.TopPromoting, record.BottomDescendant, record.LeagueLevel);
 }
 
 }  // namespace Norvale::Json

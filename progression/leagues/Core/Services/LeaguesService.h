@@ -46,8 +46,7 @@ class LeaguesService {
     }
     // Promotes when the place is among the current league's top places, else relegates when it
     // is among its bottom places, else leaves the league as it is (nothing stored or published).
-    Domain::League EndSeason(std::int32_t playerIndexInRanking,
-                             std::int32_t totalPlayersInRanking);
+    Domain::League EndSeason(std::int32_t playerIndexInRanking, std::int32_t totalPlayersInRanking);
 
     // Both true when the current league's level is at least that of FindById(id): an id the
     // ladder lacks, None included, never locks anything.
