@@ -58,7 +58,8 @@ class FeatureStorageFixture : public ::testing::Test {
     // The table as start-up registers it.
     std::shared_ptr<Leagues::Infrastructure::VantaLeaguesConfigs> RegisterLeagueTable(
         std::vector<Leagues::Infrastructure::VantaLeagueConfig> entries = LadderEntries()) {
-        auto table = std::make_shared<Leagues::Infrastructure::VantaLeaguesConfigs>(std::move(entries));
+        auto table =
+            std::make_shared<Leagues::Infrastructure::VantaLeaguesConfigs>(std::move(entries));
         Application::DependencyManager::RegisterInstance(table);
         Application::DependencyManager::RegisterUniqueInstance<
             Leagues::Core::Services::LeaguesConfigsProvider>(table);
