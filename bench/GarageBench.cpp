@@ -25,12 +25,7 @@ using Application::DependencyManager;
 // starts them.
 struct Garage {
     Garage() {
-        using namespace Application;
-        DependencyManager::RegisterInstance<UserIdProvider>(account);
-        DependencyManager::Register<ApplicationEventBus, VantaApplicationEventBus>();
-        DependencyManager::Register<LocalStorage, VantaLocalStorage>();
-        DependencyManager::Register<VantaLocalStorage>();
-        DependencyManager::Register<UserLocalStorage, VantaUserLocalStorage>();
+        Features::Testing::RegisterAccountStorageAndBus(account);
         auto leagues = Features::Leagues::Infrastructure::VantaLeaguesConfigs::Load();
         DependencyManager::RegisterInstance(leagues);
         DependencyManager::RegisterUniqueInstance<

@@ -1,7 +1,7 @@
 #pragma once
 // What the leagues and garage tests share: a preferences store in a scratch directory, an empty
 // registry with the application bus and both storages, a stored account whose id a test sets,
-// and a league table from Wood to Genius.
+// a league table from Wood to Genius, and the check that malformed assets are rejected.
 
 #include "app/auth/UserIdProvider.h"
 #include "app/di/DependencyManager.h"
@@ -10,15 +10,22 @@
 #include "app/shared/storage/VantaUserLocalStorage.h"
 #include "host/prefs/SqlitePreferences.h"
 #include "platform_if/prefs/Preferences.h"
+#include "platform_if/resources/Resources.h"
 #include "platform_if/rx/Sources.h"
 #include "progression/leagues/Infrastructure/VantaLeaguesConfigs.h"
+#include "testing/MemoryResourceStore.h"
 #include "testing/TemporaryDirectory.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Norvale::Features::Testing {
@@ -44,16 +51,37 @@ inline std::vector<Leagues::Infrastructure::VantaLeagueConfig> LadderEntries() {
             {LeagueId::Genius, 0, 10}};
 }
 
+// The account, the bus and both storages, as start-up's shared dependencies register them.
+inline void RegisterAccountStorageAndBus(std::shared_ptr<Application::UserIdProvider> account) {
+    using namespace Application;
+    DependencyManager::RegisterInstance<UserIdProvider>(std::move(account));
+    DependencyManager::Register<ApplicationEventBus, VantaApplicationEventBus>();
+    DependencyManager::Register<LocalStorage, VantaLocalStorage>();
+    DependencyManager::Register<VantaLocalStorage>();
+    DependencyManager::Register<UserLocalStorage, VantaUserLocalStorage>();
+}
+
+// Loads each text as the asset `name` through `load` and expects a FormatException that names
+// the asset.
+template <class Load>
+void ExpectRejectedAssets(const std::string& name, const std::vector<std::string>& texts,
+                          Load load) {
+    for (const auto& text : texts) {
+        Engine::ScopedResourceStore resources(
+            std::make_shared<VantaTranslationClient::MemoryResourceStore>(
+                std::map<std::string, std::string, std::less<>>{{name, text}}));
+        try {
+            load();
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const System::FormatException& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr("\"" + name + "\"")) << text;
+        }
+    }
+}
+
 class FeatureStorageFixture : public ::testing::Test {
   protected:
-    FeatureStorageFixture() {
-        using namespace Application;
-        DependencyManager::RegisterInstance<UserIdProvider>(account_);
-        DependencyManager::Register<ApplicationEventBus, VantaApplicationEventBus>();
-        DependencyManager::Register<LocalStorage, VantaLocalStorage>();
-        DependencyManager::Register<VantaLocalStorage>();
-        DependencyManager::Register<UserLocalStorage, VantaUserLocalStorage>();
-    }
+    FeatureStorageFixture() { RegisterAccountStorageAndBus(account_); }
 
     // The table as start-up registers it.
     std::shared_ptr<Leagues::Infrastructure::VantaLeaguesConfigs> RegisterLeagueTable(

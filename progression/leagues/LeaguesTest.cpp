@@ -141,19 +141,8 @@ TEST(VantaLeaguesConfigsTest, AMalformedTableIsRejectedNamingTheAsset) {
         R"({"leagues": [{"league": "Wood", "nameKey": 7}]})",
         R"({"leagues": [7]})",
     };
-    for (const auto& text : malformed) {
-        Engine::ScopedResourceStore resources(
-            std::make_shared<VantaTranslationClient::MemoryResourceStore>(
-                std::map<std::string, std::string, std::less<>>{
-                    {"Leagues/VantaLeaguesConfigs", text}}));
-        try {
-            VantaLeaguesConfigs::Load();
-            ADD_FAILURE() << "accepted: " << text;
-        } catch (const System::FormatException& error) {
-            EXPECT_THAT(error.what(), ::testing::HasSubstr("\"Leagues/VantaLeaguesConfigs\""))
-                << text;
-        }
-    }
+    Testing::ExpectRejectedAssets("Leagues/VantaLeaguesConfigs", malformed,
+                                  [] { VantaLeaguesConfigs::Load(); });
     Engine::ScopedResourceStore empty(std::make_shared<VantaTranslationClient::MemoryResourceStore>(
         std::map<std::string, std::string, std::less<>>{}));
     EXPECT_THROW(VantaLeaguesConfigs::Load(), System::InvalidOperationException);

@@ -238,25 +238,16 @@ TEST_F(CarConfigsTest, AMalformedConfigurationIsRejectedNamingTheAsset) {
         R"({"carsConfigurationsAssets": [{"opponentChanceToOwn": [5]}]})",
         R"({"carsConfigurationsAssets": [null]})",
     };
-    for (const auto& text : malformed) {
-        Engine::ScopedResourceStore resources(
-            std::make_shared<VantaTranslationClient::MemoryResourceStore>(
-                std::map<std::string, std::string, std::less<>>{
-                    {"Customization/VantaCarConfigs", text}}));
-        try {
-            VantaCarConfigs::Load();
-            ADD_FAILURE() << "accepted: " << text;
-        } catch (const System::FormatException& error) {
-            EXPECT_THAT(error.what(), ::testing::HasSubstr("\"Customization/VantaCarConfigs\""))
-                << text;
-        }
-    }
-    Engine::ScopedResourceStore drivers(
-        std::make_shared<VantaTranslationClient::MemoryResourceStore>(
-            std::map<std::string, std::string, std::less<>>{
-                {"Customization/VantaCharacterPrefabs", R"({"characterPrefabs": []})"}}));
-    EXPECT_THROW(VantaCharacterPrefabs::Load(), System::FormatException);
+    Testing::ExpectRejectedAssets("Customization/VantaCarConfigs", malformed,
+                                  [] { VantaCarConfigs::Load(); });
+    Testing::ExpectRejectedAssets("Customization/VantaCharacterPrefabs",
+                                  {R"({"characterPrefabs": []})", R"({"characterPrefabs": [1]})",
+                                   R"({"characterPrefabs": "Driver"})", "[]"},
+                                  [] { VantaCharacterPrefabs::Load(); });
+    Engine::ScopedResourceStore none(std::make_shared<VantaTranslationClient::MemoryResourceStore>(
+        std::map<std::string, std::string, std::less<>>{}));
     EXPECT_THROW(VantaCarConfigs::Load(), System::InvalidOperationException);
+    EXPECT_THROW(VantaCharacterPrefabs::Load(), System::InvalidOperationException);
 }
 
 TEST_F(CarConfigsTest, ANewAssetIsPurchasableFromWood) {

@@ -3,6 +3,7 @@
 #include "economy/customization/Core/Actions/GetUserCar.h"
 #include "economy/customization/Core/Actions/UnlockUserCar.h"
 #include "economy/customization/Core/Domain/UserCarEquippedEvent.h"
+#include "economy/customization/CustomizationModule.h"
 #include "economy/customization/Infrastructure/VantaUserCarsRepository.h"
 #include "testing/FeatureStorageFixture.h"
 #include "testing/LoggedErrors.h"
@@ -53,13 +54,13 @@ TEST(CarIdTest, NineteenNamesThatParseOnlyExactly) {
 class GarageTest : public Testing::FeatureStorageFixture {
   protected:
     GarageTest() {
-        using Application::DependencyManager;
-        DependencyManager::Register<Core::Repositories::UserCarsRepository,
-                                    Infrastructure::VantaUserCarsRepository>();
-        DependencyManager::Register<Core::Actions::GetCarStates>();
-        DependencyManager::Register<Core::Actions::UnlockCar, Core::Actions::UnlockUserCar>();
-        DependencyManager::Register<Core::Actions::EquipCar, Core::Actions::EquipUserCar>();
-        DependencyManager::Register<Core::Actions::GetUserCar>();
+        // The module's registrations, then an empty list as the tests' starting point.
+        CustomizationModule(std::make_shared<Infrastructure::VantaCarConfigs>(
+                                CarId::Classic,
+                                std::vector<std::shared_ptr<const Infrastructure::CarConfigAsset>>{
+                                    std::make_shared<const Infrastructure::CarConfigAsset>()}))
+            .Initialize();
+        Storage()->DeleteKey(Infrastructure::VantaUserCarsRepository::Key);
         equipped_ =
             Bus()
                 ->Get<Core::Domain::UserCarEquippedEvent>(Core::Domain::UserCarEquippedEvent::Topic)
