@@ -29,6 +29,9 @@ class ISystemInfo {
     virtual std::string DeviceModel() const = 0;
     // The process's command-line arguments, the program itself first.
     virtual std::vector<std::string> CommandLineArguments() const = 0;
+    // The culture numbers are written in, as "language-REGION" ("de-DE"); "" for the invariant
+    // culture, which is also what a system that does not say gives.
+    virtual std::string CultureName() const { return {}; }
 };
 
 class SystemInfo {
