@@ -80,6 +80,9 @@ inline constexpr Setting GeoIpBase{"geoIpBase", "https://platform.norvale.exampl
 // per-user default ($XDG_DATA_HOME/norvale).
 inline constexpr Setting CaBundle{"caBundle", ""};
 inline constexpr Setting DataDirectory{"dataDirectory", ""};
+// The resources (settings, templates' assets, translation tables, clips); empty means the
+// source tree's assets/.
+inline constexpr Setting AssetsDirectory{"assetsDirectory", ""};
 // The preferences database; empty means "preferences.db" in the data directory.
 inline constexpr Setting PreferencesFile{"preferencesFile", ""};
 // Where the host's AppsFlyer SDK appends its journal of calls (JSON lines); empty: none.
