@@ -1,6 +1,8 @@
 #include "app/startup/Context.h"
 
 #include "app/di/DependencyManager.h"
+#include "app/errors/ErrorHandlerModule.h"
+#include "app/screens/splash/SplashRestartViewFactory.h"
 #include "app/screens/splash/SplashScreenProvider.h"
 #include "app/shared/SharedModule.h"
 #include "app/shared/bus/ApplicationEvents.h"
@@ -86,11 +88,13 @@ void Context::InitializeSharedDependencies() {
     DependencyManager::Register<ApplicationEventBus, VantaApplicationEventBus>();
     DependencyManager::RegisterInstance<Navigator>(navigator);
 
-    VantaTranslationClient::TranslatorProvider::InitTranslator(GetGameLanguage(),
-                                                               TranslatorConfiguration);
+    VantaTranslationClient::TranslatorProvider::InitTranslator(GetGameLanguage());
     DependencyManager::RegisterInstance<Translation::Translator>(
         VantaTranslationClient::TranslatorProvider::GetTranslator());
 
+    Errors::ErrorHandlerModule().Initialize();
+    DependencyManager::Register<Errors::RestartViewFactory,
+                                Features::Splash::SplashRestartViewFactory>();
     SharedModule().Initialize();
 }
 

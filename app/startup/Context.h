@@ -28,7 +28,6 @@ class Context : public Scene::Component {
     static constexpr int ReferenceWidth = 1152;
     static constexpr int ReferenceHeight = 2048;
     static constexpr const char* ViewsSortingLayer = "GameUI";
-    static constexpr const char* TranslatorConfiguration = "Translator/config";
 
     // Set in the scene before the component wakes.
     std::shared_ptr<Scene::Camera> canvasCamera;
