@@ -99,15 +99,15 @@ void Context::InitializeSharedDependencies() {
 }
 
 void Context::ActivateAfterFirstAuthentication() {
-    authenticated_ = DependencyManager::Resolve<ApplicationEventBus>()
-                         ->Get<Functional::Maybe::Maybe<AuthenticatedEvent>>(
-                             AuthenticatedEvent::Topic)
-                         .Take(1)
-                         .Subscribe([this](const auto&) {
-                             for (const auto& object : activeAfterInitialization) {
-                                 if (Scene::IsAlive(object)) object->SetActive(true);
-                             }
-                         });
+    authenticated_ =
+        DependencyManager::Resolve<ApplicationEventBus>()
+            ->Get<Functional::Maybe::Maybe<AuthenticatedEvent>>(AuthenticatedEvent::Topic)
+            .Take(1)
+            .Subscribe([this](const auto&) {
+                for (const auto& object : activeAfterInitialization) {
+                    if (Scene::IsAlive(object)) object->SetActive(true);
+                }
+            });
 }
 
 }  // namespace Norvale::Application

@@ -97,8 +97,10 @@ int main(int argc, char** argv) {
         if (line.configFile) configuration = Norvale::Host::LoadHostConfiguration(*line.configFile);
         configuration = Norvale::Host::ApplyOverrides(configuration, line.overrides);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "client: %s\nusage: client [--config FILE] [--run-for SECONDS] "
-                             "[key=value ...]\n", error.what());
+        std::fprintf(stderr,
+                     "client: %s\nusage: client [--config FILE] [--run-for SECONDS] "
+                     "[key=value ...]\n",
+                     error.what());
         return 2;
     }
 

@@ -70,8 +70,8 @@ struct ClientPlatform::Installed {
         RecordingCrashReporterSettings::FromHostConfiguration())};
     Engine::ScopedAppsFlyerSdk appsFlyer{std::make_shared<RecordingAppsFlyerSdk>(
         RecordingAppsFlyerSdkSettings::FromHostConfiguration())};
-    Engine::ScopedHttpClient http{std::make_shared<CurlHttpClient>(
-        CurlHttpSettings{.caBundlePath = Engine::HostSettings::Get(Engine::HostSettings::CaBundle)})};
+    Engine::ScopedHttpClient http{std::make_shared<CurlHttpClient>(CurlHttpSettings{
+        .caBundlePath = Engine::HostSettings::Get(Engine::HostSettings::CaBundle)})};
 
     explicit Installed(Engine::HostConfiguration values)
         : configuration(Engine::HostConfiguration::Slot(),

@@ -21,9 +21,35 @@ std::string_view ToString(RuntimePlatform platform);
 
 // The language the device's user interface is set to.
 enum class SystemLanguage {
-    Unknown, Arabic, Catalan, Chinese, Czech, Danish, Dutch, English, Finnish, French, German,
-    Greek, Hebrew, Hungarian, Indonesian, Italian, Japanese, Korean, Norwegian, Polish, Portuguese,
-    Romanian, Russian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese
+    Unknown,
+    Arabic,
+    Catalan,
+    Chinese,
+    Czech,
+    Danish,
+    Dutch,
+    English,
+    Finnish,
+    French,
+    German,
+    Greek,
+    Hebrew,
+    Hungarian,
+    Indonesian,
+    Italian,
+    Japanese,
+    Korean,
+    Norwegian,
+    Polish,
+    Portuguese,
+    Romanian,
+    Russian,
+    Spanish,
+    Swedish,
+    Thai,
+    Turkish,
+    Ukrainian,
+    Vietnamese
 };
 
 // The language of an ISO 639-1 code in any case ("ca", "PT"); Unknown for any other text.

@@ -57,7 +57,7 @@ class AudioTest : public ::testing::Test {
 
     // The source of `controller` playing `clip`, or null.
     static std::shared_ptr<Sound::AudioSource> Playing(const VantaAudioController& controller,
-                                                      const Sound::AudioClipPtr& clip) {
+                                                       const Sound::AudioClipPtr& clip) {
         for (const auto& source : controller.Sources()) {
             if (source->IsPlaying() && source->Clip() == clip) return source;
         }
@@ -65,7 +65,8 @@ class AudioTest : public ::testing::Test {
     }
 
     std::shared_ptr<Shared::MusicPlayer> MakeMusicPlayer() {
-        auto player = host_.World().CreateObject("MusicPlayer")->AddComponent<Shared::MusicPlayer>();
+        auto player =
+            host_.World().CreateObject("MusicPlayer")->AddComponent<Shared::MusicPlayer>();
         player->dashboardMusic = Engine::AudioClips::Load("Audio/Clips/theme");
         player->gameMusic = Engine::AudioClips::Load("Audio/Clips/race");
         return player;

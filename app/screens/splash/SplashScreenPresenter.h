@@ -21,9 +21,10 @@ namespace Norvale::Features::Splash {
 class SplashScreenPresenter : public std::enable_shared_from_this<SplashScreenPresenter> {
   public:
     // `screen` holds the presenter through its events, so it outlives it.
-    SplashScreenPresenter(SplashScreen& screen, std::shared_ptr<Authenticate> authenticate,
-                          std::shared_ptr<Application::SynchronizeServerClock> synchronizeServerClock,
-                          std::shared_ptr<Application::ApplicationEventBus> eventBus);
+    SplashScreenPresenter(
+        SplashScreen& screen, std::shared_ptr<Authenticate> authenticate,
+        std::shared_ptr<Application::SynchronizeServerClock> synchronizeServerClock,
+        std::shared_ptr<Application::ApplicationEventBus> eventBus);
 
     void Present();
     void Dispose();
