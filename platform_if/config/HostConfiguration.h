@@ -84,6 +84,8 @@ inline constexpr Setting DataDirectory{"dataDirectory", ""};
 inline constexpr Setting PreferencesFile{"preferencesFile", ""};
 // Where the host's AppsFlyer SDK appends its journal of calls (JSON lines); empty: none.
 inline constexpr Setting AppsFlyerJournal{"appsFlyerJournal", ""};
+// Where the host's crash reporter appends the reports it receives (JSON lines); empty: none.
+inline constexpr Setting CrashReportJournal{"crashReportJournal", ""};
 
 // Whether the player allows notifications, as the phone's settings would say: "true" or "false".
 inline constexpr Setting NotificationsEnabled{"notificationsEnabled", "true"};
