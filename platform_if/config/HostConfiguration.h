@@ -87,6 +87,14 @@ inline constexpr Setting AppsFlyerJournal{"appsFlyerJournal", ""};
 // Where the host's crash reporter appends the reports it receives (JSON lines); empty: none.
 inline constexpr Setting CrashReportJournal{"crashReportJournal", ""};
 
+// The analytics services' keys; empty until a deployment supplies its own. Amplitude has one key
+// for production and release-candidate builds and one for development builds.
+inline constexpr Setting AmplitudeApiKeyProduction{"amplitudeApiKeyProduction", ""};
+inline constexpr Setting AmplitudeApiKeyDevelopment{"amplitudeApiKeyDevelopment", ""};
+inline constexpr Setting AppsFlyerDevKey{"appsFlyerDevKey", ""};
+// The application identifier (package name) the platform reports for this app.
+inline constexpr Setting ApplicationIdentifier{"applicationIdentifier", "com.norvale.pelluna"};
+
 // Whether the player allows notifications, as the phone's settings would say: "true" or "false".
 inline constexpr Setting NotificationsEnabled{"notificationsEnabled", "true"};
 
