@@ -10,6 +10,12 @@ if(NORVALE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(NORVALE_TSAN)
+  # GCC's flow analysis sees the instrumented code as reading unset values where it does not.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+  add_link_options(-fsanitize=thread)
+endif()
+
 function(norvale_apply_flags target)
   target_compile_options(${target} PRIVATE ${NORVALE_WARNINGS} ${NORVALE_FLOAT_FLAGS})
 endfunction()

@@ -75,6 +75,10 @@ inline constexpr Setting ProductLineApiBase{"productLineApiBase",
                                             "halvorstead.norvale.example/api"};
 inline constexpr Setting PlatformApiBase{"platformApiBase", "https://platform.norvale.example"};
 inline constexpr Setting GeoIpBase{"geoIpBase", "https://platform.norvale.example"};
+// The advertising platform API's hosts; the production one is the platform API's.
+inline constexpr Setting AdsProductionHost{"adsProductionHost", "platform.norvale.example"};
+inline constexpr Setting AdsStagingHost{"adsStagingHost", "platform-staging.norvale.example"};
+inline constexpr Setting AdsProxyHost{"adsProxyHost", "platform-proxy.norvale.example"};
 
 // Files. An empty CA bundle means the system's own; an empty data directory means the
 // per-user default ($XDG_DATA_HOME/norvale).
