@@ -153,8 +153,8 @@ TEST_F(ErrorManagerTest, ANetworkFailureIsAnHttpReportWithoutStatusOrBody) {
     const auto client = Web::Client::ReactiveWebClientBuilder::New().Build();
     bool completed = false;
     auto handle =
-        ErrorReporterEx::ReportHttpErrors(client->Get(host_.Backend().Url("/drop"))->Send(),
-                                          std::shared_ptr<ErrorReporter>(manager_))
+        (client->Get(host_.Backend().Url("/drop"))->Send() |
+         ErrorReporterEx::ReportHttpErrors(manager_))
             .Subscribe([](const Web::Client::HttpWebResponse&) {},
                        [](const std::exception_ptr&) { ADD_FAILURE(); }, [&] { completed = true; });
     ASSERT_TRUE(host_.RunUntil([&] { return completed; }));
