@@ -33,8 +33,7 @@ Reactive::Observable<UserDetails> Authenticate::RegisterGuest() {
     return authenticationGateway_->RegisterGuestUser(Functional::Maybe::Nothing)
         .SelectMany([this](const UserDetails& registered) {
             userDetailsRepository_->Set(UserDetails(registered.UserId(), PickUsername(),
-                                                    registered.Email(),
-                                                    registered.LoginCookie()));
+                                                    registered.Email(), registered.LoginCookie()));
             localStorage_->SetString(CountryPendingKey, registered.UserId().ToString());
             localStorage_->Save();
             return RegisterCountry(registered.UserId()).Select([registered](const Reactive::Unit&) {

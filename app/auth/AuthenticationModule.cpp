@@ -11,7 +11,8 @@ namespace Norvale::Application {
 
 void AuthenticationModule::Initialize() {
     const auto repository = std::make_shared<VantaUserDetailsRepository>(
-        DependencyManager::Resolve<LocalStorage>(), Platform::Security::SecureStorageFactory::Get());
+        DependencyManager::Resolve<LocalStorage>(),
+        Platform::Security::SecureStorageFactory::Get());
     DependencyManager::RegisterInstance<UserDetailsRepository>(repository);
     DependencyManager::RegisterInstance<UserIdProvider>(repository);
     DependencyManager::RegisterInstance<UserProvider>(repository);

@@ -10,8 +10,7 @@ namespace Norvale::Application {
 
 class CountryNotResolvedException : public System::Exception {
   public:
-    CountryNotResolvedException()
-        : System::Exception("The geo-IP lookup gave no country code.") {}
+    CountryNotResolvedException() : System::Exception("The geo-IP lookup gave no country code.") {}
 };
 
 class GeoIpCountryResolverService final : public CountryResolverService {

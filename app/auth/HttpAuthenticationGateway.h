@@ -17,9 +17,8 @@ namespace Norvale::Application {
 
 class HttpAuthenticationGateway final : public AuthenticationGateway {
   public:
-    using Constructors =
-        std::tuple<Ctor<HttpHalvorsteadApiGateway, Utils::UniqueId::UniqueIdProvider,
-                        Errors::ErrorReporter>>;
+    using Constructors = std::tuple<
+        Ctor<HttpHalvorsteadApiGateway, Utils::UniqueId::UniqueIdProvider, Errors::ErrorReporter>>;
     HttpAuthenticationGateway(std::shared_ptr<HttpHalvorsteadApiGateway> gateway,
                               std::shared_ptr<Utils::UniqueId::UniqueIdProvider> uniqueIdProvider,
                               std::shared_ptr<Errors::ErrorReporter> errorReporter);

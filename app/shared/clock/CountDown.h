@@ -2,7 +2,8 @@
 // A per-frame countdown on the registry's Clock: the remaining time once per tick, ending on the
 // first frame after the end without a final value.
 //
-//   countDown->Run(TimeSpan::FromSeconds(3)).Subscribe([](TimeSpan left) { ... });   // ~2s, ~1s, ~0s
+//   countDown->Run(TimeSpan::FromSeconds(3)).Subscribe([](TimeSpan left) { ... });   // ~2s, ~1s,
+//   ~0s
 
 #include "app/di/Constructors.h"
 #include "app/shared/clock/Clock.h"

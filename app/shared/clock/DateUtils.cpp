@@ -110,7 +110,9 @@ DateTime DeserializeTime(std::string_view text) {
 }
 
 DateTime DeserializeTime(const Functional::Maybe::Maybe<std::string>& text) {
-    if (!text.HasValue()) throw System::ArgumentNullException("s", "String reference not set to an instance of a String.");
+    if (!text.HasValue())
+        throw System::ArgumentNullException("s",
+                                            "String reference not set to an instance of a String.");
     return DeserializeTime(std::string_view(text.Value()));
 }
 
@@ -121,7 +123,8 @@ std::string Prettify(TimeSpan duration) {
 }
 
 std::int64_t Divide(TimeSpan a, TimeSpan b) {
-    if (b.Ticks() == 0) throw System::ArgumentOutOfRangeException("b", "Cannot divide by a zero time span.");
+    if (b.Ticks() == 0)
+        throw System::ArgumentOutOfRangeException("b", "Cannot divide by a zero time span.");
     if (b.Ticks() == -1 && a.Ticks() == std::numeric_limits<std::int64_t>::min()) {
         throw System::ArgumentOutOfRangeException("b", "The quotient does not fit in 64 bits.");
     }

@@ -35,13 +35,14 @@ Reactive::Observable<T> CatchHttpError(const Reactive::Observable<T>& observable
 
 // An HttpWebResponseError of exactly `statusCode` becomes errorMapper(error), an exception object.
 template <class T, class F>
-Reactive::Observable<T> RethrowHttpError(const Reactive::Observable<T>& observable,
-                                         int statusCode, F errorMapper) {
-    return CatchHttpError(observable, statusCode,
-                          [errorMapper = std::move(errorMapper)](
-                              const Web::Client::Error::HttpWebResponseError& error) {
-                              return Reactive::Throw<T>(std::make_exception_ptr(errorMapper(error)));
-                          });
+Reactive::Observable<T> RethrowHttpError(const Reactive::Observable<T>& observable, int statusCode,
+                                         F errorMapper) {
+    return CatchHttpError(
+        observable, statusCode,
+        [errorMapper =
+             std::move(errorMapper)](const Web::Client::Error::HttpWebResponseError& error) {
+            return Reactive::Throw<T>(std::make_exception_ptr(errorMapper(error)));
+        });
 }
 
 }  // namespace Norvale::Application::ErrorCatcher

@@ -37,8 +37,7 @@ class HttpHalvorsteadApiGateway {
 
   private:
     using Builder = Web::Client::HttpWebRequestPtr (Web::Client::IWebClient::*)(const std::string&);
-    Reactive::Observable<Web::Client::HttpWebResponse> Send(Builder method,
-                                                            const std::string& path,
+    Reactive::Observable<Web::Client::HttpWebResponse> Send(Builder method, const std::string& path,
                                                             std::string body) const;
 
     std::shared_ptr<Web::Client::IWebClient> webClient_;

@@ -20,8 +20,7 @@ Web::Client::HttpWebRequestPtr HttpKestrundApiGateway::Post(const std::string& p
 Web::Client::HttpWebRequestPtr HttpKestrundApiGateway::WithHeaders(
     const Web::Client::HttpWebRequestPtr& request) const {
     return HttpApiGatewayEx::PutCookieIfHavingOne(
-        request
-            ->PutHeaders("tag", Engine::HostSettings::Get(Engine::HostSettings::GameTag))
+        request->PutHeaders("tag", Engine::HostSettings::Get(Engine::HostSettings::GameTag))
             ->PutHeaders("X-Accept-Version", "2"));
 }
 

@@ -13,11 +13,10 @@ struct ReLoginService::State {
     Reactive::DisposablePtr run;
 };
 
-ReLoginService::ReLoginService(
-    std::shared_ptr<UserDetailsRepository> userDetailsRepository,
-    std::shared_ptr<Utils::UniqueId::UniqueIdProvider> uniqueIdProvider,
-    std::shared_ptr<Web::Client::IWebClient> webClient,
-    std::shared_ptr<ServerEndpoints> serverEndpoints)
+ReLoginService::ReLoginService(std::shared_ptr<UserDetailsRepository> userDetailsRepository,
+                               std::shared_ptr<Utils::UniqueId::UniqueIdProvider> uniqueIdProvider,
+                               std::shared_ptr<Web::Client::IWebClient> webClient,
+                               std::shared_ptr<ServerEndpoints> serverEndpoints)
     : userDetailsRepository_(std::move(userDetailsRepository)),
       webClient_(std::move(webClient)),
       serverEndpoints_(std::move(serverEndpoints)),
@@ -43,16 +42,17 @@ Reactive::Observable<Reactive::Unit> ReLoginService::RefreshToken() {
                     held->run.reset();
                 }
             };
-            auto run = Reactive::Defer([this] { return Run(); }).Subscribe(
-                [subject](const Reactive::Unit& unit) { subject->OnNext(unit); },
-                [subject, finish](std::exception_ptr error) {
-                    finish();
-                    subject->OnError(std::move(error));
-                },
-                [subject, finish] {
-                    finish();
-                    subject->OnCompleted();
-                });
+            auto run =
+                Reactive::Defer([this] { return Run(); })
+                    .Subscribe([subject](const Reactive::Unit& unit) { subject->OnNext(unit); },
+                               [subject, finish](std::exception_ptr error) {
+                                   finish();
+                                   subject->OnError(std::move(error));
+                               },
+                               [subject, finish] {
+                                   finish();
+                                   subject->OnCompleted();
+                               });
             if (state->current == subject) state->run = std::move(run);
         }
         return state->current->AsObservable();
@@ -66,11 +66,11 @@ Reactive::Observable<Reactive::Unit> ReLoginService::Run() const {
     auto request = HttpApiGatewayEx::PutCookieIfHavingOne(
         webClient_->Post("https://" + serverEndpoints_->GetHalvorsteadEndpoint() + "/login"));
     return request->Send(Json::WriteText(Json::Encode(body)))
-        .Select([repository = userDetailsRepository_](
-                    const Web::Client::HttpWebResponse& response) {
-            repository->Set(RegisterGuestResponseDTO::FromResponse(response).ToUserDetails());
-            return Reactive::Unit{};
-        });
+        .Select(
+            [repository = userDetailsRepository_](const Web::Client::HttpWebResponse& response) {
+                repository->Set(RegisterGuestResponseDTO::FromResponse(response).ToUserDetails());
+                return Reactive::Unit{};
+            });
 }
 
 }  // namespace Norvale::Application

@@ -22,9 +22,8 @@ namespace Norvale::Application {
 
 class ReLoginService final : public IReLoginService {
   public:
-    using Constructors =
-        std::tuple<Ctor<UserDetailsRepository, Utils::UniqueId::UniqueIdProvider,
-                        Web::Client::IWebClient, ServerEndpoints>>;
+    using Constructors = std::tuple<Ctor<UserDetailsRepository, Utils::UniqueId::UniqueIdProvider,
+                                         Web::Client::IWebClient, ServerEndpoints>>;
     // Reads the installation id once, here.
     ReLoginService(std::shared_ptr<UserDetailsRepository> userDetailsRepository,
                    std::shared_ptr<Utils::UniqueId::UniqueIdProvider> uniqueIdProvider,

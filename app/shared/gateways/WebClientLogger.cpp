@@ -37,8 +37,8 @@ std::string WebClientLogger::Redacted(const std::string& message) {
         std::size_t next = at + Member.size();
         if (value != std::string::npos && text[value] == '"') {
             const std::size_t end = StringEnd(text, value);
-            const std::size_t length = end == std::string::npos ? text.size() - value
-                                                                : end + 1 - value;
+            const std::size_t length =
+                end == std::string::npos ? text.size() - value : end + 1 - value;
             text.replace(value, length, Mask);
             next = value + Mask.size();
         }
