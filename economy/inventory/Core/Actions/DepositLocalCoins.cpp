@@ -63,8 +63,8 @@ void DepositLocalCoins::LogMovement(std::int64_t amount, const std::string& sour
             Application::DependencyManager::Resolve<Metrics::MetricsService>();
         metrics->LogEvent(Analytics::EventCategories::Economy(),
                           amount > 0 ? "coins_earned" : "coins_spent",
-                          Metrics::MetricsProperties{{"amount", LoggedAmount(amount)},
-                                                     {"source", source}});
+                          Functional::Maybe::ToMaybe(Metrics::MetricsProperties{
+                              {"amount", LoggedAmount(amount)}, {"source", source}}));
     } catch (...) {
         // The coins are stored already: a missing or failing analytics service must not keep
         // the deposit from being announced.

@@ -1,7 +1,7 @@
 #include "economy/inventory/Core/Services/UserInventoryService.h"
 
-#include "app/shared/values/ConsumeInventoryItemEvent.h"
 #include "platform_if/log/ConsoleLog.h"
+#include "platform_if/rx/Rx.h"
 
 #include <utility>
 

@@ -10,6 +10,7 @@
 
 #include "app/di/Constructors.h"
 #include "app/shared/bus/ApplicationEventBus.h"
+#include "app/shared/values/ConsumeInventoryItemEvent.h"
 #include "app/shared/values/UserInventory.h"
 #include "core/maybe/Maybe.h"
 #include "economy/inventory/Core/Actions/CoinActions.h"
