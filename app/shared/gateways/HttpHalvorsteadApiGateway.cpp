@@ -50,12 +50,12 @@ Reactive::Observable<HttpWebResponse> HttpHalvorsteadApiGateway::Send(Builder me
                  body = std::move(body)] {
         return HttpApiGatewayEx::PutCookieIfHavingOne(((*webClient).*method)(url))->Send(body);
     };
-    return ErrorCatcher::CatchHttpError(
-        send(), 403,
-        [reLogin = reLoginService_, send](const Web::Client::Error::HttpWebResponseError&) {
-            return reLogin->RefreshToken().SelectMany(
-                [send](const Reactive::Unit&) { return send(); });
-        });
+    return send() | ErrorCatcher::CatchHttpError(
+                        403, [reLogin = reLoginService_,
+                              send](const Web::Client::Error::HttpWebResponseError&) {
+                            return reLogin->RefreshToken().SelectMany(
+                                [send](const Reactive::Unit&) { return send(); });
+                        });
 }
 
 }  // namespace Norvale::Application

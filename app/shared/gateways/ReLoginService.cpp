@@ -31,31 +31,29 @@ Reactive::Observable<Reactive::Unit> ReLoginService::RefreshToken() {
     return Reactive::Defer([this, weakState = std::weak_ptr<State>(state_)] {
         const auto state = weakState.lock();
         if (!state) return Reactive::Empty<Reactive::Unit>();
-        if (!state->current) {
-            auto subject = std::make_shared<Reactive::AsyncSubject<Reactive::Unit>>();
-            state->current = subject;
-            // The current run is forgotten before anyone hears its outcome, so a subscriber
-            // reacting to it starts a fresh one.
-            auto finish = [weakState, subject] {
-                if (const auto held = weakState.lock(); held && held->current == subject) {
-                    held->current.reset();
-                    held->run.reset();
-                }
-            };
-            auto run =
-                Reactive::Defer([this] { return Run(); })
-                    .Subscribe([subject](const Reactive::Unit& unit) { subject->OnNext(unit); },
-                               [subject, finish](std::exception_ptr error) {
-                                   finish();
-                                   subject->OnError(std::move(error));
-                               },
-                               [subject, finish] {
-                                   finish();
-                                   subject->OnCompleted();
-                               });
-            if (state->current == subject) state->run = std::move(run);
-        }
-        return state->current->AsObservable();
+        if (state->current) return state->current->AsObservable();
+        auto subject = std::make_shared<Reactive::AsyncSubject<Reactive::Unit>>();
+        state->current = subject;
+        // The current run is forgotten before anyone hears its outcome, so a subscriber
+        // reacting to it starts a fresh one.
+        auto finish = [weakState, subject] {
+            if (const auto held = weakState.lock(); held && held->current == subject) {
+                held->current.reset();
+                held->run.reset();
+            }
+        };
+        auto run = Reactive::Defer([this] { return Run(); })
+                       .Subscribe([subject](const Reactive::Unit& unit) { subject->OnNext(unit); },
+                                  [subject, finish](std::exception_ptr error) {
+                                      finish();
+                                      subject->OnError(std::move(error));
+                                  },
+                                  [subject, finish] {
+                                      finish();
+                                      subject->OnCompleted();
+                                  });
+        if (state->current == subject) state->run = std::move(run);
+        return subject->AsObservable();
     });
 }
 
