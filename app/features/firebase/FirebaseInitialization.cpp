@@ -33,19 +33,20 @@ class FirebaseInitialization::State {
 
     void KeepHandler(Reactive::DisposablePtr handler) { handlers_.Add(std::move(handler)); }
 
-    // The signal is given once, whatever number of starts succeed.
-    void Signal() {
-        if (signalled_) return;
-        signalled_ = true;
-        initialized_->OnNext(Reactive::Unit{});
+    // True the first time only: the platform is started once, whatever number of checks succeed.
+    bool MarkStarted() {
+        if (started_) return false;
+        started_ = true;
+        return true;
     }
+    void Signal() { initialized_->OnNext(Reactive::Unit{}); }
 
   private:
     mutable std::mutex mutex_;
     std::string token_;
     std::shared_ptr<Reactive::ReplaySubject<Reactive::Unit>> initialized_;
     Reactive::CompositeDisposable handlers_;
-    bool signalled_ = false;
+    bool started_ = false;
 };
 
 namespace {
@@ -81,6 +82,7 @@ void LogUnavailable(Engine::DependencyStatus status) {
 
 void Start(const std::shared_ptr<FirebaseInitialization::State>& state,
            Engine::IFirebasePlatform& platform, const MainThreadQueue& mainThread) {
+    if (!state->MarkStarted()) return;
     Engine::ConsoleLog::Info("Firebase initialized successfully");
     try {
         Engine::FirebaseAnalytics::Instance()->SetAnalyticsCollectionEnabled(true);
