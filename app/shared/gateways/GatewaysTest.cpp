@@ -95,6 +95,8 @@ TEST_F(GatewaysTest, AStaleCookieLogsInOnceAndResendsWithTheRefreshedCookie) {
 TEST_F(GatewaysTest, RequestsRefusedTogetherShareOneLoginAndAreAllSentAgain) {
     const auto account = StoredGuest();
     Control("POST", "expire");
+    // The login answers late, so every refusal arrives while it runs.
+    Fault({{"method", "POST"}, {"path", "/login"}, {"kind", "slow"}, {"delayMs", 300}});
     auto outcomes = std::make_shared<std::vector<int>>();
     std::vector<Reactive::DisposablePtr> subscriptions;
     for (int i = 0; i < 3; ++i) {
