@@ -2,12 +2,12 @@
 
 #include "app/di/DependencyManager.h"
 #include "app/errors/ErrorHandlerModule.h"
+#include "app/features/firebase/FirebaseInitialization.h"
 #include "app/screens/splash/SplashRestartViewFactory.h"
 #include "app/screens/splash/SplashScreenProvider.h"
 #include "app/shared/SharedModule.h"
 #include "app/shared/bus/ApplicationEvents.h"
 #include "app/shared/bus/VantaApplicationEventBus.h"
-#include "app/startup/GameModules.h"
 #include "core/maybe/Maybe.h"
 #include "platform_if/device/SystemInfo.h"
 #include "platform_if/input/Input.h"
@@ -45,12 +45,11 @@ std::string Context::GetGameLanguage() {
 void Context::Awake() {
     Platform::CurrentFrameLoop().Time().SetTargetFrameRate(TargetFrameRate);
     Engine::Input::SetMultiTouchEnabled(false);
+    Features::Firebase::FirebaseInitialization::Initialize();
     InitializeDebugUtilities();
     InitializeSharedDependencies();
 
-    auto modules = CreateGameModules();
-    for (const auto& module : modules) module->Initialize();
-    modules.clear();
+    for (const auto& module : modules.CreateModules()) module->Initialize();
 
     DependencyManager::Resolve<Navigator>()->StartNavigation();
     ActivateAfterFirstAuthentication();

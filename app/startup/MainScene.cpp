@@ -13,7 +13,7 @@
 namespace Norvale::Application {
 namespace {
 
-void BuildMainScene(Scene::World& world) {
+void BuildMainScene(Scene::World& world, const GameModuleCatalog& modules) {
     auto camera = world.CreateObject("Main Camera")->AddComponent<Scene::Camera>();
 
     auto music = world.CreateObject("MusicPlayer")->AddComponent<Features::Shared::MusicPlayer>();
@@ -22,6 +22,7 @@ void BuildMainScene(Scene::World& world) {
 
     auto context = world.CreateObject("Context")->AddComponent<Context>();
     context->canvasCamera = camera;
+    context->modules = modules;
 
     // After the start-up component, whose modules register the effects channel it resolves.
     world.CreateObject("SoundFx")->AddComponent<Features::Shared::SoundSfxPlayer>();
@@ -29,13 +30,15 @@ void BuildMainScene(Scene::World& world) {
 
 }  // namespace
 
-void RegisterMainScene(Scene::World& world) {
+void RegisterMainScene(Scene::World& world, GameModuleCatalog modules) {
     Utilities::VantaDelivery::UIConsole::RegisterUIConsoleTemplates(world);
     SharedUI::RegisterSharedUITemplates(world);
     Features::Splash::RegisterSplashTemplates(world);
     Features::Home::RegisterHomeTemplates(world);
     Features::Events::RegisterEventsTemplates(world);
-    world.RegisterScene(MainSceneName, BuildMainScene);
+    world.RegisterScene(MainSceneName, [modules = std::move(modules)](Scene::World& scene) {
+        BuildMainScene(scene, modules);
+    });
 }
 
 }  // namespace Norvale::Application

@@ -70,7 +70,8 @@ class StartupTest : public ::testing::Test {
             Host::SecureStoreLocation{directory.Path() / "secure", directory.Path() / "keys"};
         settings.MachineIdFile = directory.Path() / "no-machine-id";
         runtime = std::make_unique<Engine::ScopedNativeRuntime>(Host::MakeNativeRuntime(settings));
-        RegisterMainScene(scene.World());
+        AddApplicationModules(modules);
+        RegisterMainScene(scene.World(), modules);
         // A start scene whose start-up waits to switch on one object.
         scene.World().RegisterScene("Scenes/test", [this](Scene::World& world) {
             auto camera = world.CreateObject("Main Camera")->AddComponent<Scene::Camera>();
@@ -79,6 +80,7 @@ class StartupTest : public ::testing::Test {
             auto context = world.CreateObject("Context")->AddComponent<Context>();
             context->canvasCamera = camera;
             context->activeAfterInitialization = {waiting};
+            context->modules = modules;
         });
     }
     ~StartupTest() override {
@@ -157,6 +159,7 @@ class StartupTest : public ::testing::Test {
         Platform::PlatformServices::Slot()};
     System::ScopedInstall<Logger::ILogger> logger{Logger::Log::Slot()};
     Host::SceneHost scene{host.Loop()};
+    GameModuleCatalog modules;
     std::shared_ptr<Scene::GameObject> waiting;
     Reactive::DisposablePtr announcements;
     int authenticated = 0;

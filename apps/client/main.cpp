@@ -7,6 +7,7 @@
 // configuration.
 
 #include "app/startup/MainScene.h"
+#include "game/startup/AllGameModules.h"
 #include "host/app/ClientPlatform.h"
 #include "host/config/HostConfigurationFile.h"
 #include "platform_if/log/ConsoleLog.h"
@@ -120,7 +121,9 @@ int main(int argc, char** argv) {
     }
 
     auto& world = platform.Scene().World();
-    Norvale::Application::RegisterMainScene(world);
+    Norvale::Application::GameModuleCatalog modules;
+    Norvale::Application::AddAllGameModules(modules);
+    Norvale::Application::RegisterMainScene(world, std::move(modules));
     world.LoadScene(Norvale::Application::MainSceneName);
     Engine::ConsoleLog::Info("Client started");
     loop.Run();

@@ -1,22 +1,28 @@
 #include "host/app/ClientPlatform.h"
 
+#include "host/analytics/RecordingAnalyticsSdks.h"
 #include "host/analytics/RecordingAppsFlyerSdk.h"
 #include "host/audio/WaveClipStore.h"
 #include "host/clipboard/MemoryClipboard.h"
 #include "host/crash/RecordingCrashReporter.h"
 #include "host/device/LinuxSystemInfo.h"
 #include "host/device/NativeComponents.h"
+#include "host/firebase/ScriptedFirebasePlatform.h"
 #include "host/http/CurlHttpClient.h"
 #include "host/http/HttpFramePump.h"
 #include "host/log/ConsoleLogSetup.h"
 #include "host/prefs/SqlitePreferences.h"
 #include "host/resources/FileResourceStore.h"
+#include "platform_if/analytics/Amplitude.h"
 #include "platform_if/analytics/AppsFlyer.h"
+#include "platform_if/analytics/Braze.h"
+#include "platform_if/analytics/FirebaseAnalytics.h"
 #include "platform_if/audio/AudioClips.h"
 #include "platform_if/bridge/NativeBridge.h"
 #include "platform_if/clipboard/Clipboard.h"
 #include "platform_if/crash/CrashReporting.h"
 #include "platform_if/device/SystemInfo.h"
+#include "platform_if/firebase/FirebasePlatform.h"
 #include "platform_if/http/Http.h"
 #include "platform_if/prefs/Preferences.h"
 #include "platform_if/resources/Resources.h"
@@ -70,6 +76,11 @@ struct ClientPlatform::Installed {
         RecordingCrashReporterSettings::FromHostConfiguration())};
     Engine::ScopedAppsFlyerSdk appsFlyer{std::make_shared<RecordingAppsFlyerSdk>(
         RecordingAppsFlyerSdkSettings::FromHostConfiguration())};
+    Engine::ScopedAmplitudeSdk amplitude{std::make_shared<RecordingAmplitudeSdk>()};
+    Engine::ScopedBrazeSdk braze{std::make_shared<RecordingBrazeSdk>()};
+    Engine::ScopedFirebaseAnalyticsSdk firebaseAnalytics{
+        std::make_shared<RecordingFirebaseAnalyticsSdk>()};
+    Engine::ScopedFirebasePlatform firebase{std::make_shared<ScriptedFirebasePlatform>()};
     Engine::ScopedHttpClient http{std::make_shared<CurlHttpClient>(CurlHttpSettings{
         .caBundlePath = Engine::HostSettings::Get(Engine::HostSettings::CaBundle)})};
 
