@@ -2,9 +2,11 @@
 // the modules, the splash sequence over real requests, its failures and the warm start.
 
 #include "app/di/DependencyManager.h"
+#include "app/features/firebase/FirebaseInitialization.h"
 #include "app/screens/splash/VantaSplashScreen.h"
 #include "app/shared/bus/ApplicationEventBus.h"
 #include "app/shared/bus/ApplicationEvents.h"
+#include "app/shared/bus/VantaApplicationEventBus.h"
 #include "app/shared/ui/popups/VantaGenericPopup.h"
 #include "app/shared/ui/views/ViewProvider.h"
 #include "app/startup/Context.h"
@@ -12,6 +14,7 @@
 #include "core/logger/Log.h"
 #include "host/audio/WaveClipStore.h"
 #include "host/device/NativeComponents.h"
+#include "host/firebase/ScriptedFirebasePlatform.h"
 #include "host/prefs/SqlitePreferences.h"
 #include "host/resources/FileResourceStore.h"
 #include "host/scene/SceneHost.h"
@@ -19,6 +22,7 @@
 #include "platform_if/bridge/NativeBridge.h"
 #include "platform_if/config/HostConfiguration.h"
 #include "platform_if/device/SystemInfo.h"
+#include "platform_if/firebase/FirebasePlatform.h"
 #include "platform_if/input/Input.h"
 #include "platform_if/prefs/Preferences.h"
 #include "platform_if/resources/Resources.h"
@@ -158,6 +162,9 @@ class StartupTest : public ::testing::Test {
     System::ScopedInstall<Platform::PlatformServices> platformServices{
         Platform::PlatformServices::Slot()};
     System::ScopedInstall<Logger::ILogger> logger{Logger::Log::Slot()};
+    System::ScopedInstall<Features::Firebase::FirebaseInitialization::State> firebaseState{
+        Features::Firebase::FirebaseInitialization::Slot()};
+    Engine::ScopedFirebasePlatform firebase{std::make_shared<Host::ScriptedFirebasePlatform>()};
     Host::SceneHost scene{host.Loop()};
     GameModuleCatalog modules;
     std::shared_ptr<Scene::GameObject> waiting;
@@ -262,6 +269,36 @@ TEST_F(StartupTest, AFailedServerTimeShowsOnePopupWhoseButtonRunsTheSequenceAgai
     EXPECT_EQ(Count("GET", "/user/config"), 2);
     // The popup destroys itself a second after it has gone.
     host.RunFor(std::chrono::milliseconds(1200));
+}
+
+// Registers a key the shared dependencies have registered already.
+class DuplicateBusModule final : public GameModule {
+  public:
+    void Initialize() override {
+        DependencyManager::Register<ApplicationEventBus, VantaApplicationEventBus>();
+    }
+};
+
+class LaterModule final : public GameModule {
+  public:
+    explicit LaterModule(bool& ran) : ran_(ran) {}
+    void Initialize() override { ran_ = true; }
+
+  private:
+    bool& ran_;
+};
+
+TEST_F(StartupTest, AModuleThatRegistersAKeyTwiceStopsTheStartUp) {
+    bool laterRan = false;
+    modules = GameModuleCatalog();
+    modules.Add("NotificationsModule", [] { return std::make_shared<DuplicateBusModule>(); })
+        .Add("LivesModule", [&] { return std::make_shared<LaterModule>(laterRan); });
+    scene.World().LoadScene("Scenes/test");
+    host.Step();
+    EXPECT_FALSE(laterRan);
+    EXPECT_THAT(host.UnhandledErrors(),
+                ::testing::ElementsAre(::testing::HasSubstr("is already set")));
+    EXPECT_EQ(scene.World().FindObjectOfType<Features::Splash::VantaSplashScreen>(), nullptr);
 }
 
 }  // namespace

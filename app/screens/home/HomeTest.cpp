@@ -150,6 +150,9 @@ TEST_F(HomeTest, TheEventsTabLogsItsViewEachTimeItIsEnabledThenRaisesOnEnabled) 
     screen->GameObject()->SetActive(true);
     EXPECT_THAT(events, ElementsAre("nav_view_events", "nav_view_events", "nav_view_events"));
     EXPECT_THAT(order, ElementsAre("disabled", "enabled after 2", "disabled", "enabled after 3"));
+    // The screen outlives `order`: the scene's end disables it.
+    screen->OnEnabled().RemoveAllListeners();
+    screen->OnDisabled().RemoveAllListeners();
 }
 
 }  // namespace
