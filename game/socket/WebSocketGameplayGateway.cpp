@@ -1,5 +1,7 @@
 #include "game/socket/WebSocketGameplayGateway.h"
 
+#include "app/di/DependencyManager.h"
+#include "app/shared/clock/ServerClockService.h"
 #include "app/shared/gateways/NorvAgentProvider.h"
 #include "game/race/Infrastructure/ClientMessages.h"
 #include "platform_if/config/HostConfiguration.h"
@@ -37,14 +39,18 @@ std::function<void(const T&)> OrNothing(std::function<void(const T&)> callback) 
     return callback ? std::move(callback) : [](const T&) {};
 }
 
+std::int64_t ServerNowMillis() {
+    return Application::DependencyManager::Resolve<Application::ServerClockService>()
+        ->NowInServerTimeMillis();
+}
+
 }  // namespace
 
 WebSocketGameplayGateway::WebSocketGameplayGateway(
-    std::shared_ptr<Application::UserDetailsRepository> userDetailsRepository,
-    std::function<std::string()> socketEndpoint, std::function<std::int64_t()> serverNowMillis)
-    : userDetailsRepository_(std::move(userDetailsRepository)),
-      socketEndpoint_(std::move(socketEndpoint)),
-      serverNowMillis_(std::move(serverNowMillis)),
+    std::shared_ptr<Application::ServerEndpoints> serverEndpoints,
+    std::shared_ptr<Application::UserDetailsRepository> userDetailsRepository)
+    : serverEndpoints_(std::move(serverEndpoints)),
+      userDetailsRepository_(std::move(userDetailsRepository)),
       handlers_{[](const RoomStatusEvent&) {}, [](const CountdownEvent&) {},
                 [](const NewQuestionEvent&) {}, [](const GameStatusEvent&) {},
                 [](const SocketErrorEvent&) {}} {}
@@ -80,7 +86,7 @@ Reactive::TimePoint WebSocketGameplayGateway::Now() const {
 void WebSocketGameplayGateway::Connect() {
     const auto account = userDetailsRepository_->Get().Value();
     const std::string userId = account.UserId().ToString();
-    const std::string address = "wss://" + socketEndpoint_();
+    const std::string address = "wss://" + serverEndpoints_->GetKestrundSocketEndpoint();
 
     // A still-open earlier connection would otherwise race on beside the new one, reaching
     // these callbacks and keeping its watchdog.
@@ -130,7 +136,7 @@ void WebSocketGameplayGateway::OnText(const std::string& text) {
     if (IsBlank(text)) return;
     const auto message = ServerMessage::Deserialize(text);
     lastReceivedMessage_ = Now();
-    message.ToDomainObject(handlers_, serverNowMillis_);
+    message.ToDomainObject(handlers_, ServerNowMillis);
 }
 
 void WebSocketGameplayGateway::CheckTimeout() {
