@@ -95,7 +95,7 @@ run_demo() {
   "gameBackendHost": "$base/kb/demo",
   "socketHost": "$base",
   "productLineApiBase": "$base/pl/demo/api",
-  "platformApiBase": "https://$base",
+  "platformApiBase": "https://$base/pf/demo",
   "geoIpBase": "https://$base",
   "caBundle": "$PWD/$CERT_DIR/ca.pem",
   "dataDirectory": "$work/data",

@@ -1,6 +1,7 @@
 #include "app/startup/GameModules.h"
 
 #include "app/auth/AuthenticationModule.h"
+#include "app/features/FeatureCheckerModule.h"
 #include "app/features/audio/AudioModule.h"
 #include "app/screens/home/HomeModule.h"
 #include "app/screens/splash/SplashConfiguration.h"
@@ -58,7 +59,8 @@ void AddApplicationModules(GameModuleCatalog& catalog) {
         .Add<Features::Splash::SplashModule>()
         .Add<AuthenticationModule>()
         .Add<Features::Splash::SplashConfiguration>()
-        .Add<Features::Home::HomeModule>();
+        .Add<Features::Home::HomeModule>()
+        .Add<Features::FeatureChecker::FeatureCheckerModule>();
 }
 
 }  // namespace Norvale::Application

@@ -48,7 +48,7 @@ class GameModuleCatalog {
 };
 
 // The modules of the application frame: audio, splash, authentication, the splash's sign-in,
-// home.
+// home, the feature toggles.
 void AddApplicationModules(GameModuleCatalog& catalog);
 
 }  // namespace Norvale::Application

@@ -54,8 +54,9 @@ TEST(GameModuleCatalogTest, AModuleOutsideTheOrderOrAddedTwiceIsRefused) {
 TEST(GameModuleCatalogTest, TheApplicationFramesModulesKeepTheirPlaces) {
     GameModuleCatalog catalog;
     AddApplicationModules(catalog);
-    EXPECT_THAT(catalog.Names(), ElementsAre("AudioModule", "SplashModule", "AuthenticationModule",
-                                             "SplashConfiguration", "HomeModule"));
+    EXPECT_THAT(catalog.Names(),
+                ElementsAre("AudioModule", "SplashModule", "AuthenticationModule",
+                            "SplashConfiguration", "HomeModule", "FeatureCheckerModule"));
     EXPECT_EQ(GameModuleOrder().front(), "NotificationsModule");
     EXPECT_EQ(GameModuleOrder().back(), "LivesModule");
 }

@@ -146,7 +146,8 @@ class StartupTest : public ::testing::Test {
          {"productLineApiBase",
           "127.0.0.1:" + std::to_string(host.Backend().Port()) + "/pl/" + world + "/api"},
          {"geoIpBase", "https://127.0.0.1:" + std::to_string(host.Backend().Port())},
-         {"platformApiBase", "https://127.0.0.1:" + std::to_string(host.Backend().Port())}})};
+         {"platformApiBase",
+          "https://127.0.0.1:" + std::to_string(host.Backend().Port()) + "/pf/" + world}})};
     Engine::ScopedPreferences preferences{
         std::make_shared<Host::SqlitePreferences>(directory.Path() / "p.db")};
     std::unique_ptr<Engine::ScopedNativeRuntime> runtime;

@@ -14,7 +14,7 @@ TEST(AllGameModulesTest, EveryModuleOfTheBuildInTheFixedOrder) {
     EXPECT_THAT(catalog.Names(),
                 ::testing::ElementsAre("AudioModule", "MetricsModule", "SplashModule",
                                        "AuthenticationModule", "SplashConfiguration",
-                                       "InventoryModule", "HomeModule"));
+                                       "InventoryModule", "HomeModule", "FeatureCheckerModule"));
 }
 
 }  // namespace

@@ -105,17 +105,16 @@ std::vector<std::string> LinuxSystemInfo::CommandLineArguments() const {
     return arguments;
 }
 
-<<<<<<< HEAD
 Engine::SystemLanguage LinuxSystemInfo::Language() const {
     return Engine::SystemLanguageFromCode(ParsePosixLocale(PosixLocaleFromEnvironment()).Language);
-=======
+}
+
 std::string LinuxSystemInfo::CultureName() const {
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && *value != '\0') return CultureNameOfPosixLocale(value);
     }
     return {};
->>>>>>> i21
 }
 
 }  // namespace Norvale::Host

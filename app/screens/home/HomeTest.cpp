@@ -1,4 +1,5 @@
 #include "app/di/DependencyManager.h"
+#include "app/features/FeatureInterfaces.h"
 #include "app/features/events/EventsTemplates.h"
 #include "app/features/events/VantaEventsScreen.h"
 #include "app/screens/home/FlexibleTabBar.h"
@@ -11,11 +12,12 @@
 #include "app/shared/ui/views/ViewProvider.h"
 #include "host/resources/FileResourceStore.h"
 #include "platform_if/resources/Resources.h"
-#include "toolkit/navigator/NavigatorTestSupport.h"
+#include "testing/NavigatorTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +50,15 @@ class RecordingMetrics final : public Metrics::MetricsService {
     std::vector<std::string>& events_;
 };
 
+// The features switched on, by name.
+class EnabledFeatures final : public FeatureChecker::Domain::FeatureCheck {
+  public:
+    bool IsFeatureEnabled(const std::string& feature) const override {
+        return std::find(enabled.begin(), enabled.end(), feature) != enabled.end();
+    }
+    std::vector<std::string> enabled;
+};
+
 class HomeTest : public Testing::NavigatorFixture {
   protected:
     HomeTest() {
@@ -55,6 +66,7 @@ class HomeTest : public Testing::NavigatorFixture {
                                     Application::VantaApplicationEventBus>();
         DependencyManager::RegisterInstance<Metrics::MetricsService>(
             std::make_shared<RecordingMetrics>(events));
+        DependencyManager::RegisterInstance<FeatureChecker::Domain::FeatureCheck>(features);
         RegisterHomeTemplates(host.World());
         Events::RegisterEventsTemplates(host.World());
         bus = DependencyManager::Resolve<Application::ApplicationEventBus>();
@@ -70,6 +82,27 @@ class HomeTest : public Testing::NavigatorFixture {
     Application::SharedUI::ViewProvider::ScopedViewCache views;
     std::vector<std::string> events;
     std::shared_ptr<Application::ApplicationEventBus> bus;
+    std::shared_ptr<EnabledFeatures> features = std::make_shared<EnabledFeatures>();
+
+    // A tab bar with a default of one tab and one configuration per feature "A", "B", "C".
+    std::shared_ptr<::ViewNavigator::Domain::TabBar> ChooseTabs() {
+        auto object = host.World().CreateUIObject("Tabs");
+        object->SetActive(false);
+        auto tabs = object->AddComponent<::ViewNavigator::Domain::TabBar>();
+        tabs->tabViews = {"Old"};
+        tabs->tabBarButtonTemplates = {"OldButton", "OldButton"};
+        tabs->defaultTab = 3;
+        auto flexible = object->AddComponent<FlexibleTabBar>();
+        flexible->tabBar = tabs;
+        flexible->defaultConfiguration = TabBarConfiguration{0, {"Default"}, {"DefaultButton"}};
+        flexible->feature = {"A", "B", "C"};
+        flexible->configuration = {
+            TabBarConfiguration{1, {"A1", "A2"}, {"AB1", "AB2"}},
+            TabBarConfiguration{2, {"B1", "B2", "B3"}, {"BB1", "BB2", "BB3"}},
+            TabBarConfiguration{0, {"C1"}, {"CB1"}}};
+        object->SetActive(true);
+        return tabs;
+    }
 };
 
 TEST_F(HomeTest, TheHomeScreenIsMadeOnceWithTheDefaultTabsAndTheirButtons) {
@@ -121,20 +154,29 @@ TEST_F(HomeTest, ADestroyedHomeScreenStopsListening) {
     EXPECT_NE(HomeScreenProvider::View(), home);
 }
 
-TEST_F(HomeTest, FlexibleTabBarAppliesTheDefaultConfigurationWhole) {
-    auto object = host.World().CreateUIObject("Tabs");
-    object->SetActive(false);
-    auto tabs = object->AddComponent<::ViewNavigator::Domain::TabBar>();
-    tabs->tabViews = {"Old"};
-    tabs->tabBarButtonTemplates = {"OldButton", "OldButton"};
-    tabs->defaultTab = 3;
-    auto flexible = object->AddComponent<FlexibleTabBar>();
-    flexible->tabBar = tabs;
-    flexible->defaultConfiguration = TabBarConfiguration{1, {"A", "B"}, {"ButtonA", "ButtonB"}};
-    object->SetActive(true);
-    EXPECT_EQ(tabs->defaultTab, 1);
-    EXPECT_THAT(tabs->tabViews, ElementsAre("A", "B"));
-    EXPECT_THAT(tabs->tabBarButtonTemplates, ElementsAre("ButtonA", "ButtonB"));
+TEST_F(HomeTest, WithNoListedFeatureOnTheDefaultTabsReplaceTheTabBarsOwnWhole) {
+    features->enabled = {"Other"};
+    auto tabs = ChooseTabs();
+    EXPECT_EQ(tabs->defaultTab, 0);
+    EXPECT_THAT(tabs->tabViews, ElementsAre("Default"));
+    EXPECT_THAT(tabs->tabBarButtonTemplates, ElementsAre("DefaultButton"));
+}
+
+TEST_F(HomeTest, TheLastEnabledFeatureInListOrderDecidesTheWholeTabSet) {
+    features->enabled = {"B", "A"};
+    auto tabs = ChooseTabs();
+    EXPECT_EQ(tabs->defaultTab, 2);
+    EXPECT_THAT(tabs->tabViews, ElementsAre("B1", "B2", "B3"));
+    EXPECT_THAT(tabs->tabBarButtonTemplates, ElementsAre("BB1", "BB2", "BB3"));
+
+    features->enabled = {"A", "C"};
+    auto later = ChooseTabs();
+    EXPECT_EQ(later->defaultTab, 0);
+    EXPECT_THAT(later->tabViews, ElementsAre("C1"));
+    EXPECT_THAT(later->tabBarButtonTemplates, ElementsAre("CB1"));
+    // A feature switched on later changes nothing: the choice is made once.
+    features->enabled = {"A"};
+    EXPECT_THAT(later->tabViews, ElementsAre("C1"));
 }
 
 TEST_F(HomeTest, TheEventsTabLogsItsViewEachTimeItIsEnabledThenRaisesOnEnabled) {

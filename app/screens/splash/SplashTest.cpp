@@ -1,4 +1,5 @@
 #include "app/di/DependencyManager.h"
+#include "app/features/FeatureTestSupport.h"
 #include "app/screens/splash/SplashScreenPresenter.h"
 #include "app/screens/splash/SplashTemplates.h"
 #include "app/screens/splash/VantaSplashScreen.h"
@@ -52,6 +53,50 @@ class FakeSynchronizeServerClock final : public Application::SynchronizeServerCl
     Journal& journal_;
 };
 
+class FakeToggles final : public FeatureChecker::Domain::FeatureToggleService {
+  public:
+    explicit FakeToggles(Journal& journal) : journal_(journal) {}
+    Reactive::Observable<Reactive::Unit> Initialize(const std::string& userId) override {
+        journal_.push_back("Toggles " + userId);
+        return answer->AsObservable();
+    }
+    bool IsFeatureEnabled(const std::string&) const override { return false; }
+    std::shared_ptr<Reactive::Subject<Reactive::Unit>> answer =
+        std::make_shared<Reactive::Subject<Reactive::Unit>>();
+
+  private:
+    Journal& journal_;
+};
+
+class FakeCampaign final : public FeatureChecker::Domain::ABTestingGateway {
+  public:
+    explicit FakeCampaign(Journal& journal) : journal_(journal) {}
+    Reactive::Observable<Functional::Maybe::Maybe<FeatureChecker::Domain::Campaign>> GetCampaign()
+        const override {
+        journal_.push_back("Campaign");
+        return answer->AsObservable();
+    }
+    std::shared_ptr<Reactive::Subject<Functional::Maybe::Maybe<FeatureChecker::Domain::Campaign>>>
+        answer = std::make_shared<
+            Reactive::Subject<Functional::Maybe::Maybe<FeatureChecker::Domain::Campaign>>>();
+
+  private:
+    Journal& journal_;
+};
+
+class FakeErrorReporter final : public Application::Errors::ErrorReporter {
+  public:
+    explicit FakeErrorReporter(Journal& journal) : journal_(journal) {}
+    void ReportCapturedError(Application::Errors::ExceptionType type, std::exception_ptr,
+                             bool showErrorPopup) override {
+        journal_.push_back("Report " + Application::Errors::ToString(type) +
+                           (showErrorPopup ? " with popup" : ""));
+    }
+
+  private:
+    Journal& journal_;
+};
+
 // As the real splash does, handing over hides it at once.
 class FakeSplashScreen final : public SplashScreen {
   public:
@@ -78,8 +123,10 @@ class SplashPresenterTest : public ::testing::Test {
         authenticated = bus->Get(Application::AuthenticatedEvent::Topic).Subscribe([this](auto&&) {
             journal.push_back("Authenticated");
         });
-        auto presenter =
-            std::make_shared<SplashScreenPresenter>(screen, authenticate, synchronize, bus);
+        auto presenter = std::make_shared<SplashScreenPresenter>(
+            screen, authenticate, synchronize,
+            std::make_shared<FeatureChecker::Domain::FeatureService>(toggles, campaignService),
+            campaignService, bus, std::make_shared<FakeErrorReporter>(journal));
         screen.onShow.AddListener([presenter] { presenter->Present(); });
         screen.onHide.AddListener([presenter] { presenter->Dispose(); });
     }
@@ -98,14 +145,30 @@ class SplashPresenterTest : public ::testing::Test {
     std::shared_ptr<FakeAuthenticate> authenticate = std::make_shared<FakeAuthenticate>(journal);
     std::shared_ptr<FakeSynchronizeServerClock> synchronize =
         std::make_shared<FakeSynchronizeServerClock>(journal);
+    std::shared_ptr<FakeToggles> toggles = std::make_shared<FakeToggles>(journal);
+    std::shared_ptr<FakeCampaign> campaign = std::make_shared<FakeCampaign>(journal);
+    std::shared_ptr<FeatureChecker::Domain::ABTestingService> campaignService =
+        std::make_shared<FeatureChecker::Domain::ABTestingService>(
+            campaign, std::make_shared<FeatureChecker::Testing::RecordingMetrics>());
     std::shared_ptr<Application::ApplicationEventBus> bus;
     Reactive::DisposablePtr authenticated;
+
+    // Signs in and lets the toggles and the campaign answer.
+    void PassSignInTogglesAndCampaign() {
+        authenticate->answer->OnNext(Account());
+        toggles->answer->OnNext(Reactive::Unit{});
+        campaign->answer->OnNext(Functional::Maybe::Nothing);
+    }
 };
 
 TEST_F(SplashPresenterTest, EachStepStartsOnceThePreviousHasYieldedAndTheLastAnnouncesOnce) {
     screen.onShow.Invoke();
     EXPECT_THAT(Take(), ElementsAre("Authenticate"));
     authenticate->answer->OnNext(Account());
+    EXPECT_THAT(Take(), ElementsAre("Toggles 42"));
+    toggles->answer->OnNext(Reactive::Unit{});
+    EXPECT_THAT(Take(), ElementsAre("Campaign"));
+    campaign->answer->OnNext(Functional::Maybe::Nothing);
     EXPECT_THAT(Take(), ElementsAre("SynchronizeServerClock"));
     synchronize->answer->OnNext(Reactive::Unit{});
     // The hand-over hid the splash and cut the sequence; the announcement still came, once.
@@ -119,24 +182,44 @@ TEST_F(SplashPresenterTest, AStepThatEndsWithoutAValueStopsTheSequenceOnTheSplas
     screen.onShow.Invoke();
     authenticate->answer->OnCompleted();
     EXPECT_THAT(Take(), ElementsAre("Authenticate"));
+
+    authenticate->answer = std::make_shared<Reactive::Subject<Application::UserDetails>>();
+    screen.onShow.Invoke();
+    authenticate->answer->OnNext(Account());
+    toggles->answer->OnNext(Reactive::Unit{});
+    campaign->answer->OnCompleted();
+    EXPECT_THAT(Take(), ElementsAre("Authenticate", "Toggles 42", "Campaign"));
+}
+
+TEST_F(SplashPresenterTest, AFailureNoStepReportedIsReportedAsAnHttpErrorWithThePopup) {
+    const auto failure = std::make_exception_ptr(System::Exception("sync failed"));
+    screen.onShow.Invoke();
+    authenticate->answer->OnNext(Account());
+    toggles->answer->OnError(failure);
+    EXPECT_THAT(Take(), ElementsAre("Authenticate", "Toggles 42", "Report Http with popup"));
+
+    screen.onShow.Invoke();
+    authenticate->answer->OnError(failure);
+    EXPECT_THAT(Take(), ElementsAre("Authenticate", "Report Http with popup"));
 }
 
 TEST_F(SplashPresenterTest, HidingTheSplashBeforeTheEndCancelsTheRemainingSteps) {
     screen.onShow.Invoke();
-    authenticate->answer->OnNext(Account());
+    PassSignInTogglesAndCampaign();
     screen.onHide.Invoke();
     synchronize->answer->OnNext(Reactive::Unit{});
-    EXPECT_THAT(Take(), ElementsAre("Authenticate", "SynchronizeServerClock"));
+    EXPECT_THAT(Take(),
+                ElementsAre("Authenticate", "Toggles 42", "Campaign", "SynchronizeServerClock"));
 }
 
 TEST_F(SplashPresenterTest, EveryShowingRunsTheSequenceAfresh) {
     screen.onShow.Invoke();
     screen.onHide.Invoke();
     screen.onShow.Invoke();
-    authenticate->answer->OnNext(Account());
+    PassSignInTogglesAndCampaign();
     synchronize->answer->OnNext(Reactive::Unit{});
-    EXPECT_THAT(Take(), ElementsAre("Authenticate", "Authenticate", "SynchronizeServerClock",
-                                    "NavigateToGame", "Authenticated"));
+    EXPECT_THAT(Take(), ElementsAre("Authenticate", "Authenticate", "Toggles 42", "Campaign",
+                                    "SynchronizeServerClock", "NavigateToGame", "Authenticated"));
 }
 
 class LanguageSystem final : public Engine::ISystemInfo {
@@ -186,6 +269,15 @@ TEST(SplashLogoTest, TheLogoOfTheGameLanguageElseTheDefaultOne) {
             std::make_shared<FakeAuthenticate>(journal));
         Application::DependencyManager::RegisterInstance<Application::SynchronizeServerClock>(
             std::make_shared<FakeSynchronizeServerClock>(journal));
+        auto campaignService = std::make_shared<FeatureChecker::Domain::ABTestingService>(
+            std::make_shared<FakeCampaign>(journal),
+            std::make_shared<FeatureChecker::Testing::RecordingMetrics>());
+        Application::DependencyManager::RegisterInstance(campaignService);
+        Application::DependencyManager::RegisterInstance(
+            std::make_shared<FeatureChecker::Domain::FeatureService>(
+                std::make_shared<FakeToggles>(journal), campaignService));
+        Application::DependencyManager::RegisterInstance<Application::Errors::ErrorReporter>(
+            std::make_shared<FakeErrorReporter>(journal));
         Engine::ScopedSystemInfo system(std::make_shared<LanguageSystem>(language));
         RegisterSplashTemplates(host.World());
         auto splash = host.World().Instantiate<VantaSplashScreen>("SplashScreen");
