@@ -3,7 +3,7 @@
 #include "app/auth/GeoIpCountryResolverService.h"
 #include "app/auth/HttpAuthenticationGateway.h"
 #include "app/auth/RegisterGuestResponseDTO.h"
-#include "app/shared/gateways/GatewayTestSupport.h"
+#include "testing/GatewayTestSupport.h"
 #include "platform_if/random/Random.h"
 
 #include <gtest/gtest.h>

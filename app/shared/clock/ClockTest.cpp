@@ -4,7 +4,7 @@
 #include "app/shared/clock/HttpServerTimeGateway.h"
 #include "app/shared/clock/ServerClockService.h"
 #include "app/shared/clock/SynchronizeServerClock.h"
-#include "app/shared/gateways/GatewayTestSupport.h"
+#include "testing/GatewayTestSupport.h"
 #include "host/loop/ScopedFrameLoop.h"
 
 #include <gtest/gtest.h>

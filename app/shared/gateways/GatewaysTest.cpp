@@ -1,6 +1,6 @@
 #include "app/auth/RegisterGuestResponseDTO.h"
 #include "app/shared/gateways/ErrorCatcher.h"
-#include "app/shared/gateways/GatewayTestSupport.h"
+#include "testing/GatewayTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "host/bridge/NativeClassRegistry.h"
 #include "host/bridge/PlayerClass.h"
-#include "platform/ads/AdsTestSupport.h"
+#include "testing/AdsTestSupport.h"
 #include "platform/ads/android/AndroidAdSpaceProvider.h"
 #include "platform/ads/android/AndroidAdapter.h"
 #include "platform/ads/config/HostSuppliers.h"

@@ -1,5 +1,5 @@
 #include "core/json/JsonExceptions.h"
-#include "platform/ads/AdsTestSupport.h"
+#include "testing/AdsTestSupport.h"
 #include "platform/ads/config/AdsConfig.h"
 #include "platform/ads/config/DefaultParts.h"
 #include "platform/ads/config/GetPackageVersionFromAdvertisingSettings.h"

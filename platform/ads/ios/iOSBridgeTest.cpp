@@ -1,4 +1,4 @@
-#include "platform/ads/AdsTestSupport.h"
+#include "testing/AdsTestSupport.h"
 #include "platform/ads/ios/iOSAdSpaceEventCallback.h"
 #include "platform/ads/ios/iOSAdSpaceProvider.h"
 #include "platform/ads/ios/iOSAdSpaces.h"

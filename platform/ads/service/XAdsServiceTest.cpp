@@ -1,4 +1,4 @@
-#include "platform/ads/AdsTestSupport.h"
+#include "testing/AdsTestSupport.h"
 #include "platform/ads/service/AdSpaceProviderFactory.h"
 #include "platform/ads/service/XAdsService.h"
 #include "platform/ads/simulated/VantaAdSpaceProvider.h"

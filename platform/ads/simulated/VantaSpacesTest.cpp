@@ -1,4 +1,4 @@
-#include "platform/ads/AdsTestSupport.h"
+#include "testing/AdsTestSupport.h"
 #include "platform/ads/simulated/VantaAdSpaceProvider.h"
 #include "platform/ads/simulated/VantaEmbeddedScreenView.h"
 #include "platform/ads/simulated/VantaFullScreenView.h"

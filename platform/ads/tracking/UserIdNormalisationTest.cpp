@@ -1,5 +1,5 @@
 #include "host/loop/ScopedFrameLoop.h"
-#include "platform/ads/AdsTestSupport.h"
+#include "testing/AdsTestSupport.h"
 #include "platform/ads/tracking/AdTrackerDecorator.h"
 #include "platform/ads/tracking/NormalizerUserIdSupplier.h"
 #include "platform/ads/tracking/StringHash.h"
