@@ -30,7 +30,7 @@ TEST_F(FeatureCheckerModuleTest, RegistersEveryPartUnderItsKey) {
     DependencyManager::RegisterInstance<Platform::PlatformServices>(
         Platform::PlatformServices::With(host_.Backend().Url("/pf/none"), "QMV",
                                          DependencyManager::Resolve<Web::Client::IWebClient>()));
-    FeatureCheckerModule::Initialize();
+    FeatureCheckerModule().Initialize();
 
     EXPECT_TRUE(std::dynamic_pointer_cast<Infrastructure::PlatformFeatureToggles>(
         DependencyManager::Resolve<Domain::FeatureToggleService>()));
