@@ -81,8 +81,8 @@ struct ClientPlatform::Installed {
     Engine::ScopedFirebaseAnalyticsSdk firebaseAnalytics{
         std::make_shared<RecordingFirebaseAnalyticsSdk>()};
     Engine::ScopedFirebasePlatform firebase{std::make_shared<ScriptedFirebasePlatform>()};
-    Engine::ScopedHttpClient http{std::make_shared<CurlHttpClient>(CurlHttpSettings{
-        .caBundlePath = Engine::HostSettings::Get(Engine::HostSettings::CaBundle)})};
+    Engine::ScopedHttpClient http{
+        std::make_shared<CurlHttpClient>(CurlHttpSettings::FromHostConfiguration())};
 
     explicit Installed(Engine::HostConfiguration values)
         : configuration(Engine::HostConfiguration::Slot(),
