@@ -54,21 +54,23 @@ void MetricsLogEventUnchangedProperties(benchmark::State& state) {
                                                         ToMaybe(std::string("r@guest")), "sid"));
     auto gateway = std::make_shared<Features::Inventory::Testing::ScriptedInventoryGateway>();
     auto storage = std::make_shared<Application::VantaLocalStorage>();
-    auto local = std::make_shared<Features::Inventory::Infrastructure::VantaLocalInventoryRepository>(
-        std::make_shared<Application::VantaUserLocalStorage>(storage, account));
+    auto local =
+        std::make_shared<Features::Inventory::Infrastructure::VantaLocalInventoryRepository>(
+            std::make_shared<Application::VantaUserLocalStorage>(storage, account));
     auto service = std::make_shared<Features::Inventory::Core::Services::UserInventoryService>(
         gateway, local, std::make_shared<Application::VantaApplicationEventBus>());
     service->Refresh();
     auto coins = std::make_shared<Features::Inventory::Testing::FakeConsultCoins>();
     auto metrics = std::make_shared<Features::Metrics::EventTaggerMetrics>(
-        account, storage, std::make_shared<Features::Inventory::Core::Actions::GetInventory>(service),
-        coins);
+        account, storage,
+        std::make_shared<Features::Inventory::Core::Actions::GetInventory>(service), coins);
     Features::Firebase::FirebaseInitialization::Initialize();
     platform.Platform().WaitUntilIdle();
     host->RunFrames(1, std::chrono::milliseconds(16));
 
     const Features::Metrics::MetricsProperties properties{{"game_id", "1234"}, {"round_id", "3"}};
-    metrics->LogEvent(Analytics::EventCategories::Monetization(), "buy_booster", ToMaybe(properties));
+    metrics->LogEvent(Analytics::EventCategories::Monetization(), "buy_booster",
+                      ToMaybe(properties));
     std::int64_t events = 0;
     for (auto _ : state) {
         metrics->LogEvent(Analytics::EventCategories::Monetization(), "buy_booster",
@@ -82,8 +84,9 @@ void MetricsLogEventUnchangedProperties(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["frame_budget_percent"] = benchmark::Counter(
-        100.0 / 16.7e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["frame_budget_percent"] =
+        benchmark::Counter(100.0 / 16.7e-3, benchmark::Counter::kIsIterationInvariantRate |
+                                                benchmark::Counter::kInvert);
 }
 BENCHMARK(MetricsLogEventUnchangedProperties)->Unit(benchmark::kMicrosecond);
 
@@ -101,10 +104,12 @@ void DepositWithStubbedGateway(benchmark::State& state) {
     Host::ScopedFrameLoop host;
     Preferences preferences;
     auto account = std::make_shared<Features::Inventory::Testing::FakeUserDetailsRepository>();
-    account->Account = ToMaybe(Application::UserDetails(Application::UserId(42), "Racer42", Nothing, "sid"));
+    account->Account =
+        ToMaybe(Application::UserDetails(Application::UserId(42), "Racer42", Nothing, "sid"));
     auto storage = std::make_shared<Application::VantaLocalStorage>();
-    auto local = std::make_shared<Features::Inventory::Infrastructure::VantaLocalInventoryRepository>(
-        std::make_shared<Application::VantaUserLocalStorage>(storage, account));
+    auto local =
+        std::make_shared<Features::Inventory::Infrastructure::VantaLocalInventoryRepository>(
+            std::make_shared<Application::VantaUserLocalStorage>(storage, account));
     auto bus = std::make_shared<Application::VantaApplicationEventBus>();
     auto service = std::make_shared<Features::Inventory::Core::Services::UserInventoryService>(
         std::make_shared<Features::Inventory::Testing::ScriptedInventoryGateway>(), local, bus);

@@ -50,7 +50,8 @@ class JournalingRefresh final : public Core::Actions::RefreshInventory {
 class JournalingMetrics final : public Metrics::MetricsService {
   public:
     explicit JournalingMetrics(Journal& journal) : journal_(journal) {}
-    void LogEvent(const Analytics::EventCategories::EventCategory& category, const std::string& name,
+    void LogEvent(const Analytics::EventCategories::EventCategory& category,
+                  const std::string& name,
                   const Functional::Maybe::Maybe<Metrics::MetricsProperties>& properties) override {
         std::string line = "log " + category.Prefix + "_" + name;
         for (const auto& [key, value] : properties.OrElse({})) line += " " + key + "=" + value;
@@ -74,11 +75,12 @@ class CoinsTest : public ::testing::Test {
         account_->Set(Application::UserDetails(Application::UserId(42), "Racer", Nothing, "sid=1"));
         Application::DependencyManager::RegisterInstance<Metrics::MetricsService>(
             std::make_shared<JournalingMetrics>(journal_));
-        subscription_ = bus_->Get<Application::CoinsDepositedEvent>(Application::CoinsDepositedEvent::Topic)
-                            .Subscribe([this](const Application::CoinsDepositedEvent& event) {
-                                journal_.Steps.push_back("publish " + std::to_string(event.Deposit) +
-                                                         " " + std::to_string(event.NewTotal));
-                            });
+        subscription_ =
+            bus_->Get<Application::CoinsDepositedEvent>(Application::CoinsDepositedEvent::Topic)
+                .Subscribe([this](const Application::CoinsDepositedEvent& event) {
+                    journal_.Steps.push_back("publish " + std::to_string(event.Deposit) + " " +
+                                             std::to_string(event.NewTotal));
+                });
     }
     ~CoinsTest() override { subscription_->Dispose(); }
 
@@ -109,9 +111,9 @@ TEST_F(CoinsTest, ANewPlayerHas100AndADepositStoresRefreshesLogsAndPublishesInTh
     EXPECT_EQ(coins_->Execute(), 100);
     coins_->Execute(50, ToMaybe(std::string("race")));
     EXPECT_EQ(Stored(), R"({"coin":150})");
-    EXPECT_THAT(journal_.Steps, ElementsAre(R"(refresh with {"coin":150})",
-                                            "log ecn_coins_earned amount=50 source=race",
-                                            "publish 50 150"));
+    EXPECT_THAT(journal_.Steps,
+                ElementsAre(R"(refresh with {"coin":150})",
+                            "log ecn_coins_earned amount=50 source=race", "publish 50 150"));
     EXPECT_EQ(coins_->Execute(), 150);
 }
 
@@ -134,9 +136,9 @@ TEST_F(CoinsTest, PaymentsMayTakeTheWholeBalanceAndNoMore) {
     coins_->Execute(300, Nothing);
     journal_.Steps.clear();
     pay_.Execute(200, "car_claim");
-    EXPECT_THAT(journal_.Steps, ElementsAre(R"(refresh with {"coin":100})",
-                                            "log ecn_coins_spent amount=200 source=car_claim",
-                                            "publish -200 100"));
+    EXPECT_THAT(journal_.Steps,
+                ElementsAre(R"(refresh with {"coin":100})",
+                            "log ecn_coins_spent amount=200 source=car_claim", "publish -200 100"));
 }
 
 TEST_F(CoinsTest, ANegativeDepositHasNoFloor) {
@@ -155,8 +157,12 @@ TEST_F(CoinsTest, ADepositBeyondTheRangeChangesNothing) {
 
 TEST_F(CoinsTest, TheLoggedAmountIsTheFloatsGeneralFormat) {
     const std::vector<std::pair<std::int64_t, std::string>> cases{
-        {30, "30"},           {-200, "200"},        {9999999, "9999999"},
-        {10000000, "1E+07"},  {12345678, "1.234568E+07"}, {1, "1"},
+        {30, "30"},
+        {-200, "200"},
+        {9999999, "9999999"},
+        {10000000, "1E+07"},
+        {12345678, "1.234568E+07"},
+        {1, "1"},
         {std::numeric_limits<std::int64_t>::min(), "9.223372E+18"}};
     for (const auto& [amount, text] : cases) {
         EXPECT_EQ(Core::Actions::DepositLocalCoins::LoggedAmount(amount), text) << amount;
@@ -165,15 +171,16 @@ TEST_F(CoinsTest, TheLoggedAmountIsTheFloatsGeneralFormat) {
 
 TEST_F(CoinsTest, WithoutAMetricsServiceTheDepositIsStillAnnounced) {
     Application::DependencyManager::Clear();
-    const auto errors =
-        Norvale::Testing::ErrorsLoggedDuring([&] { coins_->Execute(10, ToMaybe(std::string("race"))); });
+    const auto errors = Norvale::Testing::ErrorsLoggedDuring(
+        [&] { coins_->Execute(10, ToMaybe(std::string("race"))); });
     EXPECT_THAT(errors, SizeIs(1));
     EXPECT_THAT(journal_.Steps, ElementsAre(R"(refresh with {"coin":110})", "publish 10 110"));
 }
 
 TEST_F(CoinsTest, AnUnreadableLocalInventoryFailsAndIsNeverOverwritten) {
-    for (const std::string stored : {"not json", "[1,2]", R"({"coin":"12"})", R"({"coin":1.5})",
-                                     R"({"coin":99999999999999999999})", R"({"coin":9223372036854775808})"}) {
+    for (const std::string stored :
+         {"not json", "[1,2]", R"({"coin":"12"})", R"({"coin":1.5})",
+          R"({"coin":99999999999999999999})", R"({"coin":9223372036854775808})"}) {
         SCOPED_TRACE(stored);
         storage_->SetString("user42/LocalInventory", stored);
         EXPECT_THROW(coins_->Execute(), System::FormatException);
@@ -211,9 +218,10 @@ TEST_F(CoinsTest, RacesPayTenCoinsPerCorrectAnswerAndSeasonsByTier) {
     seven.TotalCoinsReward = 70;
     bus_->Publish(GameEndedEvent::Topic, seven);
     rewards.OnEndSeason(RankingTier::Stone);
-    EXPECT_THAT(journal_.Steps,
-                ElementsAre(R"(refresh with {"coin":170})", "log ecn_coins_earned amount=70 source=race",
-                            "publish 70 170", R"(refresh with {"coin":170})", "publish 0 170"));
+    EXPECT_THAT(
+        journal_.Steps,
+        ElementsAre(R"(refresh with {"coin":170})", "log ecn_coins_earned amount=70 source=race",
+                    "publish 70 170", R"(refresh with {"coin":170})", "publish 0 170"));
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ TEST_F(HttpInventoryGatewayTest, AMissingMemberReadsAsZero) {
 TEST_F(HttpInventoryGatewayTest, EachBadAnswerIsReportedOnceWithThePopupAndEndsQuietly) {
     const auto account = StoredGuest();
     const std::vector<std::pair<std::string, nlohmann::json>> answers{
-        {"server error", {{"method", "GET"}, {"path", "/users/*"}, {"kind", "status"}, {"status", 500}}},
+        {"server error",
+         {{"method", "GET"}, {"path", "/users/*"}, {"kind", "status"}, {"status", 500}}},
         {"not JSON", {{"method", "GET"}, {"path", "/users/*"}, {"kind", "not-json"}}},
         {"a text", nlohmann::json::object()},
         {"beyond 64 bits", nlohmann::json::object()},
@@ -92,7 +93,8 @@ TEST_F(HttpInventoryGatewayTest, EachBadAnswerIsReportedOnceWithThePopupAndEndsQ
         SCOPED_TRACE(name);
         reports_.clear();
         if (name == "a text") Answer(account, {{"body", R"("three")"}});
-        if (name == "beyond 64 bits") Answer(account, {{"body", R"({"right_answers":18446744073709551616})"}});
+        if (name == "beyond 64 bits")
+            Answer(account, {{"body", R"({"right_answers":18446744073709551616})"}});
         if (name == "a text member") Answer(account, {{"body", R"({"right_answers":"three"})"}});
         if (!fault.empty()) Fault(fault);
         const auto read = RunToEnd(host_, Gateway()->Get());
@@ -120,12 +122,15 @@ TEST_F(HttpInventoryGatewayTest, TheModuleSharesOneInstancePerRoleAndPaysRaces) 
               std::static_pointer_cast<Application::UserInventoryProvider>(
                   DependencyManager::Resolve<GetInventory>()));
     EXPECT_EQ(dynamic_cast<void*>(DependencyManager::Resolve<RefreshInventory>().get()),
-              dynamic_cast<void*>(DependencyManager::Resolve<Core::Services::UserInventoryService>().get()));
+              dynamic_cast<void*>(
+                  DependencyManager::Resolve<Core::Services::UserInventoryService>().get()));
     DependencyManager::Resolve<ConsumeCoins>();
 
     StoredGuest();
     const auto inventory = RunToEnd(
-        host_, DependencyManager::Resolve<Application::UserInventoryProvider>()->GetUserInventory().Take(1));
+        host_,
+        DependencyManager::Resolve<Application::UserInventoryProvider>()->GetUserInventory().Take(
+            1));
     ASSERT_THAT(inventory.Values, SizeIs(1));
     EXPECT_EQ(inventory.Values[0].GetAmountFor("coin"), 100);
     EXPECT_EQ(inventory.Values[0].GetAmountFor("right_answers"), 3);

@@ -25,8 +25,9 @@ class ScriptedInventoryGateway final : public Core::Services::InventoryGateway {
     int Reads = 0;
 
     Reactive::Observable<Application::UserInventory> GetUserInventory() override {
-        return Get().Select(
-            [](const Core::Domain::InventoryItems& items) { return Application::UserInventory(items); });
+        return Get().Select([](const Core::Domain::InventoryItems& items) {
+            return Application::UserInventory(items);
+        });
     }
     Reactive::Observable<Core::Domain::InventoryItems> Get() override {
         return Reactive::Defer([this] {

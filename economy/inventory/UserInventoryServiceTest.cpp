@@ -26,7 +26,8 @@ class MemoryLocalInventory final : public Core::Services::LocalInventoryReposito
 // An inventory as "item=amount" pairs in order.
 std::vector<std::string> Entries(const UserInventory& inventory) {
     std::vector<std::string> entries;
-    for (const auto& [item, amount] : inventory.Items()) entries.push_back(item + "=" + std::to_string(amount));
+    for (const auto& [item, amount] : inventory.Items())
+        entries.push_back(item + "=" + std::to_string(amount));
     return entries;
 }
 

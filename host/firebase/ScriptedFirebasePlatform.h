@@ -21,8 +21,9 @@
 
 namespace Norvale::Host {
 
-class ScriptedFirebasePlatform final : public Engine::IFirebasePlatform,
-                                       public std::enable_shared_from_this<ScriptedFirebasePlatform> {
+class ScriptedFirebasePlatform final
+    : public Engine::IFirebasePlatform,
+      public std::enable_shared_from_this<ScriptedFirebasePlatform> {
   public:
     ScriptedFirebasePlatform();
     // Delivers what is queued, then stops the platform's thread.

@@ -70,8 +70,8 @@ std::shared_ptr<EventTagger> EventTaggerMetrics::MakeTagger() {
     const auto amplitude = StartAdapter("Amplitude", [] {
         return std::make_shared<Analytics::Taggers::AmplitudeTagger>(AmplitudeApiKey());
     });
-    const auto braze = StartAdapter(
-        "Braze", [] { return std::make_shared<Analytics::Taggers::BrazeTagger>(); });
+    const auto braze =
+        StartAdapter("Braze", [] { return std::make_shared<Analytics::Taggers::BrazeTagger>(); });
     const auto appsFlyer = StartAdapter("AppsFlyer", [] {
         return Analytics::Taggers::AppsFlyerTagger::ForAllPlatformsWith(
             Engine::HostSettings::Get(Engine::HostSettings::AppsFlyerDevKey), AppStoreId,
@@ -209,9 +209,9 @@ void EventTaggerMetrics::RefreshUserProperties() {
         properties.emplace_back("days_since_join", std::to_string(days.Value()));
     }
     if (const auto inventory = getInventory_->GetLastKnownUserInventory(); inventory.HasValue()) {
-        properties.emplace_back(
-            "booster_balance",
-            std::to_string(inventory.Value().GetAmountFor(Inventory::Core::Domain::Currency::Booster)));
+        properties.emplace_back("booster_balance",
+                                std::to_string(inventory.Value().GetAmountFor(
+                                    Inventory::Core::Domain::Currency::Booster)));
     }
     SourceAnswers("the coin balance", [&] {
         properties.emplace_back("coins_balance", std::to_string(consultCoins_->Execute()));

@@ -1,5 +1,3 @@
-#include "progression/metrics/EventTaggerMetrics.h"
-
 #include "app/di/DependencyManager.h"
 #include "app/features/firebase/FirebaseInitialization.h"
 #include "app/shared/bus/VantaApplicationEventBus.h"
@@ -9,6 +7,7 @@
 #include "host/loop/ScopedFrameLoop.h"
 #include "host/prefs/SqlitePreferences.h"
 #include "platform_if/config/HostConfiguration.h"
+#include "progression/metrics/EventTaggerMetrics.h"
 #include "progression/metrics/LiveDataRepository.h"
 #include "progression/metrics/MetricsModule.h"
 #include "testing/AnalyticsSdkRecordings.h"
@@ -53,7 +52,8 @@ class EventTaggerMetricsTest : public ::testing::Test {
 
     std::shared_ptr<EventTaggerMetrics> Metrics() {
         if (!metrics_) {
-            metrics_ = std::make_shared<EventTaggerMetrics>(account_, storage_, getInventory_, coins_);
+            metrics_ =
+                std::make_shared<EventTaggerMetrics>(account_, storage_, getInventory_, coins_);
         }
         return metrics_;
     }
@@ -133,11 +133,11 @@ class EventTaggerMetricsTest : public ::testing::Test {
 };
 
 TEST_F(EventTaggerMetricsTest, TheAdaptersStartInOrderWithTheirKeysAndTheStoreId) {
-    Engine::ScopedHostConfiguration configuration(Engine::HostConfiguration(
-        {{"amplitudeApiKeyProduction", "amp-prod"},
-         {"amplitudeApiKeyDevelopment", "amp-dev"},
-         {"appsFlyerDevKey", "af-key"},
-         {"applicationIdentifier", "com.example.game"}}));
+    Engine::ScopedHostConfiguration configuration(
+        Engine::HostConfiguration({{"amplitudeApiKeyProduction", "amp-prod"},
+                                   {"amplitudeApiKeyDevelopment", "amp-dev"},
+                                   {"appsFlyerDevKey", "af-key"},
+                                   {"applicationIdentifier", "com.example.game"}}));
     Metrics();
     const auto amplitude = amplitude_.Calls();
     ASSERT_THAT(amplitude, SizeIs(3));
@@ -145,7 +145,8 @@ TEST_F(EventTaggerMetricsTest, TheAdaptersStartInOrderWithTheirKeysAndTheStoreId
     EXPECT_EQ(amplitude[1], (RecordedSdkCall{"SetLogging", {true}, {}}));
     const auto expectedKey = Application::ClientEnvironment::IsProdOrRC() ? "amp-prod" : "amp-dev";
     EXPECT_EQ(amplitude[2], (RecordedSdkCall{"Init", {Text(expectedKey)}, {}}));
-    EXPECT_EQ(appsFlyer_.Calls().front(), (Norvale::Testing::AppsFlyerSdkCall{"SetKey", {"af-key"}, {}}));
+    EXPECT_EQ(appsFlyer_.Calls().front(),
+              (Norvale::Testing::AppsFlyerSdkCall{"SetKey", {"af-key"}, {}}));
     EXPECT_THAT(appsFlyer_.Calls(),
                 Contains(Norvale::Testing::AppsFlyerSdkCall{"SetAppId", {"com.example.game"}, {}}));
 }
@@ -257,8 +258,8 @@ TEST_F(EventTaggerMetricsTest, WithoutAnAccountOnlyTheAccountsPropertiesAreMissi
     Metrics()->LogEvent("day_bonus_show", Nothing);
     EXPECT_THAT(amplitude_.Calls("SetUserId"), SizeIs(1)) << "with the properties only";
     EXPECT_EQ(std::get<std::string>(amplitude_.Calls("SetUserId")[0].Arguments[0]), "");
-    EXPECT_EQ(LastAmplitudeProperties(), (AnalyticsValues{{"days_since_join", Text("0")},
-                                                          {"coins_balance", Text("100")}}));
+    EXPECT_EQ(LastAmplitudeProperties(),
+              (AnalyticsValues{{"days_since_join", Text("0")}, {"coins_balance", Text("100")}}));
     EXPECT_TRUE(crashes_.Reporter().Calls().empty());
 }
 
@@ -290,8 +291,10 @@ TEST_F(EventTaggerMetricsTest, AFailingServiceIsLoggedAndTheOthersStillReceiveTh
     amplitude_.Sdk().FailWith("LogEvent", std::make_exception_ptr(std::runtime_error("offline")));
     braze_.Sdk().FailWith("ChangeUser", std::make_exception_ptr(std::runtime_error("no user")));
     std::vector<std::string> errors;
-    EXPECT_NO_THROW(errors = Norvale::Testing::ErrorsLoggedDuring(
-                        [&] { Metrics()->LogEvent(EventCategories::Monetization(), "buy_booster", Nothing); }));
+    EXPECT_NO_THROW(errors = Norvale::Testing::ErrorsLoggedDuring([&] {
+                        Metrics()->LogEvent(EventCategories::Monetization(), "buy_booster",
+                                            Nothing);
+                    }));
     EXPECT_THAT(BrazeEvents(), ElementsAre("mon_buy_booster"));
     EXPECT_THAT(AppsFlyerEvents(), ElementsAre("mon_buy_booster"));
     EXPECT_THAT(FirebaseEvents(), ElementsAre("mon_buy_booster"));

@@ -24,12 +24,14 @@ void VantaLocalInventoryRepository::Set(const Core::Domain::InventoryItems& item
 Core::Domain::InventoryItems VantaLocalInventoryRepository::Parse(std::string_view text) {
     Core::Domain::InventoryItems items;
     if (text.empty()) return items;
-    const auto tree = Json::ToTree(Json::ParseText(text, Json::RootKind::Object), Json::DateForm::Iso);
+    const auto tree =
+        Json::ToTree(Json::ParseText(text, Json::RootKind::Object), Json::DateForm::Iso);
     for (const auto& [item, amount] : tree.items()) {
-        const bool fits = amount.is_number_integer() &&
-                          (!amount.is_number_unsigned() ||
-                           amount.get<std::uint64_t>() <=
-                               static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
+        const bool fits =
+            amount.is_number_integer() &&
+            (!amount.is_number_unsigned() ||
+             amount.get<std::uint64_t>() <=
+                 static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
         if (!fits) {
             throw Json::JsonSerializationException("The stored amount of \"" + item +
                                                    "\" is not a whole number within 64 bits.");

@@ -68,20 +68,22 @@ TEST(AmplitudeTaggerTest, EventsRevenueAndUserGoToTheSdk) {
     const auto tagger = EventTagger::With({std::make_shared<AmplitudeTagger>("key")});
     tagger->TagEvent("gpy click-play", Properties{{"lives", "3"}, {"n", 2}});
     tagger->TagRevenueEvent(RevenueProperties::With("p", 1, 0.99, Nothing, Nothing));
-    tagger->TagRevenueEvent(RevenueProperties::With("p", 2, 1.99, ToMaybe(std::string("r")), Nothing));
+    tagger->TagRevenueEvent(
+        RevenueProperties::With("p", 2, 1.99, ToMaybe(std::string("r")), Nothing));
     tagger->TagRevenueEvent(
         RevenueProperties::With("p", 1, 2.0, ToMaybe(std::string("r")), ToMaybe(std::string("s"))));
     tagger->SetUserId("7");
 
     const auto calls = amplitude.Calls();
     ASSERT_EQ(calls.size(), 3u + 6u);
-    EXPECT_EQ(calls[3], (RecordedSdkCall{"LogEvent", {Text("gpy click-play")},
+    EXPECT_EQ(calls[3], (RecordedSdkCall{"LogEvent",
+                                         {Text("gpy click-play")},
                                          {{"lives", Text("3")}, {"n", std::int32_t{2}}}}));
     EXPECT_EQ(calls[4], (RecordedSdkCall{"LogRevenue", {Text("p"), std::int32_t{1}, 0.99}, {}}));
     EXPECT_EQ(calls[5], (RecordedSdkCall{"LogRevenue", {Text("p"), std::int32_t{2}, 1.99}, {}}));
-    EXPECT_EQ(calls[6], (RecordedSdkCall{"LogRevenue",
-                                         {Text("p"), std::int32_t{1}, 2.0, Text("r"), Text("s")},
-                                         {}}));
+    EXPECT_EQ(calls[6],
+              (RecordedSdkCall{
+                  "LogRevenue", {Text("p"), std::int32_t{1}, 2.0, Text("r"), Text("s")}, {}}));
     EXPECT_EQ(calls[7], (RecordedSdkCall{"SetUserId", {Text("7")}, {}}));
     EXPECT_EQ(calls[8], (RecordedSdkCall{"SetUserProperties", {}, {}}));
 }
@@ -94,16 +96,17 @@ TEST(BrazeTaggerTest, TheEmailIsTheUsersAndEveryOtherPropertyAnAttribute) {
                                          {"wide", std::int64_t{1} << 33},
                                          {"ratio", 0.5},
                                          {"vip", false}});
-    EXPECT_THAT(braze.Calls(),
-                ElementsAre(RecordedSdkCall{"ChangeUser", {Text("")}, {}},
-                            RecordedSdkCall{"SetUserEmail", {Text("r@guest")}, {}},
-                            RecordedSdkCall{"SetCustomUserAttribute",
-                                            {Text("coins_balance"), Text("120")}, {}},
-                            RecordedSdkCall{"SetCustomUserAttribute",
-                                            {Text("wide"), static_cast<std::int32_t>(std::int64_t{1} << 33)},
-                                            {}},
-                            RecordedSdkCall{"SetCustomUserAttribute", {Text("ratio"), 0.5f}, {}},
-                            RecordedSdkCall{"SetCustomUserAttribute", {Text("vip"), false}, {}}));
+    EXPECT_THAT(
+        braze.Calls(),
+        ElementsAre(
+            RecordedSdkCall{"ChangeUser", {Text("")}, {}},
+            RecordedSdkCall{"SetUserEmail", {Text("r@guest")}, {}},
+            RecordedSdkCall{"SetCustomUserAttribute", {Text("coins_balance"), Text("120")}, {}},
+            RecordedSdkCall{"SetCustomUserAttribute",
+                            {Text("wide"), static_cast<std::int32_t>(std::int64_t{1} << 33)},
+                            {}},
+            RecordedSdkCall{"SetCustomUserAttribute", {Text("ratio"), 0.5f}, {}},
+            RecordedSdkCall{"SetCustomUserAttribute", {Text("vip"), false}, {}}));
 }
 
 TEST(BrazeTaggerTest, PurchasesAreInDollarsWithADecimalPrice) {
@@ -111,18 +114,25 @@ TEST(BrazeTaggerTest, PurchasesAreInDollarsWithADecimalPrice) {
     const auto tagger = EventTagger::With({std::make_shared<BrazeTagger>()});
     tagger->TagEvent("mis_collect", Properties{{"day", "3"}});
     tagger->TagRevenueEvent(RevenueProperties::With("pack", 1, 4.99, Nothing, Nothing));
-    EXPECT_THAT(braze.Calls(),
-                ElementsAre(RecordedSdkCall{"LogCustomEvent", {Text("mis_collect")}, {{"day", Text("3")}}},
-                            RecordedSdkCall{"LogPurchase",
-                                            {Text("pack"), Text("USD"), Text("4.99"), std::int32_t{1}},
-                                            {}}));
+    EXPECT_THAT(
+        braze.Calls(),
+        ElementsAre(
+            RecordedSdkCall{"LogCustomEvent", {Text("mis_collect")}, {{"day", Text("3")}}},
+            RecordedSdkCall{
+                "LogPurchase", {Text("pack"), Text("USD"), Text("4.99"), std::int32_t{1}}, {}}));
 }
 
 TEST(BrazeTaggerTest, DecimalPricesAreExactPlainDigits) {
-    const std::vector<std::pair<double, std::string>> cases{
-        {0.99, "0.99"},   {2, "2"},         {0.1 + 0.2, "0.3"},     {1e-6, "0.000001"},
-        {1e15, "1000000000000000"}, {-1.5, "-1.5"}, {0, "0"}, {19.99, "19.99"}};
-    for (const auto& [price, text] : cases) EXPECT_EQ(BrazeTagger::DecimalPrice(price), text) << price;
+    const std::vector<std::pair<double, std::string>> cases{{0.99, "0.99"},
+                                                            {2, "2"},
+                                                            {0.1 + 0.2, "0.3"},
+                                                            {1e-6, "0.000001"},
+                                                            {1e15, "1000000000000000"},
+                                                            {-1.5, "-1.5"},
+                                                            {0, "0"},
+                                                            {19.99, "19.99"}};
+    for (const auto& [price, text] : cases)
+        EXPECT_EQ(BrazeTagger::DecimalPrice(price), text) << price;
     EXPECT_THROW(BrazeTagger::DecimalPrice(std::numeric_limits<double>::quiet_NaN()),
                  System::ArgumentOutOfRangeException);
     EXPECT_THROW(BrazeTagger::DecimalPrice(INFINITY), System::ArgumentOutOfRangeException);

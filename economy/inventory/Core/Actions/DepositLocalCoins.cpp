@@ -59,8 +59,7 @@ std::string DepositLocalCoins::LoggedAmount(std::int64_t amount) {
 
 void DepositLocalCoins::LogMovement(std::int64_t amount, const std::string& source) const {
     try {
-        const auto metrics =
-            Application::DependencyManager::Resolve<Metrics::MetricsService>();
+        const auto metrics = Application::DependencyManager::Resolve<Metrics::MetricsService>();
         metrics->LogEvent(Analytics::EventCategories::Economy(),
                           amount > 0 ? "coins_earned" : "coins_spent",
                           Functional::Maybe::ToMaybe(Metrics::MetricsProperties{
