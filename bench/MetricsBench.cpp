@@ -3,8 +3,9 @@
 //   MetricsLogEventUnchangedProperties: one event through Amplitude, Braze, AppsFlyer and Firebase
 //     (recording SDKs, cleared as they fill) with every user property already sent.
 //   SqliteStoreWrite: one SetString of the preferences store (the floor of a deposit).
-//   DepositWithStubbedGateway: one deposit without a source (store, refresh against a server
-//     stub, publish).
+//   SqliteStoreRead: one GetString of the same store.
+//   DepositWithStubbedGateway: one deposit without a source (read, store, refresh against a
+//     server stub, publish).
 
 #include "app/di/DependencyManager.h"
 #include "app/features/firebase/FirebaseInitialization.h"
@@ -84,9 +85,6 @@ void MetricsLogEventUnchangedProperties(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["frame_budget_percent"] =
-        benchmark::Counter(100.0 / 16.7e-3, benchmark::Counter::kIsIterationInvariantRate |
-                                                benchmark::Counter::kInvert);
 }
 BENCHMARK(MetricsLogEventUnchangedProperties)->Unit(benchmark::kMicrosecond);
 
@@ -100,6 +98,16 @@ void SqliteStoreWrite(benchmark::State& state) {
 }
 BENCHMARK(SqliteStoreWrite)->Unit(benchmark::kMicrosecond);
 
+void SqliteStoreRead(benchmark::State& state) {
+    Preferences preferences;
+    Application::VantaLocalStorage storage;
+    storage.SetString("user42/LocalInventory", "{\"coin\":150}");
+    for (auto _ : state) benchmark::DoNotOptimize(storage.GetString("user42/LocalInventory"));
+}
+BENCHMARK(SqliteStoreRead)->Unit(benchmark::kMicrosecond);
+
+// Argument 0: the server stub answers at once, so the refresh's merge (a second read of the
+// local store) runs inside the deposit; 1: the answer is still on its way, as a real one is.
 void DepositWithStubbedGateway(benchmark::State& state) {
     Host::ScopedFrameLoop host;
     Preferences preferences;
@@ -111,11 +119,13 @@ void DepositWithStubbedGateway(benchmark::State& state) {
         std::make_shared<Features::Inventory::Infrastructure::VantaLocalInventoryRepository>(
             std::make_shared<Application::VantaUserLocalStorage>(storage, account));
     auto bus = std::make_shared<Application::VantaApplicationEventBus>();
+    auto gateway = std::make_shared<Features::Inventory::Testing::ScriptedInventoryGateway>();
+    gateway->Pending = state.range(0) == 1;
     auto service = std::make_shared<Features::Inventory::Core::Services::UserInventoryService>(
-        std::make_shared<Features::Inventory::Testing::ScriptedInventoryGateway>(), local, bus);
+        gateway, local, bus);
     Features::Inventory::Core::Actions::DepositLocalCoins deposit(local, service, bus);
     for (auto _ : state) deposit.Execute(1, Nothing);
 }
-BENCHMARK(DepositWithStubbedGateway)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DepositWithStubbedGateway)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

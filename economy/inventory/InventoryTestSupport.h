@@ -19,9 +19,11 @@ namespace Norvale::Features::Inventory::Testing {
 class ScriptedInventoryGateway final : public Core::Services::InventoryGateway {
   public:
     // Each read answers {"right_answers": Boosters} at once, or ends without a value when
-    // Failing (as the reporting wrapper leaves a failed read).
+    // Failing (as the reporting wrapper leaves a failed read), or never when Pending (a request
+    // still on its way).
     std::int64_t Boosters = 3;
     bool Failing = false;
+    bool Pending = false;
     int Reads = 0;
 
     Reactive::Observable<Application::UserInventory> GetUserInventory() override {
@@ -33,6 +35,7 @@ class ScriptedInventoryGateway final : public Core::Services::InventoryGateway {
         return Reactive::Defer([this] {
             ++Reads;
             if (Failing) return Reactive::Empty<Core::Domain::InventoryItems>();
+            if (Pending) return Reactive::Never<Core::Domain::InventoryItems>();
             Core::Domain::InventoryItems items;
             items.Add(Core::Domain::Currency::Booster, Boosters);
             return Reactive::Return(items);
