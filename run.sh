@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(
-  g++-12 make cmake pkg-config ca-certificates openssl
+  g++-12 make cmake ninja-build ccache pkg-config ca-certificates openssl
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libboost1.81-dev libboost-url1.81-dev libsqlite3-dev libssl-dev libfmt-dev
 )
@@ -61,6 +61,12 @@ make_test_certificates() {
 # build PRESET: configures and builds one preset of CMakePresets.json.
 build() {
   export CXX="${CXX:-g++-12}"
+  # A tree configured for another generator (Makefiles, before the presets used Ninja) is
+  # configured afresh; what it built is built again.
+  local cache="build/$1/CMakeCache.txt"
+  if [ -f "$cache" ] && ! grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$cache"; then
+    rm -rf "build/$1/CMakeCache.txt" "build/$1/CMakeFiles"
+  fi
   cmake --preset "$1" >/dev/null
   cmake --build --preset "$1" -j"$(nproc)"
 }

@@ -16,6 +16,11 @@ if(NORVALE_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# Every test unit starts from one precompiled header per test executable: the test frameworks and
+# nlohmann-json. None of our own headers: they cost little to read (the standard headers they pull
+# in are in here already), and one in here would rebuild every test unit whenever it changed.
+set(NORVALE_TEST_PCH <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>)
+
 function(norvale_apply_flags target)
   target_compile_options(${target} PRIVATE ${NORVALE_WARNINGS} ${NORVALE_FLOAT_FLAGS})
 endfunction()
@@ -58,6 +63,7 @@ function(norvale_layer dir)
     target_link_libraries(${dir}_tests PRIVATE ${target} ${ARG_TEST_DEPENDS} GTest::gmock
                                                norvale_test_main)
     norvale_apply_flags(${dir}_tests)
+    target_precompile_headers(${dir}_tests PRIVATE ${NORVALE_TEST_PCH})
     # Exported symbols let the console log's stack traces name the program's own frames.
     set_target_properties(${dir}_tests PROPERTIES ENABLE_EXPORTS ON)
     gtest_discover_tests(${dir}_tests NO_PRETTY_VALUES PROPERTIES LABELS ${dir} DISCOVERY_TIMEOUT 60)

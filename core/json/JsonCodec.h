@@ -28,6 +28,8 @@
 #include "core/json/JsonValue.h"
 #include "core/maybe/Maybe.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cstdint>
 #include <map>

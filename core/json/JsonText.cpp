@@ -2,6 +2,8 @@
 
 #include "core/json/JsonExceptions.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>

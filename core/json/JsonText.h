@@ -8,7 +8,7 @@
 #include "core/json/IsoDateTime.h"
 #include "core/json/JsonValue.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <string>

@@ -1,5 +1,7 @@
 #include "core/logger/LoggerSettings.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Norvale::Logger::VantaDelivery {
 
 void to_json(nlohmann::json& json, const LoggerSettings& settings) {

@@ -5,7 +5,7 @@
 #include "core/logger/settings/LogFormatSettings.h"
 #include "core/logger/settings/SeveritySettings.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Norvale::Logger::VantaDelivery {
 

@@ -3,7 +3,7 @@
 #include "core/rx/RxMath.h"
 #include "core/rx/TimeFactory.h"
 #include "host/loop/ScopedFrameLoop.h"
-#include "platform_if/rx/TestRecorder.h"
+#include "testing/TestRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/rx/CreateObservable.h"
 #include "core/rx/ObservableExtensions.h"
 #include "core/rx/VantaRxExtensions.h"
-#include "platform_if/rx/TestRecorder.h"
+#include "testing/TestRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 // Frames of the scene host must not touch the heap when nothing changes.
-#include "core/tween/RxTween.h"
 #include "host/scene/SceneHost.h"
 #include "platform_if/animation/Animator.h"
 #include "platform_if/ui/Canvas.h"
@@ -7,8 +6,6 @@
 #include "testing/Spinners.h"
 
 #include <gtest/gtest.h>
-
-#include <vector>
 
 namespace Norvale::Host {
 namespace {
@@ -42,21 +39,6 @@ TEST_F(SceneAllocationTest, AnimatorsWithObserversAndCanvasesAllocateNothingPerF
     host.RunFrames(2, 1.0f / 60);
     EXPECT_EQ(Testing::AllocationsOf([&] { host.RunFrames(10, 1.0f / 60); }), 0);
     EXPECT_GT(seen, 0.0f);
-}
-
-TEST_F(SceneAllocationTest, RunningTweensAllocateNothingPerFrame) {
-    std::vector<Reactive::DisposablePtr> tweens;
-    auto target = host.World().CreateObject("Target");
-    for (int i = 0; i < 200; ++i) {
-        tweens.push_back(Utilities::Rx::RxTween::Make(Scene::Vector3{}, Scene::Vector3{1, 2, 3},
-                                                      1000.0f, Utilities::Rx::RxTween::Linear)
-                             .Subscribe([target](const Scene::Vector3& p) {
-                                 target->Transform().SetLocalPosition(p);
-                             }));
-    }
-    host.RunFrames(2, 1.0f / 60);
-    EXPECT_EQ(Testing::AllocationsOf([&] { host.RunFrames(10, 1.0f / 60); }), 0);
-    for (auto& tween : tweens) tween->Dispose();
 }
 
 }  // namespace

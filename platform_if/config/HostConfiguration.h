@@ -84,6 +84,8 @@ inline constexpr Setting AdsProxyHost{"adsProxyHost", "platform-proxy.norvale.ex
 // per-user default ($XDG_DATA_HOME/norvale).
 inline constexpr Setting CaBundle{"caBundle", ""};
 inline constexpr Setting DataDirectory{"dataDirectory", ""};
+// The largest HTTP response body the client takes in, in bytes.
+inline constexpr Setting MaxResponseBytes{"maxResponseBytes", "16777216"};
 // The preferences database; empty means "preferences.db" in the data directory.
 inline constexpr Setting PreferencesFile{"preferencesFile", ""};
 // Where the host's AppsFlyer SDK appends its journal of calls (JSON lines); empty: none.

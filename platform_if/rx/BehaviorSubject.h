@@ -2,10 +2,10 @@
 // A subject with a current value: a new observer receives it at once, then every later value.
 // After the end, a new observer receives only the end.
 
-#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Observable.h"
 #include "platform_if/rx/SubjectBase.h"
 
+#include <exception>
 #include <optional>
 
 namespace Reactive {

@@ -1,5 +1,5 @@
 #include "platform_if/rx/Rx.h"
-#include "platform_if/rx/TestRecorder.h"
+#include "testing/TestRecorder.h"
 
 #include <gtest/gtest.h>
 

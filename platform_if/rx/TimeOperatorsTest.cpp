@@ -1,6 +1,6 @@
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Rx.h"
-#include "platform_if/rx/TestRecorder.h"
+#include "testing/TestRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "testing/DeviceTestFixture.h"
 #include "toolkit/device/DefaultDeviceInformation.h"
 #include "toolkit/device/DeviceInformation.h"
-#include "toolkit/device/DeviceTestFixture.h"
 
 namespace Norvale::Platform::DeviceInfo {
 namespace {

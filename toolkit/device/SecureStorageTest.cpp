@@ -1,5 +1,5 @@
+#include "testing/DeviceTestFixture.h"
 #include "toolkit/device/AndroidSecureStorage.h"
-#include "toolkit/device/DeviceTestFixture.h"
 #include "toolkit/device/SecureStorage.h"
 
 namespace Norvale::Platform::Security {

@@ -1,5 +1,5 @@
+#include "testing/DeviceTestFixture.h"
 #include "testing/LoggedErrors.h"
-#include "toolkit/device/DeviceTestFixture.h"
 #include "toolkit/device/SecureStorageFactory.h"
 #include "toolkit/device/UniqueIdProvider.h"
 

@@ -1,11 +1,11 @@
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/ui/CanvasGroup.h"
+#include "testing/NavigatorTestSupport.h"
 #include "toolkit/navigator/DefaultNavigationTransition.h"
 #include "toolkit/navigator/DefaultOverlayTransition.h"
 #include "toolkit/navigator/EmptyOverlayTransition.h"
 #include "toolkit/navigator/EmptyTransition.h"
 #include "toolkit/navigator/Navigator.h"
-#include "toolkit/navigator/NavigatorTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -158,11 +158,8 @@ TEST_F(NavigatorTest, StartPushPopAndBackOnEmptyStack) {
 TEST_F(NavigatorTest, PushingAViewThatHasANavigatorFailsAndChangesNothing) {
     auto a = MakeView("A");
     auto b = MakeView("B");
-    auto navigator = Instant(a);
-    navigator->StartNavigation();
-    navigator->PushView(b);
+    auto navigator = StartInstant(a, {b});
     auto other = Instant(MakeView("Other"));
-    Take();
 
     const std::vector<std::function<void()>> attempts = {
         [&] { navigator->PushView(b); },
@@ -190,12 +187,7 @@ TEST_F(NavigatorTest, PopToRootDropsTheMiddleViewsAtOnceAndPopsTheTop) {
     auto b = MakeView("B");
     auto c = MakeView("C");
     auto d = MakeView("D");
-    auto navigator = Instant(a);
-    navigator->StartNavigation();
-    navigator->PushView(b);
-    navigator->PushView(c);
-    navigator->PushView(d);
-    Take();
+    auto navigator = StartInstant(a, {b, c, d});
 
     navigator->PopToRootView();
     EXPECT_THAT(Take(), ElementsAre("C.Disappear", "C.Unload", "B.Disappear", "B.Unload",
@@ -210,15 +202,9 @@ TEST_F(NavigatorTest, PopToRootDropsTheMiddleViewsAtOnceAndPopsTheTop) {
 
 TEST_F(NavigatorTest, PopToRootAnimatesOnlyTheFormerTop) {
     auto a = MakeView("A");
-    auto navigator = Held(a);
-    navigator->StartNavigation();
     auto b = MakeView("B");
     auto c = MakeView("C");
-    navigator->PushView(b);
-    steps->RunNext();
-    navigator->PushView(c);
-    steps->RunNext();
-    Take();
+    auto navigator = StartHeld(a, {b, c});
 
     navigator->PopToRootView();
     ASSERT_EQ(steps->steps.size(), 1u);
@@ -234,10 +220,7 @@ TEST_F(NavigatorTest, ReplaceSwapsTheTopAndUnloadsTheFormerOne) {
     auto a = MakeView("A");
     auto b = MakeView("B");
     auto c = MakeView("C");
-    auto navigator = Instant(a);
-    navigator->StartNavigation();
-    navigator->PushView(b);
-    Take();
+    auto navigator = StartInstant(a, {b});
 
     navigator->ReplaceView(c);
     EXPECT_THAT(Take(), ElementsAre("B.Disappear", "C.Load", "C.Appear", "B.Unload"));
@@ -251,11 +234,7 @@ TEST_F(NavigatorTest, RestartNavigationDropsEveryViewAndReplacesTheTop) {
     auto b = MakeView("B");
     auto c = MakeView("C");
     auto v = MakeView("V");
-    auto navigator = Instant(a);
-    navigator->StartNavigation();
-    navigator->PushView(b);
-    navigator->PushView(c);
-    Take();
+    auto navigator = StartInstant(a, {b, c});
 
     navigator->RestartNavigation(v);
     EXPECT_THAT(Take(), ElementsAre("B.Disappear", "B.Unload", "A.Disappear", "A.Unload",
@@ -266,15 +245,9 @@ TEST_F(NavigatorTest, RestartNavigationDropsEveryViewAndReplacesTheTop) {
 
 TEST_F(NavigatorTest, MakeCurrentViewRootDropsTheViewsUnderTheTopWithoutATransition) {
     auto a = MakeView("A");
-    auto navigator = Held(a);
-    navigator->StartNavigation();
     auto b = MakeView("B");
     auto c = MakeView("C");
-    navigator->PushView(b);
-    steps->RunNext();
-    navigator->PushView(c);
-    steps->RunNext();
-    Take();
+    auto navigator = StartHeld(a, {b, c});
 
     navigator->MakeCurrentViewRoot();
     EXPECT_THAT(Take(), ElementsAre("B.Disappear", "B.Unload", "A.Disappear", "A.Unload"));
@@ -287,9 +260,7 @@ TEST_F(NavigatorTest, OverlaysStayOverActiveViewsAndDismissalsReachTheViewUnder)
     auto a = MakeView("A");
     auto first = MakeView("First");
     auto second = MakeView("Second");
-    auto navigator = Instant(a);
-    navigator->StartNavigation();
-    Take();
+    auto navigator = StartInstant(a);
 
     navigator->PushOverlayView(first);
     EXPECT_THAT(Take(), ElementsAre("A.ShownOverlay", "First.Load", "First.Appear"));
@@ -313,10 +284,7 @@ TEST_F(NavigatorTest, SetStackUnloadsEveryViewAndLoadsTheNewStack) {
     auto b = MakeView("B");
     auto x = MakeView("X");
     auto y = MakeView("Y");
-    auto navigator = Instant(a);
-    navigator->StartNavigation();
-    navigator->PushView(b);
-    Take();
+    auto navigator = StartInstant(a, {b});
 
     navigator->SetStack(Norvale::ViewNavigator::Domain::NavigatorStack(Stack({x, y})));
     EXPECT_THAT(Take(), ElementsAre("B.Disappear", "B.Unload", "A.Disappear", "A.Unload", "X.Load",
@@ -427,9 +395,7 @@ INSTANTIATE_TEST_SUITE_P(AnimationsOffAndOn, NavigatorSessionTest, ::testing::Bo
 
 TEST_F(NavigatorTest, AnimatedPushRunsItsStepsWhenTheTransitionCallsThem) {
     auto a = MakeView("A");
-    auto navigator = Held(a);
-    navigator->StartNavigation();
-    Take();
+    auto navigator = StartHeld(a);
     auto b = MakeView("B");
     b->GameObject()->SetActive(false);
 
@@ -502,10 +468,8 @@ TEST_F(NavigatorTest, TheGivenTransitionWinsOverTheViewsOwnWhichWinsOverTheDefau
 
 TEST_F(NavigatorTest, OverlaysFadeTheBackgroundInWithTheirIdAndParent) {
     auto a = MakeView("A");
-    auto navigator = Held(a);
-    navigator->StartNavigation();
     auto o = MakeView("O");
-    Take();
+    auto navigator = StartHeld(a);
 
     navigator->PushOverlayView(o);
     EXPECT_THAT(steps->background,
@@ -660,11 +624,8 @@ TEST_F(NavigatorTest, PoppingTheRootOfAnInnerNavigatorPopsItsParent) {
 
 TEST_F(NavigatorTest, AsAViewTheNavigatorForwardsToItsCurrentViewAndUnloadsItself) {
     auto root = MakeView("Root");
-    auto navigator = Instant(root);
-    navigator->StartNavigation();
     auto b = MakeView("B");
-    navigator->PushView(b);
-    Take();
+    auto navigator = StartInstant(root, {b});
 
     navigator->DoShownOverlay();
     navigator->DoDismissedOverlay();

@@ -2,6 +2,8 @@
 
 #include "platform_if/scene/World.h"
 
+#include <nlohmann/json.hpp>
+
 #include <utility>
 
 void from_json(const nlohmann::json& json, ViewSetting& setting) {

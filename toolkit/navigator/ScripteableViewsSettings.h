@@ -7,7 +7,7 @@
 
 #include "toolkit/navigator/ViewSetting.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/ui/CanvasGroup.h"
-#include "toolkit/navigator/NavigatorTestSupport.h"
+#include "testing/NavigatorTestSupport.h"
 #include "toolkit/navigator/TabBar.h"
 
 #include <gmock/gmock.h>
@@ -35,8 +35,7 @@ class TabBarTest : public NavigatorFixture {
             return object;
         });
         root = MakeView("Root");
-        outer = Instant(root);
-        outer->StartNavigation();
+        outer = StartInstant(root);
     }
 
     std::shared_ptr<TabBar> MakeTabBar(std::vector<std::string> views, std::size_t buttons,
@@ -72,7 +71,6 @@ class TabBarTest : public NavigatorFixture {
 };
 
 TEST_F(TabBarTest, LoadingBuildsOneHiddenNavigatorPerTabAndShowsTheDefaultOne) {
-    Take();
     auto tabBar = ShownTabBar(1);
     EXPECT_THAT(Take(), ElementsAre("Root.Disappear", "TabA.Load", "TabB.Load", "TabC.Load",
                                     "TabB.Appear"));

@@ -1,5 +1,5 @@
 #include "platform_if/runtime/Exceptions.h"
-#include "toolkit/navigator/NavigatorTestSupport.h"
+#include "testing/NavigatorTestSupport.h"
 #include "toolkit/navigator/VantaView.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 // One entry of the view settings: a view id and the stored template (by its registered name) that
 // the game's view providers instantiate for it.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <utility>

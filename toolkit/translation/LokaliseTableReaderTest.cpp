@@ -1,5 +1,5 @@
+#include "testing/TableReaderTestSink.h"
 #include "toolkit/translation/LokaliseTableReader.h"
-#include "toolkit/translation/TableReaderTestSink.h"
 
 #include <gtest/gtest.h>
 

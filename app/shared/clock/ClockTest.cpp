@@ -4,8 +4,8 @@
 #include "app/shared/clock/HttpServerTimeGateway.h"
 #include "app/shared/clock/ServerClockService.h"
 #include "app/shared/clock/SynchronizeServerClock.h"
-#include "app/shared/gateways/GatewayTestSupport.h"
 #include "host/loop/ScopedFrameLoop.h"
+#include "testing/GatewayTestSupport.h"
 
 #include <gtest/gtest.h>
 

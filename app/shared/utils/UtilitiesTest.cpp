@@ -7,8 +7,8 @@
 #include "app/shared/utils/StringExtensions.h"
 #include "host/bridge/NativeClassRegistry.h"
 #include "host/loop/ScopedFrameLoop.h"
+#include "testing/DeviceTestFixture.h"
 #include "toolkit/device/DeviceInformation.h"
-#include "toolkit/device/DeviceTestFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,6 +2,8 @@
 #include "core/logger/settings/SeveritySettings.h"
 #include "core/logger/settings/TagSettings.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
 

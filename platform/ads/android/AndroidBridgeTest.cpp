@@ -1,11 +1,11 @@
 #include "host/bridge/NativeClassRegistry.h"
 #include "host/bridge/PlayerClass.h"
-#include "platform/ads/AdsTestSupport.h"
 #include "platform/ads/android/AndroidAdSpaceProvider.h"
 #include "platform/ads/android/AndroidAdapter.h"
 #include "platform/ads/config/HostSuppliers.h"
 #include "platform_if/bridge/NativeBridge.h"
 #include "platform_if/runtime/Exceptions.h"
+#include "testing/AdsTestSupport.h"
 #include "testing/LoggedErrors.h"
 
 #include <gmock/gmock.h>

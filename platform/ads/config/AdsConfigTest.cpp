@@ -1,5 +1,4 @@
 #include "core/json/JsonExceptions.h"
-#include "platform/ads/AdsTestSupport.h"
 #include "platform/ads/config/AdsConfig.h"
 #include "platform/ads/config/DefaultParts.h"
 #include "platform/ads/config/GetPackageVersionFromAdvertisingSettings.h"
@@ -9,6 +8,7 @@
 #include "platform/ads/tracking/StringHash.h"
 #include "platform_if/config/HostConfiguration.h"
 #include "platform_if/runtime/Exceptions.h"
+#include "testing/AdsTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,6 +5,8 @@
 #include "core/collections/OrderedDictionary.h"
 #include "core/json/JsonText.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 namespace Norvale::XAds::Scripts {

@@ -1,9 +1,9 @@
-#include "platform/ads/AdsTestSupport.h"
 #include "platform/ads/ios/iOSAdSpaceEventCallback.h"
 #include "platform/ads/ios/iOSAdSpaceProvider.h"
 #include "platform/ads/ios/iOSAdSpaces.h"
 #include "platform/ads/ios/iOSNativeFunctions.h"
 #include "platform_if/bridge/NativeBridgeException.h"
+#include "testing/AdsTestSupport.h"
 #include "testing/LoggedErrors.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,3 @@
-#include "platform/ads/AdsTestSupport.h"
 #include "platform/ads/service/AdSpaceProviderFactory.h"
 #include "platform/ads/service/XAdsService.h"
 #include "platform/ads/simulated/VantaAdSpaceProvider.h"
@@ -8,6 +7,7 @@
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Subject.h"
 #include "platform_if/scene/World.h"
+#include "testing/AdsTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

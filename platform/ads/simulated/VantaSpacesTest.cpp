@@ -1,10 +1,10 @@
-#include "platform/ads/AdsTestSupport.h"
 #include "platform/ads/simulated/VantaAdSpaceProvider.h"
 #include "platform/ads/simulated/VantaEmbeddedScreenView.h"
 #include "platform/ads/simulated/VantaFullScreenView.h"
 #include "platform_if/log/ConsoleLog.h"
 #include "platform_if/scene/GameObject.h"
 #include "platform_if/scene/World.h"
+#include "testing/AdsTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "host/loop/ScopedFrameLoop.h"
-#include "platform/ads/AdsTestSupport.h"
 #include "platform/ads/tracking/AdTrackerDecorator.h"
 #include "platform/ads/tracking/NormalizerUserIdSupplier.h"
 #include "platform/ads/tracking/StringHash.h"
 #include "platform_if/runtime/Exceptions.h"
+#include "testing/AdsTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

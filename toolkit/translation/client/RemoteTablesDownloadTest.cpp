@@ -3,8 +3,8 @@
 #include "platform_if/http/Http.h"
 #include "platform_if/log/ConsoleLog.h"
 #include "platform_if/resources/Resources.h"
+#include "testing/MemoryResourceStore.h"
 #include "testing/NetworkTestHost.h"
-#include "toolkit/translation/client/MemoryResourceStore.h"
 #include "toolkit/translation/client/TranslatorLoader.h"
 
 #include <gtest/gtest.h>

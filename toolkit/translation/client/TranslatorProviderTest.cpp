@@ -1,8 +1,8 @@
 #include "host/loop/ScopedFrameLoop.h"
 #include "platform_if/resources/Resources.h"
 #include "platform_if/runtime/Exceptions.h"
+#include "testing/MemoryResourceStore.h"
 #include "toolkit/translation/client/LanguageNotFoundException.h"
-#include "toolkit/translation/client/MemoryResourceStore.h"
 #include "toolkit/translation/client/TranslatorProvider.h"
 
 #include <gtest/gtest.h>

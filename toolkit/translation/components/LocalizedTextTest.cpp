@@ -2,7 +2,7 @@
 #include "platform_if/resources/Resources.h"
 #include "platform_if/scene/GameObject.h"
 #include "platform_if/scene/World.h"
-#include "toolkit/translation/client/MemoryResourceStore.h"
+#include "testing/MemoryResourceStore.h"
 #include "toolkit/translation/client/TranslatorProvider.h"
 #include "toolkit/translation/components/LocalizedText.h"
 #include "toolkit/translation/components/ParameterizedLocalizedText.h"

@@ -1,7 +1,7 @@
 #include "core/json/JsonExceptions.h"
 #include "platform_if/resources/Resources.h"
+#include "testing/MemoryResourceStore.h"
 #include "testing/NetworkTestHost.h"
-#include "toolkit/translation/client/MemoryResourceStore.h"
 #include "toolkit/translation/client/TranslatorProvider.h"
 #include "toolkit/translation/updater/PlatformTranslatorUpdater.h"
 #include "toolkit/translation/updater/TranslatorUpdaterErrors.h"

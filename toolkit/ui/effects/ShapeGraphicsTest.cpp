@@ -1,4 +1,4 @@
-#include "toolkit/ui/effects/EffectsTestSupport.h"
+#include "testing/EffectsTestSupport.h"
 #include "toolkit/ui/effects/Polygon.h"
 #include "toolkit/ui/effects/RisingSun.h"
 

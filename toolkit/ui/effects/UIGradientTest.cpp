@@ -1,5 +1,5 @@
 #include "platform_if/ui/Image.h"
-#include "toolkit/ui/effects/EffectsTestSupport.h"
+#include "testing/EffectsTestSupport.h"
 #include "toolkit/ui/effects/UIGradient.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "platform_if/ui/RawImage.h"
-#include "toolkit/ui/effects/EffectsTestSupport.h"
+#include "testing/EffectsTestSupport.h"
 #include "toolkit/ui/effects/Triangulator.h"
 #include "toolkit/ui/effects/UIMeshMask.h"
 

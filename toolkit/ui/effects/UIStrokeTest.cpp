@@ -1,5 +1,5 @@
 #include "platform_if/ui/Text.h"
-#include "toolkit/ui/effects/EffectsTestSupport.h"
+#include "testing/EffectsTestSupport.h"
 #include "toolkit/ui/effects/UIStroke.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #pragma once
-// For the tests of this directory: the host's native runtime over a temporary secure store, with
+// For the device tests: the host's native runtime over a temporary secure store, with
 // fixed system information, installed for one test.
 
 #include "host/bridge/NativeClassRegistry.h"

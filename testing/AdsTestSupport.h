@@ -9,7 +9,7 @@
 #include "platform/ads/service/XAdsService.h"
 #include "platform/ads/simulated/VantaAdTemplates.h"
 #include "platform_if/resources/Resources.h"
-#include "toolkit/translation/client/MemoryResourceStore.h"
+#include "testing/MemoryResourceStore.h"
 
 #include <map>
 #include <memory>

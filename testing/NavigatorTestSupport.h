@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -175,7 +176,30 @@ class NavigatorFixture : public ::testing::Test {
                     std::make_shared<HeldOverlayTransition>(steps, "default")))
             .Build();
     }
+    // Where most tests begin: a started navigator over `root` with `pushed` on top, every step
+    // run and the journal empty.
+    std::shared_ptr<Navigator> StartInstant(
+        const std::shared_ptr<TracedView>& root,
+        std::initializer_list<std::shared_ptr<TracedView>> pushed = {}) {
+        return Start(Instant(root), pushed);
+    }
+    std::shared_ptr<Navigator> StartHeld(
+        const std::shared_ptr<TracedView>& root,
+        std::initializer_list<std::shared_ptr<TracedView>> pushed = {}) {
+        return Start(Held(root), pushed);
+    }
     Journal Take() { return std::exchange(journal, {}); }
+
+    std::shared_ptr<Navigator> Start(std::shared_ptr<Navigator> navigator,
+                                     std::initializer_list<std::shared_ptr<TracedView>> pushed) {
+        navigator->StartNavigation();
+        for (const auto& view : pushed) {
+            navigator->PushView(view);
+            while (!steps->steps.empty()) steps->RunNext();
+        }
+        journal.clear();
+        return navigator;
+    }
 
     Host::ScopedSceneHost host;
     std::shared_ptr<UI::Canvas> canvas;

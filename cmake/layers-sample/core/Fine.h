@@ -1,0 +1,4 @@
+#pragma once
+#include "platform_if/Base.h"
+
+#include <vector>
