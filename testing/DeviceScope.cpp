@@ -9,8 +9,8 @@ DeviceScope::DeviceScope(std::string posixLocale, Engine::RuntimePlatform platfo
       reachability_(std::make_shared<Host::ReachabilitySwitch>()),
       reachabilityScope_(reachability_) {
     Host::NativeComponentSettings settings;
-    settings.SecureStore = Host::SecureStoreLocation{directory_.Path() / "data",
-                                                     directory_.Path() / "keys"};
+    settings.SecureStore =
+        Host::SecureStoreLocation{directory_.Path() / "data", directory_.Path() / "keys"};
     settings.MachineIdFile = directory_.Path() / "no-machine-id";
     settings.DeviceInfo.PosixLocale = [posixLocale] { return posixLocale; };
     settings.DeviceInfo.System = std::make_shared<FixedDevice>(platform);

@@ -116,8 +116,7 @@ bool RaceTestHost::RunUntil(const std::function<bool()>& done, std::chrono::mill
     return true;
 }
 
-void RaceTestHost::AdvanceTime(std::chrono::milliseconds duration,
-                               std::chrono::milliseconds step) {
+void RaceTestHost::AdvanceTime(std::chrono::milliseconds duration, std::chrono::milliseconds step) {
     while (duration.count() > 0) {
         const auto next = std::min(step, duration);
         Loop().RunFrames(1, next);

@@ -13,8 +13,8 @@
 
 #include "host/loop/ScopedFrameLoop.h"
 #include "host/websocket/BeastWebSockets.h"
-#include "platform_if/http/IHttpClient.h"
 #include "platform_if/config/HostConfiguration.h"
+#include "platform_if/http/IHttpClient.h"
 #include "platform_if/websocket/ClientWebSocket.h"
 #include "testing/TestBackend.h"
 

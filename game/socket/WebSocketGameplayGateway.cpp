@@ -1,5 +1,7 @@
 #include "game/socket/WebSocketGameplayGateway.h"
 
+#include "app/di/DependencyManager.h"
+#include "app/shared/clock/ServerClockService.h"
 #include "app/shared/gateways/NorvAgentProvider.h"
 #include "game/race/Infrastructure/ClientMessages.h"
 #include "platform_if/config/HostConfiguration.h"
@@ -37,14 +39,18 @@ std::function<void(const T&)> OrNothing(std::function<void(const T&)> callback) 
     return callback ? std::move(callback) : [](const T&) {};
 }
 
+std::int64_t ServerNowMillis() {
+    return Application::DependencyManager::Resolve<Application::ServerClockService>()
+        ->NowInServerTimeMillis();
+}
+
 }  // namespace
 
 WebSocketGameplayGateway::WebSocketGameplayGateway(
-    std::shared_ptr<Application::UserDetailsRepository> userDetailsRepository,
-    std::function<std::string()> socketEndpoint, std::function<std::int64_t()> serverNowMillis)
-    : userDetailsRepository_(std::move(userDetailsRepository)),
-      socketEndpoint_(std::move(socketEndpoint)),
-      serverNowMillis_(std::move(serverNowMillis)),
+    std::shared_ptr<Application::ServerEndpoints> serverEndpoints,
+    std::shared_ptr<Application::UserDetailsRepository> userDetailsRepository)
+    : serverEndpoints_(std::move(serverEndpoints)),
+      userDetailsRepository_(std::move(userDetailsRepository)),
       handlers_{[](const RoomStatusEvent&) {}, [](const CountdownEvent&) {},
                 [](const NewQuestionEvent&) {}, [](const GameStatusEvent&) {},
                 [](const SocketErrorEvent&) {}} {}
@@ -80,7 +86,7 @@ Reactive::TimePoint WebSocketGameplayGateway::Now() const {
 void WebSocketGameplayGateway::Connect() {
     const auto account = userDetailsRepository_->Get().Value();
     const std::string userId = account.UserId().ToString();
-    const std::string address = "wss://" + socketEndpoint_();
+    const std::string address = "wss://" + serverEndpoints_->GetKestrundSocketEndpoint();
 
     // A still-open earlier connection would otherwise race on beside the new one, reaching
     // these callbacks and keeping its watchdog.
@@ -100,7 +106,8 @@ void WebSocketGameplayGateway::Connect() {
         {"X-Accept-Version", "2"},
     };
 
-    webSocket_->OnConnect([](WebSocketWrapper&) { Engine::ConsoleLog::Info("[Websocket Connected]"); })
+    webSocket_
+        ->OnConnect([](WebSocketWrapper&) { Engine::ConsoleLog::Info("[Websocket Connected]"); })
         ->OnDisconnect([this](WebSocketWrapper&, std::exception_ptr reason) {
             Engine::ConsoleLog::Info("[Websocket Disconnected]");
             socketSubscriptions_->Clear();
@@ -130,15 +137,14 @@ void WebSocketGameplayGateway::OnText(const std::string& text) {
     if (IsBlank(text)) return;
     const auto message = ServerMessage::Deserialize(text);
     lastReceivedMessage_ = Now();
-    message.ToDomainObject(handlers_, serverNowMillis_);
+    message.ToDomainObject(handlers_, ServerNowMillis);
 }
 
 void WebSocketGameplayGateway::CheckTimeout() {
     if (Now() - lastReceivedMessage_ <= std::chrono::seconds(TimeoutSeconds)) return;
     if (!webSocket_) return;
     webSocket_->Disconnect(std::make_exception_ptr(System::Exception(
-        "Timeout. Didn't receive any message for " + std::to_string(TimeoutSeconds) +
-        " seconds")));
+        "Timeout. Didn't receive any message for " + std::to_string(TimeoutSeconds) + " seconds")));
 }
 
 void WebSocketGameplayGateway::AnswerQuestion(std::int64_t selectedAnswer,
@@ -152,8 +158,7 @@ void WebSocketGameplayGateway::RightAnswer(std::int64_t questionId) {
 
 void WebSocketGameplayGateway::Send(const std::string& text) {
     if (!webSocket_) {
-        onNonCriticalError_(
-            std::make_exception_ptr(System::Exception("Connection is not open.")));
+        onNonCriticalError_(std::make_exception_ptr(System::Exception("Connection is not open.")));
         return;
     }
     webSocket_->SendMessage(

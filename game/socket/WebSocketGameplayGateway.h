@@ -5,6 +5,8 @@
 // One gateway serves the whole application and makes a new wrapper for every Connect.
 
 #include "app/auth/UserDetailsRepository.h"
+#include "app/di/Constructors.h"
+#include "app/shared/gateways/ServerEndpoints.h"
 #include "game/race/Core/Services/GameplayGateway.h"
 #include "game/race/Infrastructure/ServerMessage.h"
 #include "game/socket/WebSocketWrapper.h"
@@ -22,11 +24,13 @@ class WebSocketGameplayGateway final : public Core::Services::GameplayGateway {
   public:
     static constexpr int TimeoutSeconds = 25;
 
-    // `socketEndpoint` gives the race socket host (no scheme) at each connect;
-    // `serverNowMillis` the server clock's now, read when a question arrives.
-    WebSocketGameplayGateway(std::shared_ptr<Application::UserDetailsRepository> userDetailsRepository,
-                             std::function<std::string()> socketEndpoint,
-                             std::function<std::int64_t()> serverNowMillis);
+    using Constructors = std::tuple<
+        Application::Ctor<Application::ServerEndpoints, Application::UserDetailsRepository>>;
+
+    // A question's time left is read from the registry's `ServerClockService` when it arrives.
+    WebSocketGameplayGateway(
+        std::shared_ptr<Application::ServerEndpoints> serverEndpoints,
+        std::shared_ptr<Application::UserDetailsRepository> userDetailsRepository);
     ~WebSocketGameplayGateway() override;
 
     void RegisterCallbacks(
@@ -50,9 +54,8 @@ class WebSocketGameplayGateway final : public Core::Services::GameplayGateway {
     void Send(const std::string& text);
     Reactive::TimePoint Now() const;
 
+    const std::shared_ptr<Application::ServerEndpoints> serverEndpoints_;
     const std::shared_ptr<Application::UserDetailsRepository> userDetailsRepository_;
-    const std::function<std::string()> socketEndpoint_;
-    const std::function<std::int64_t()> serverNowMillis_;
 
     ServerMessageHandlers handlers_;
     std::function<void(std::exception_ptr)> onDisconnect_ = [](std::exception_ptr) {};

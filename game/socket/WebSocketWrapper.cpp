@@ -1,8 +1,8 @@
 #include "game/socket/WebSocketWrapper.h"
 
 #include "game/socket/Utf8.h"
-#include "platform_if/rx/ApplicationQuit.h"
 #include "platform_if/runtime/Exceptions.h"
+#include "platform_if/rx/ApplicationQuit.h"
 #include "platform_if/time/IFrameLoop.h"
 #include "platform_if/websocket/WebSocketUri.h"
 

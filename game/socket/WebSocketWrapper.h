@@ -47,7 +47,8 @@ class WebSocketWrapper : public std::enable_shared_from_this<WebSocketWrapper> {
     // Without one, a failed connect is an unhandled error.
     Ptr OnConnectionError(std::function<void(std::exception_ptr, WebSocketWrapper&)> callback);
     Ptr OnMessage(std::function<void(const std::string&, WebSocketWrapper&)> callback);
-    Ptr OnMessage(std::function<void(const std::vector<std::uint8_t>&, WebSocketWrapper&)> callback);
+    Ptr OnMessage(
+        std::function<void(const std::vector<std::uint8_t>&, WebSocketWrapper&)> callback);
     // `reason` is null for a disconnect without one.
     Ptr OnDisconnect(std::function<void(WebSocketWrapper&, std::exception_ptr)> callback);
     Ptr OnNonCriticalError(std::function<void(WebSocketWrapper&, std::exception_ptr)> callback);

@@ -1,5 +1,4 @@
 #include "game/socket/WebSocketWrapper.h"
-
 #include "platform_if/rx/ApplicationQuit.h"
 #include "testing/RaceTestHost.h"
 
@@ -34,9 +33,8 @@ class WebSocketWrapperTest : public testing::Test {
             ->OnConnectionError([this](std::exception_ptr error, WebSocketWrapper&) {
                 connectionErrors.push_back(MessageOf(error));
             })
-            ->OnMessage([this](const std::string& text, WebSocketWrapper&) {
-                messages.push_back(text);
-            })
+            ->OnMessage(
+                [this](const std::string& text, WebSocketWrapper&) { messages.push_back(text); })
             ->OnDisconnect([this](WebSocketWrapper&, std::exception_ptr reason) {
                 disconnects.push_back(reason ? MessageOf(reason) : "<none>");
             })
@@ -64,7 +62,8 @@ class WebSocketWrapperTest : public testing::Test {
 
     Testing::RaceTestHost host;
     System::ScopedInstall<Reactive::AsyncSubject<Reactive::Unit>> quit{
-        Reactive::ApplicationQuitSlot(), std::make_shared<Reactive::AsyncSubject<Reactive::Unit>>()};
+        Reactive::ApplicationQuitSlot(),
+        std::make_shared<Reactive::AsyncSubject<Reactive::Unit>>()};
     int connected = 0;
     std::vector<std::string> connectionErrors;
     std::vector<std::string> messages;
@@ -102,8 +101,8 @@ TEST_F(WebSocketWrapperTest, SendsInFramesOf1024WithTheEndFlagOnlyOnTheLast) {
 
 TEST_F(WebSocketWrapperTest, HeadersGoInTheGivenOrder) {
     auto socket = Make(host.SocketHost());
-    socket->Connect({{"Cookie", "sid=abc"}, {"player-id", "42"}, {"tag", "T"}, {"Zeta", "z"},
-                     {"Alpha", "a"}});
+    socket->Connect(
+        {{"Cookie", "sid=abc"}, {"player-id", "42"}, {"tag", "T"}, {"Zeta", "z"}, {"Alpha", "a"}});
     ASSERT_TRUE(host.RunUntil([&] { return connected == 1; }));
     std::vector<std::string> names;
     const auto connections = host.Room().Connections();
@@ -195,7 +194,9 @@ TEST_F(WebSocketWrapperTest, AFailingHandlerIsNonCriticalAndListeningGoesOn) {
 
 TEST_F(WebSocketWrapperTest, ATextFrameThatIsNotUtf8ClosesTheConnection) {
     auto socket = Open();
-    host.Room().SendBytes("a\xff" "b");
+    host.Room().SendBytes(
+        "a\xff"
+        "b");
     ASSERT_TRUE(host.RunUntil([&] { return !disconnects.empty(); }));
     EXPECT_TRUE(messages.empty());
 }

@@ -8,6 +8,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
@@ -63,7 +64,9 @@ void CheckHeaderText(const std::string& text) {
 // completions waiting for the main thread.
 struct BeastWebSocketFactory::Network {
     explicit Network(BeastWebSocketSettings settings)
-        : settings(std::move(settings)), tls(asio::ssl::context::tls_client), work(io.get_executor()) {
+        : settings(std::move(settings)),
+          tls(asio::ssl::context::tls_client),
+          work(io.get_executor()) {
         tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                         asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
                         asio::ssl::context::no_tlsv1_1);
@@ -227,8 +230,7 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
         beast::error_code ignored;
         beast::get_lowest_layer(*stream_).socket().shutdown(tcp::socket::shutdown_both, ignored);
         beast::get_lowest_layer(*stream_).close();
-        // Its pending operations hold the stream weakly and end as aborted; its timers go with it.
-        stream_.reset();
+        if (pingTimer_) pingTimer_->cancel();
     }
 
     // Main thread: runs every completion that is due.
@@ -382,19 +384,20 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
         beast::get_lowest_layer(*stream_).expires_after(network_->settings.handshakeTimeout);
         resolver_.async_resolve(
             uri_.Host, std::to_string(uri_.Port),
-            [self = shared_from_this()](beast::error_code error, tcp::resolver::results_type found) {
+            [self = shared_from_this()](beast::error_code error,
+                                        tcp::resolver::results_type found) {
                 if (error) return self->FailConnect("Unable to resolve the host", error);
                 if (!self->stream_) return self->FinishConnect(Canceled());
                 beast::get_lowest_layer(*self->stream_)
-                    .async_connect(found, [self](beast::error_code connectError,
-                                                 const tcp::endpoint&) {
-                        if (connectError) {
-                            return self->FailConnect("Unable to connect to the remote server",
-                                                     connectError);
-                        }
-                        if (!self->stream_) return self->FinishConnect(Canceled());
-                        self->StartTls();
-                    });
+                    .async_connect(
+                        found, [self](beast::error_code connectError, const tcp::endpoint&) {
+                            if (connectError) {
+                                return self->FailConnect("Unable to connect to the remote server",
+                                                         connectError);
+                            }
+                            if (!self->stream_) return self->FinishConnect(Canceled());
+                            self->StartTls();
+                        });
             });
     }
 
@@ -412,11 +415,10 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
         beast::get_lowest_layer(*stream_).expires_never();
         websocket::stream_base::timeout timeout{};
         timeout.handshake_timeout = network_->settings.handshakeTimeout;
-        timeout.idle_timeout =
-            keepAlive_.count() > 0 ? std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                         keepAlive_ * 2)
-                                   : websocket::stream_base::none();
-        timeout.keep_alive_pings = keepAlive_.count() > 0;
+        // Keep-alive pings are ours (PingEvery): the stream's own idle timer would outlive a
+        // close and hold the network thread.
+        timeout.idle_timeout = websocket::stream_base::none();
+        timeout.keep_alive_pings = false;
         stream_->set_option(timeout);
         stream_->set_option(websocket::stream_base::decorator(
             [headers = headers_](websocket::request_type& request) {
@@ -427,19 +429,31 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
         const std::string host =
             (uri_.Host.find(':') != std::string::npos ? "[" + uri_.Host + "]" : uri_.Host) + ":" +
             std::to_string(uri_.Port);
-        stream_->async_handshake(host, uri_.Target,
-                                 [self = shared_from_this()](beast::error_code error) {
-                                     if (error) {
-                                         return self->FailConnect(
-                                             "The WebSocket handshake was refused", error);
-                                     }
-                                     if (self->aborted_ || !self->stream_) {
-                                         return self->FinishConnect(Canceled());
-                                     }
-                                     self->state_ = WebSocketState::Open;
-                                     self->FinishConnect(nullptr);
-                                     self->ReadNext();
-                                 });
+        stream_->async_handshake(
+            host, uri_.Target, [self = shared_from_this()](beast::error_code error) {
+                if (error) {
+                    return self->FailConnect("The WebSocket handshake was refused", error);
+                }
+                if (self->aborted_ || !self->stream_) {
+                    return self->FinishConnect(Canceled());
+                }
+                self->state_ = WebSocketState::Open;
+                self->FinishConnect(nullptr);
+                self->ReadNext();
+                self->PingEvery();
+            });
+    }
+
+    void PingEvery() {
+        if (keepAlive_.count() <= 0) return;
+        if (!pingTimer_) pingTimer_.emplace(network_->io);
+        pingTimer_->expires_after(keepAlive_);
+        pingTimer_->async_wait([self = shared_from_this()](beast::error_code error) {
+            if (error || self->aborted_ || !self->stream_ || !self->stream_->is_open()) return;
+            self->stream_->async_ping({}, [self](beast::error_code pingError) {
+                if (!pingError) self->PingEvery();
+            });
+        });
     }
 
     void FailConnect(const std::string& what, const beast::error_code& error) {
@@ -522,6 +536,7 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
     // Network thread only.
     tcp::resolver resolver_;
     std::optional<Stream> stream_;
+    std::optional<asio::steady_timer> pingTimer_;
     Engine::WebSocketUri uri_;
     // Written by the main thread before each send is posted, read by the network thread.
     std::vector<char> sendBuffer_;
@@ -551,13 +566,18 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
 }  // namespace
 
 void BeastWebSocketFactory::Network::Drain() {
-    {
-        std::lock_guard lock(readyMutex);
-        if (ready.empty()) return;
-        ready.swap(draining);
+    // A completion that starts the next operation on data already read ahead completes in the
+    // same frame, as an awaited task that finds its result ready does; the bound keeps one busy
+    // socket from holding the frame.
+    for (std::size_t round = 0; round < SlotCount; ++round) {
+        {
+            std::lock_guard lock(readyMutex);
+            if (ready.empty()) return;
+            ready.swap(draining);
+        }
+        for (const auto& socket : draining) socket->RunCompletions();
+        draining.clear();
     }
-    for (const auto& socket : draining) socket->RunCompletions();
-    draining.clear();
 }
 
 void BeastWebSocketFactory::Network::Stop() {

@@ -3,8 +3,8 @@
 namespace Reactive {
 
 System::ProcessSlot<AsyncSubject<Unit>>& ApplicationQuitSlot() {
-    static System::ProcessSlot<AsyncSubject<Unit>> slot(
-        "Reactive::ApplicationQuit", std::make_shared<AsyncSubject<Unit>>());
+    static System::ProcessSlot<AsyncSubject<Unit>> slot("Reactive::ApplicationQuit",
+                                                        std::make_shared<AsyncSubject<Unit>>());
     return slot;
 }
 

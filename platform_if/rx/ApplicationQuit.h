@@ -8,10 +8,10 @@
 //   System::ScopedInstall quit(Reactive::ApplicationQuitSlot(),
 //                              std::make_shared<Reactive::AsyncSubject<Reactive::Unit>>());
 
+#include "platform_if/runtime/ProcessSlot.h"
 #include "platform_if/rx/AsyncSubject.h"
 #include "platform_if/rx/Observable.h"
 #include "platform_if/rx/Unit.h"
-#include "platform_if/runtime/ProcessSlot.h"
 
 namespace Reactive {
 

@@ -1,8 +1,8 @@
 #include "platform_if/scene/World.h"
 
 #include "platform_if/runtime/Exceptions.h"
-#include "platform_if/rx/ApplicationQuit.h"
 #include "platform_if/runtime/TypeName.h"
+#include "platform_if/rx/ApplicationQuit.h"
 
 #include <algorithm>
 #include <cstdio>

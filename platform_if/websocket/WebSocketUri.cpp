@@ -31,8 +31,10 @@ WebSocketUri WebSocketUri::Parse(std::string_view text) {
     const auto slash = rest.find_first_of("/?");
     std::string_view authority = rest.substr(0, slash);
     if (slash != std::string_view::npos) {
-        uri.Target = std::string(rest.substr(slash));
-        if (uri.Target.front() == '?') uri.Target.insert(0, "/");
+        const std::string_view target = rest.substr(slash);
+        uri.Target.clear();
+        if (target.front() == '?') uri.Target.push_back('/');
+        uri.Target.append(target);
     }
     std::string_view portText;
     if (authority.starts_with('[')) {

@@ -1,5 +1,4 @@
 #include "app/shared/gateways/NorvAgentProvider.h"
-
 #include "platform_if/config/HostConfiguration.h"
 #include "testing/DeviceScope.h"
 

@@ -45,11 +45,10 @@ struct Codec<Application::User> {
     }
     static void Read(const JsonValue& json, Application::User& value, const ReadOptions& o) {
         auto record = Decode<Application::Detail::UserRecord>(json, o);
-        value = Application::User(Application::UserId(record.UserId),
-                                  record.SocialId.Select([](const std::string& id) {
-                                      return Application::SocialId(id);
-                                  }),
-                                  std::move(record.DisplayName));
+        value = Application::User(
+            Application::UserId(record.UserId),
+            record.SocialId.Select([](const std::string& id) { return Application::SocialId(id); }),
+            std::move(record.DisplayName));
     }
 };
 

@@ -34,9 +34,8 @@ std::string FromHex(const std::string& hex) {
 
 std::shared_ptr<RaceSession> Target(const json& body) {
     auto& room = RaceRoom::Instance();
-    RaceConnection* connection = body.contains("connection")
-                                     ? room.Find(body["connection"].get<long>())
-                                     : room.Latest();
+    RaceConnection* connection =
+        body.contains("connection") ? room.Find(body["connection"].get<long>()) : room.Latest();
     return connection != nullptr && connection->open ? connection->session.lock() : nullptr;
 }
 
@@ -71,26 +70,25 @@ const RouteRegistration send{
         });
     }};
 
-const RouteRegistration error{
-    "POST", "/race/control/error", [](const Request& request) {
-        return Command(request, [](RaceSession& session, const json& body) {
-            json message{{"connection_id", 77}, {"type", "ERROR"}};
-            if (body.contains("code")) message["data"] = {{"code", body["code"]}};
-            session.SendText(message.dump(), {});
-        });
-    }};
-
-const RouteRegistration close{"POST", "/race/control/close", [](const Request& request) {
-                                  return Command(request, [](RaceSession& session, const json&) {
-                                      session.SendClose();
-                                  });
+const RouteRegistration error{"POST", "/race/control/error", [](const Request& request) {
+                                  return Command(
+                                      request, [](RaceSession& session, const json& body) {
+                                          json message{{"connection_id", 77}, {"type", "ERROR"}};
+                                          if (body.contains("code"))
+                                              message["data"] = {{"code", body["code"]}};
+                                          session.SendText(message.dump(), {});
+                                      });
                               }};
 
-const RouteRegistration drop{"POST", "/race/control/drop", [](const Request& request) {
-                                 return Command(request, [](RaceSession& session, const json&) {
-                                     session.Drop();
-                                 });
-                             }};
+const RouteRegistration close{
+    "POST", "/race/control/close", [](const Request& request) {
+        return Command(request, [](RaceSession& session, const json&) { session.SendClose(); });
+    }};
+
+const RouteRegistration drop{
+    "POST", "/race/control/drop", [](const Request& request) {
+        return Command(request, [](RaceSession& session, const json&) { session.Drop(); });
+    }};
 
 const RouteRegistration connections{
     "GET", "/race/control/connections", [](const Request&) {
@@ -100,7 +98,8 @@ const RouteRegistration connections{
             for (const auto& [name, value] : connection.headers) headers.push_back({name, value});
             json frames = json::array();
             for (const auto& frame : connection.frames) {
-                frames.push_back({{"text", frame.text}, {"fin", frame.fin}, {"textFrame", frame.text_frame}});
+                frames.push_back(
+                    {{"text", frame.text}, {"fin", frame.fin}, {"textFrame", frame.text_frame}});
             }
             list.push_back({{"id", id},
                             {"headers", headers},

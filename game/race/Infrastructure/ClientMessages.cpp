@@ -3,6 +3,8 @@
 #include "core/json/JsonText.h"
 #include "game/race/Infrastructure/MessageType.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Norvale::Features::Gameplay::Infrastructure::ClientMessages {
 
 std::string AnswerQuestion(std::int64_t selectedAnswer, std::int64_t questionId) {

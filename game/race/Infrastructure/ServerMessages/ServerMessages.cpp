@@ -56,8 +56,9 @@ Events::CountdownEvent CountdownDTO::ToDomainEvent() const {
 
 float NewQuestionDTO::GetSecondsToAnswer(std::int64_t serverNowMillis) const {
     // Wrapping, as the server's 64-bit arithmetic would, rather than overflowing.
-    const auto left = static_cast<std::int64_t>(static_cast<std::uint64_t>(QuestionFinishServerMillis) -
-                                                static_cast<std::uint64_t>(serverNowMillis));
+    const auto left =
+        static_cast<std::int64_t>(static_cast<std::uint64_t>(QuestionFinishServerMillis) -
+                                  static_cast<std::uint64_t>(serverNowMillis));
     return static_cast<float>(left) / 1000.0f;
 }
 

@@ -24,7 +24,8 @@ GameEndedEvent::GameEndedEvent(Actions::GameResult gameResult, GameStatusEvent l
 
 Functional::Maybe::Maybe<Player> GameEndedEvent::FindPlayer(
     const Application::UserId& userId) const {
-    for (const auto* players : {&LastGameStatus.EliminatedPlayers, &LastGameStatus.RemainingPlayers}) {
+    for (const auto* players :
+         {&LastGameStatus.EliminatedPlayers, &LastGameStatus.RemainingPlayers}) {
         for (const auto& player : *players) {
             if (player.User.UserId() == userId) return Functional::Maybe::ToMaybe(player);
         }
