@@ -1,11 +1,13 @@
 #include "app/startup/Context.h"
 
 #include "app/di/DependencyManager.h"
+#include "app/errors/ErrorHandlerModule.h"
+#include "app/features/firebase/FirebaseInitialization.h"
+#include "app/screens/splash/SplashRestartViewFactory.h"
 #include "app/screens/splash/SplashScreenProvider.h"
 #include "app/shared/SharedModule.h"
 #include "app/shared/bus/ApplicationEvents.h"
 #include "app/shared/bus/VantaApplicationEventBus.h"
-#include "app/startup/GameModules.h"
 #include "core/maybe/Maybe.h"
 #include "platform_if/device/SystemInfo.h"
 #include "platform_if/input/Input.h"
@@ -43,12 +45,11 @@ std::string Context::GetGameLanguage() {
 void Context::Awake() {
     Platform::CurrentFrameLoop().Time().SetTargetFrameRate(TargetFrameRate);
     Engine::Input::SetMultiTouchEnabled(false);
+    Features::Firebase::FirebaseInitialization::Initialize();
     InitializeDebugUtilities();
     InitializeSharedDependencies();
 
-    auto modules = CreateGameModules();
-    for (const auto& module : modules) module->Initialize();
-    modules.clear();
+    for (const auto& module : modules.CreateModules()) module->Initialize();
 
     DependencyManager::Resolve<Navigator>()->StartNavigation();
     ActivateAfterFirstAuthentication();
@@ -86,24 +87,26 @@ void Context::InitializeSharedDependencies() {
     DependencyManager::Register<ApplicationEventBus, VantaApplicationEventBus>();
     DependencyManager::RegisterInstance<Navigator>(navigator);
 
-    VantaTranslationClient::TranslatorProvider::InitTranslator(GetGameLanguage(),
-                                                               TranslatorConfiguration);
+    VantaTranslationClient::TranslatorProvider::InitTranslator(GetGameLanguage());
     DependencyManager::RegisterInstance<Translation::Translator>(
         VantaTranslationClient::TranslatorProvider::GetTranslator());
 
+    Errors::ErrorHandlerModule().Initialize();
+    DependencyManager::Register<Errors::RestartViewFactory,
+                                Features::Splash::SplashRestartViewFactory>();
     SharedModule().Initialize();
 }
 
 void Context::ActivateAfterFirstAuthentication() {
-    authenticated_ = DependencyManager::Resolve<ApplicationEventBus>()
-                         ->Get<Functional::Maybe::Maybe<AuthenticatedEvent>>(
-                             AuthenticatedEvent::Topic)
-                         .Take(1)
-                         .Subscribe([this](const auto&) {
-                             for (const auto& object : activeAfterInitialization) {
-                                 if (Scene::IsAlive(object)) object->SetActive(true);
-                             }
-                         });
+    authenticated_ =
+        DependencyManager::Resolve<ApplicationEventBus>()
+            ->Get<Functional::Maybe::Maybe<AuthenticatedEvent>>(AuthenticatedEvent::Topic)
+            .Take(1)
+            .Subscribe([this](const auto&) {
+                for (const auto& object : activeAfterInitialization) {
+                    if (Scene::IsAlive(object)) object->SetActive(true);
+                }
+            });
 }
 
 }  // namespace Norvale::Application

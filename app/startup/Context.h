@@ -8,6 +8,7 @@
 // Everything runs inside the component's creation (Awake), on the main thread. A failure stops
 // the remaining steps and reaches the scene host's error sink, which logs it.
 
+#include "app/startup/GameModules.h"
 #include "platform_if/rx/Disposable.h"
 #include "platform_if/scene/Camera.h"
 #include "platform_if/scene/Component.h"
@@ -28,11 +29,12 @@ class Context : public Scene::Component {
     static constexpr int ReferenceWidth = 1152;
     static constexpr int ReferenceHeight = 2048;
     static constexpr const char* ViewsSortingLayer = "GameUI";
-    static constexpr const char* TranslatorConfiguration = "Translator/config";
 
     // Set in the scene before the component wakes.
     std::shared_ptr<Scene::Camera> canvasCamera;
     std::vector<std::shared_ptr<Scene::GameObject>> activeAfterInitialization;
+    // The modules this build has; created and initialised in their fixed order.
+    GameModuleCatalog modules;
 
     // The game language of the device's system language: Catalan and Spanish "es", French "fr",
     // German "de", Italian "it", Portuguese "pt", anything else "en".

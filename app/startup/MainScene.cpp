@@ -5,30 +5,15 @@
 #include "app/features/events/EventsTemplates.h"
 #include "app/screens/home/HomeTemplates.h"
 #include "app/screens/splash/SplashTemplates.h"
-#include "app/shared/SharedModule.h"
-#include "app/shared/ui/loader/SpinnerLoaderView.h"
+#include "app/shared/ui/SharedUITemplates.h"
 #include "app/startup/Context.h"
 #include "platform_if/audio/AudioClips.h"
-#include "platform_if/ui/Canvas.h"
-#include "platform_if/ui/CanvasGroup.h"
-#include "platform_if/ui/Image.h"
 #include "toolkit/console/UIConsoleTemplates.h"
 
 namespace Norvale::Application {
 namespace {
 
-std::shared_ptr<Scene::GameObject> BuildSpinner(Scene::World& world) {
-    auto root = world.CreateUIObject(SharedModule::SpinnerViewId);
-    root->AddComponent<UI::Canvas>();
-    root->AddComponent<UI::CanvasGroup>();
-    auto wheel = world.CreateUIObject("Spinner");
-    wheel->Transform().SetParent(&root->Transform(), false);
-    wheel->AddComponent<UI::Image>()->SetSprite("spinner");
-    root->AddComponent<SharedUI::SpinnerLoaderView>();
-    return root;
-}
-
-void BuildMainScene(Scene::World& world) {
+void BuildMainScene(Scene::World& world, const GameModuleCatalog& modules) {
     auto camera = world.CreateObject("Main Camera")->AddComponent<Scene::Camera>();
 
     auto music = world.CreateObject("MusicPlayer")->AddComponent<Features::Shared::MusicPlayer>();
@@ -37,6 +22,7 @@ void BuildMainScene(Scene::World& world) {
 
     auto context = world.CreateObject("Context")->AddComponent<Context>();
     context->canvasCamera = camera;
+    context->modules = modules;
 
     // After the start-up component, whose modules register the effects channel it resolves.
     world.CreateObject("SoundFx")->AddComponent<Features::Shared::SoundSfxPlayer>();
@@ -44,13 +30,15 @@ void BuildMainScene(Scene::World& world) {
 
 }  // namespace
 
-void RegisterMainScene(Scene::World& world) {
+void RegisterMainScene(Scene::World& world, GameModuleCatalog modules) {
     Utilities::VantaDelivery::UIConsole::RegisterUIConsoleTemplates(world);
-    world.RegisterTemplate(SharedModule::SpinnerViewId, BuildSpinner);
+    SharedUI::RegisterSharedUITemplates(world);
     Features::Splash::RegisterSplashTemplates(world);
     Features::Home::RegisterHomeTemplates(world);
     Features::Events::RegisterEventsTemplates(world);
-    world.RegisterScene(MainSceneName, BuildMainScene);
+    world.RegisterScene(MainSceneName, [modules = std::move(modules)](Scene::World& scene) {
+        BuildMainScene(scene, modules);
+    });
 }
 
 }  // namespace Norvale::Application

@@ -3,9 +3,12 @@
 // camera, the music player, the start-up component (which starts the client) and the scene's
 // effect player.
 //
-//   RegisterMainScene(world);
+//   GameModuleCatalog modules;
+//   AddAllGameModules(modules);
+//   RegisterMainScene(world, modules);
 //   world.LoadScene(MainSceneName);   // again later: the client starts afresh
 
+#include "app/startup/GameModules.h"
 #include "platform_if/scene/World.h"
 
 namespace Norvale::Application {
@@ -14,6 +17,7 @@ inline constexpr const char* MainSceneName = "Scenes/main";
 inline constexpr const char* DashboardMusicClip = "Audio/Clips/theme";
 inline constexpr const char* GameMusicClip = "Audio/Clips/race";
 
-void RegisterMainScene(Scene::World& world);
+// The scene's start-up component initialises `modules`.
+void RegisterMainScene(Scene::World& world, GameModuleCatalog modules);
 
 }  // namespace Norvale::Application

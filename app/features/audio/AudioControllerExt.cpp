@@ -5,8 +5,8 @@ namespace Norvale::Features::Audio {
 using Norvale::Audio::AudioClips::AudioClipRequest;
 
 AudioControllerExt::AudioControllerExt(
-    std::shared_ptr<Norvale::Audio::Controllers::IAudioController> audioController,
-    std::string id, std::shared_ptr<Application::LocalStorage> localStorage)
+    std::shared_ptr<Norvale::Audio::Controllers::IAudioController> audioController, std::string id,
+    std::shared_ptr<Application::LocalStorage> localStorage)
     : audioController_(std::move(audioController)),
       id_(std::move(id)),
       localStorage_(std::move(localStorage)) {}

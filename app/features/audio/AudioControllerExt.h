@@ -16,14 +16,16 @@ namespace Norvale::Features::Audio {
 
 class AudioControllerExt : public SoundFxController, public MusicController {
   public:
-    AudioControllerExt(std::shared_ptr<Norvale::Audio::Controllers::IAudioController> audioController,
-                       std::string id, std::shared_ptr<Application::LocalStorage> localStorage);
+    AudioControllerExt(
+        std::shared_ptr<Norvale::Audio::Controllers::IAudioController> audioController,
+        std::string id, std::shared_ptr<Application::LocalStorage> localStorage);
 
-    void Initialize(const Norvale::Audio::Controllers::AudioControllerSettings& audioControllerSettings,
-                    std::shared_ptr<Norvale::Audio::AudioClipLoaders::IAudioClipLoaderService>
-                        audioClipLoaderService,
-                    std::shared_ptr<Norvale::Audio::Repositories::IAudioClipsRepository>
-                        audioClipsRepository) override;
+    void Initialize(
+        const Norvale::Audio::Controllers::AudioControllerSettings& audioControllerSettings,
+        std::shared_ptr<Norvale::Audio::AudioClipLoaders::IAudioClipLoaderService>
+            audioClipLoaderService,
+        std::shared_ptr<Norvale::Audio::Repositories::IAudioClipsRepository> audioClipsRepository)
+        override;
     Functional::Maybe::Maybe<std::shared_ptr<Sound::AudioSource>> Play(
         const Norvale::Audio::AudioClips::AudioClipRequest& audioClipRequest) override;
     void Pause() override;

@@ -7,8 +7,9 @@
 namespace Norvale::Features::Audio {
 namespace {
 
-std::shared_ptr<AudioControllerExt> Channel(const std::string& settingsPath, const std::string& id,
-                                            const std::shared_ptr<Application::LocalStorage>& storage) {
+std::shared_ptr<AudioControllerExt> Channel(
+    const std::string& settingsPath, const std::string& id,
+    const std::shared_ptr<Application::LocalStorage>& storage) {
     auto controller = std::make_shared<AudioControllerExt>(
         Norvale::Audio::Factories::VantaAudioControllerFactory().Create(settingsPath), id, storage);
     if (controller->IsMuted()) controller->Mute();

@@ -19,8 +19,10 @@ void HomeScreenPresenter::OnEnabled() {
     disposables_->Add(eventBus_->Get(Application::StartGameEvent::Topic).Subscribe([this](auto&&) {
         homeScreen_.HideTabBar();
     }));
-    disposables_->Add(eventBus_->Get(Application::ReturnToHomeEvent::Topic)
-                          .Subscribe([this](auto&&) { homeScreen_.ShowTabBar(); }));
+    disposables_->Add(
+        eventBus_->Get(Application::ReturnToHomeEvent::Topic).Subscribe([this](auto&&) {
+            homeScreen_.ShowTabBar();
+        }));
 }
 
 }  // namespace Norvale::Features::Home

@@ -11,7 +11,8 @@ namespace {
 
 TabBarConfiguration LoadTabs(const std::string& asset) {
     auto tabs = Engine::Resources::Load<TabBarConfiguration>(asset);
-    if (!tabs) throw System::InvalidOperationException("No tab bar configuration \"" + asset + "\".");
+    if (!tabs)
+        throw System::InvalidOperationException("No tab bar configuration \"" + asset + "\".");
     return std::move(*tabs);
 }
 

@@ -16,7 +16,10 @@ void Presenter(SplashScreen& screen) {
     auto presenter = std::make_shared<SplashScreenPresenter>(
         screen, DependencyManager::Resolve<Authenticate>(),
         DependencyManager::Resolve<Application::SynchronizeServerClock>(),
-        DependencyManager::Resolve<Application::ApplicationEventBus>());
+        DependencyManager::Resolve<FeatureChecker::Domain::FeatureService>(),
+        DependencyManager::Resolve<FeatureChecker::Domain::ABTestingService>(),
+        DependencyManager::Resolve<Application::ApplicationEventBus>(),
+        DependencyManager::Resolve<Application::Errors::ErrorReporter>());
     screen.OnShow().AddListener([presenter] { presenter->Present(); });
     screen.OnHide().AddListener([presenter] { presenter->Dispose(); });
 }

@@ -3,6 +3,8 @@
 #include "core/json/JsonExceptions.h"
 #include "core/json/JsonText.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <limits>
 #include <utility>
