@@ -15,7 +15,7 @@
 #include "economy/inventory/Core/Actions/DepositLocalCoins.h"
 #include "economy/inventory/Core/Services/UserInventoryService.h"
 #include "economy/inventory/Infrastructure/VantaLocalInventoryRepository.h"
-#include "economy/inventory/InventoryTestSupport.h"
+#include "testing/InventoryTestSupport.h"
 #include "host/loop/ScopedFrameLoop.h"
 #include "host/prefs/SqlitePreferences.h"
 #include "progression/metrics/EventTaggerMetrics.h"

@@ -1,6 +1,6 @@
 #include "app/features/FeatureTestSupport.h"
 #include "app/features/HttpABTestingGateway.h"
-#include "app/shared/gateways/GatewayTestSupport.h"
+#include "testing/GatewayTestSupport.h"
 #include "app/shared/gateways/NorvAgentProvider.h"
 #include "testing/DeviceScope.h"
 #include "testing/ScriptedRoute.h"

@@ -1,5 +1,5 @@
 #include "app/shared/bus/VantaApplicationEventBus.h"
-#include "app/shared/gateways/GatewayTestSupport.h"
+#include "testing/GatewayTestSupport.h"
 #include "app/shared/storage/VantaUserLocalStorage.h"
 #include "economy/inventory/Core/Actions/CoinActions.h"
 #include "economy/inventory/Core/Actions/GetInventory.h"

@@ -1,7 +1,7 @@
 #include "app/shared/bus/VantaApplicationEventBus.h"
 #include "economy/inventory/Core/Actions/GetInventory.h"
 #include "economy/inventory/Core/Services/UserInventoryService.h"
-#include "economy/inventory/InventoryTestSupport.h"
+#include "testing/InventoryTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

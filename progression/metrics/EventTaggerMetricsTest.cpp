@@ -3,7 +3,7 @@
 #include "app/shared/bus/VantaApplicationEventBus.h"
 #include "app/shared/storage/VantaLocalStorage.h"
 #include "app/shared/values/ClientEnvironment.h"
-#include "economy/inventory/InventoryTestSupport.h"
+#include "testing/InventoryTestSupport.h"
 #include "host/loop/ScopedFrameLoop.h"
 #include "host/prefs/SqlitePreferences.h"
 #include "platform_if/config/HostConfiguration.h"
