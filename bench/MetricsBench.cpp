@@ -15,12 +15,12 @@
 #include "economy/inventory/Core/Actions/DepositLocalCoins.h"
 #include "economy/inventory/Core/Services/UserInventoryService.h"
 #include "economy/inventory/Infrastructure/VantaLocalInventoryRepository.h"
-#include "testing/InventoryTestSupport.h"
 #include "host/loop/ScopedFrameLoop.h"
 #include "host/prefs/SqlitePreferences.h"
 #include "progression/metrics/EventTaggerMetrics.h"
 #include "testing/AnalyticsSdkRecordings.h"
 #include "testing/AppsFlyerRecording.h"
+#include "testing/InventoryTestSupport.h"
 #include "testing/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>

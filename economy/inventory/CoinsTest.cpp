@@ -9,9 +9,9 @@
 #include "economy/inventory/Core/Domain/InventoryExceptions.h"
 #include "economy/inventory/Core/Services/CoinsRewardsService.h"
 #include "economy/inventory/Infrastructure/VantaLocalInventoryRepository.h"
-#include "testing/InventoryTestSupport.h"
 #include "game/race/Core/Domain/Events/GameEndedEvent.h"
 #include "host/prefs/SqlitePreferences.h"
+#include "testing/InventoryTestSupport.h"
 #include "testing/LoggedErrors.h"
 #include "testing/TemporaryDirectory.h"
 

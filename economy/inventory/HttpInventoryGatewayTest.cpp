@@ -1,11 +1,11 @@
 #include "app/shared/bus/VantaApplicationEventBus.h"
-#include "testing/GatewayTestSupport.h"
 #include "app/shared/storage/VantaUserLocalStorage.h"
 #include "economy/inventory/Core/Actions/CoinActions.h"
 #include "economy/inventory/Core/Actions/GetInventory.h"
 #include "economy/inventory/Core/Services/CoinsRewardsService.h"
 #include "economy/inventory/Infrastructure/HttpInventoryGateway.h"
 #include "economy/inventory/InventoryModule.h"
+#include "testing/GatewayTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
