@@ -81,7 +81,7 @@ run_demo() {
   mkdir -m 700 "$work/data"
   build/ci/apps/test-backend --certs "$CERT_DIR" >"$work/backend.out" 2>"$work/backend.err" &
   backend_pid=$!
-  trap 'kill $backend_pid $client_pid 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+  trap 'kill $backend_pid $client_pid 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
   until port="$(sed -n 's/^ports https=\([0-9]*\).*/\1/p' "$work/backend.out")" && [ -n "$port" ]; do
     kill -0 "$backend_pid" 2>/dev/null || { cat "$work/backend.err" >&2; exit 1; }
     sleep 0.1

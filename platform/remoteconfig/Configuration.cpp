@@ -18,11 +18,19 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase) {
     return true;
 }
 
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view whiteSpace = " \t\n\v\f\r";
-    const auto first = text.find_first_not_of(whiteSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(whiteSpace) - first + 1);
+// A number read, or the failure of its kind: "an int" for the format, "an Int32" for the range.
+template <class T>
+T Checked(const CultureNumbers::ParseResult<T>& result, const std::string& key, const char* kind,
+          const char* typeName) {
+    if (result.Status == ParseStatus::Overflow) {
+        throw System::OverflowException(
+            std::string("Value was either too large or too small for ") + typeName + ".");
+    }
+    if (result.Status == ParseStatus::BadFormat) {
+        throw Errors::BadConfigurationParseException("Configuration with key [" + key +
+                                                     "] is not " + kind);
+    }
+    return result.Value;
 }
 
 }  // namespace
@@ -31,44 +39,25 @@ Configuration::Configuration(std::string key, std::string value)
     : key_(std::move(key)), value_(std::move(value)) {}
 
 bool Configuration::AsBool() const {
-    const auto text = Trimmed(value_);
+    const auto text = CultureNumbers::TrimWhiteSpace(value_);
     if (EqualsIgnoringCase(text, "true")) return true;
     if (EqualsIgnoringCase(text, "false")) return false;
-    ThrowNotA("a bool");
+    throw Errors::BadConfigurationParseException("Configuration with key [" + key_ +
+                                                 "] is not a bool");
 }
 
 std::int32_t Configuration::AsInt() const {
-    const auto result = CultureNumbers::ParseInt32(value_);
-    if (result.Status == ParseStatus::Overflow) {
-        throw System::OverflowException("Value was either too large or too small for an Int32.");
-    }
-    if (result.Status == ParseStatus::BadFormat) ThrowNotA("an int");
-    return result.Value;
+    return Checked(CultureNumbers::ParseInt32(value_), key_, "an int", "an Int32");
 }
 
 float Configuration::AsFloat() const {
-    const auto result =
-        CultureNumbers::ParseSingle(value_, Engine::NumberFormatInfo::CurrentCulture());
-    if (result.Status == ParseStatus::Overflow) {
-        throw System::OverflowException("Value was either too large or too small for a Single.");
-    }
-    if (result.Status == ParseStatus::BadFormat) ThrowNotA("a float");
-    return result.Value;
+    return Checked(CultureNumbers::ParseSingle(value_, Engine::NumberFormatInfo::CurrentCulture()),
+                   key_, "a float", "a Single");
 }
 
 double Configuration::AsDouble() const {
-    const auto result =
-        CultureNumbers::ParseDouble(value_, Engine::NumberFormatInfo::CurrentCulture());
-    if (result.Status == ParseStatus::Overflow) {
-        throw System::OverflowException("Value was either too large or too small for a Double.");
-    }
-    if (result.Status == ParseStatus::BadFormat) ThrowNotA("a double");
-    return result.Value;
-}
-
-void Configuration::ThrowNotA(const char* kind) const {
-    throw Errors::BadConfigurationParseException("Configuration with key [" + key_ + "] is not " +
-                                                 kind);
+    return Checked(CultureNumbers::ParseDouble(value_, Engine::NumberFormatInfo::CurrentCulture()),
+                   key_, "a double", "a Double");
 }
 
 }  // namespace Norvale::Platform::RemoteConfigurations::Domain

@@ -31,8 +31,6 @@ class Configuration {
     bool operator==(const Configuration&) const = default;
 
   private:
-    [[noreturn]] void ThrowNotA(const char* kind) const;
-
     std::string key_;
     std::string value_;
 };

@@ -3,7 +3,6 @@
 #include "platform_if/runtime/Object.h"
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <system_error>
 
@@ -16,12 +15,6 @@ bool IsWhiteSpace(char c) {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 // Consumes `symbol` at the start of `text`. A no-break space in the symbol also matches a plain
@@ -49,7 +42,7 @@ struct Normalized {
 };
 
 bool Normalize(std::string_view text, const Engine::NumberFormatInfo& format, Normalized& out) {
-    text = Trimmed(text);
+    text = TrimWhiteSpace(text);
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         if (text.front() == '-') out.Text += '-';
         text.remove_prefix(1);
@@ -130,8 +123,14 @@ std::string Localized(std::string invariant, const Engine::NumberFormatInfo& for
 
 }  // namespace
 
+std::string_view TrimWhiteSpace(std::string_view text) {
+    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 ParseResult<std::int32_t> ParseInt32(std::string_view text) {
-    text = Trimmed(text);
+    text = TrimWhiteSpace(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';

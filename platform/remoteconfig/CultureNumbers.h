@@ -16,6 +16,9 @@ namespace Norvale::Platform::RemoteConfigurations::Domain::CultureNumbers {
 
 enum class ParseStatus { Parsed, BadFormat, Overflow };
 
+// `text` without the ASCII white space (space, tab, line breaks, form feed) around it.
+std::string_view TrimWhiteSpace(std::string_view text);
+
 template <class T>
 struct ParseResult {
     ParseStatus Status = ParseStatus::BadFormat;

@@ -1,6 +1,7 @@
 #include "app/features/events/EventsTemplates.h"
 
 #include "app/features/events/VantaEventsScreen.h"
+#include "app/shared/ui/TemplateParts.h"
 #include "platform_if/animation/Animator.h"
 #include "platform_if/ui/Button.h"
 #include "platform_if/ui/Image.h"
@@ -10,17 +11,12 @@
 namespace Norvale::Features::Events {
 namespace {
 
-std::shared_ptr<Scene::GameObject> Child(Scene::World& world, const std::string& name,
-                                         Scene::GameObject& parent) {
-    auto child = world.CreateUIObject(name);
-    child->Transform().SetParent(&parent.Transform(), false);
-    return child;
-}
-
 std::shared_ptr<Scene::GameObject> BuildScreen(Scene::World& world) {
     auto root = world.CreateUIObject(EventsScreenTemplate);
     root->AddComponent<VantaEventsScreen>();
-    Child(world, "Title", *root)->AddComponent<UI::Label>()->SetText("events");
+    Application::SharedUI::CreateChild(world, "Title", *root)
+        ->AddComponent<UI::Label>()
+        ->SetText("events");
     return root;
 }
 
@@ -28,11 +24,12 @@ std::shared_ptr<Scene::GameObject> BuildTabButton(Scene::World& world) {
     auto root = world.CreateUIObject(EventsTabButtonTemplate);
     auto button = root->AddComponent<::ViewNavigator::Domain::TabBarButton>();
     button->Animator = root->AddComponent<Animation::Animator>();
-    auto widget = Child(world, "Button", *root);
+    auto widget = Application::SharedUI::CreateChild(world, "Button", *root);
     widget->AddComponent<UI::Image>()->SetSprite("tab_events");
     button->DockNavButton = widget->AddComponent<UI::Button>();
-    button->Badge = Child(world, "Badge", *root);
-    button->BadgeText = Child(world, "Text", *button->Badge)->AddComponent<UI::Label>();
+    button->Badge = Application::SharedUI::CreateChild(world, "Badge", *root);
+    button->BadgeText = Application::SharedUI::CreateChild(world, "Text", *button->Badge)
+                            ->AddComponent<UI::Label>();
     button->Badge->SetActive(false);
     return root;
 }

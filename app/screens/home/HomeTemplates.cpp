@@ -2,6 +2,7 @@
 
 #include "app/screens/home/FlexibleTabBar.h"
 #include "app/screens/home/VantaHomeScreen.h"
+#include "app/shared/ui/TemplateParts.h"
 #include "platform_if/resources/JsonAsset.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/ui/LayoutGroup.h"
@@ -16,18 +17,12 @@ TabBarConfiguration LoadTabs(const std::string& asset) {
     return std::move(*tabs);
 }
 
-std::shared_ptr<Scene::GameObject> Child(Scene::World& world, const std::string& name,
-                                         Scene::GameObject& parent) {
-    auto child = world.CreateUIObject(name);
-    child->Transform().SetParent(&parent.Transform(), false);
-    return child;
-}
-
 std::shared_ptr<Scene::GameObject> BuildHomeScreen(Scene::World& world) {
     auto root = world.CreateUIObject(HomeScreenTemplate);
     auto tabBar = root->AddComponent<::ViewNavigator::Domain::TabBar>();
-    tabBar->viewContainer = Child(world, "Tabs", *root);
-    tabBar->tabBarButtonsContainer = Child(world, "TabBarButtons", *root);
+    tabBar->viewContainer = Application::SharedUI::CreateChild(world, "Tabs", *root);
+    tabBar->tabBarButtonsContainer =
+        Application::SharedUI::CreateChild(world, "TabBarButtons", *root);
     tabBar->tabBarButtonsContainer->AddComponent<UI::HorizontalLayoutGroup>();
 
     auto tabs = root->AddComponent<FlexibleTabBar>();

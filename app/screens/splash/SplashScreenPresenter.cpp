@@ -22,6 +22,10 @@ SplashScreenPresenter::SplashScreenPresenter(
       eventBus_(std::move(eventBus)),
       errorReporter_(std::move(errorReporter)) {}
 
+SplashScreenPresenter::~SplashScreenPresenter() {
+    disposables_->Dispose();
+}
+
 void SplashScreenPresenter::Present() {
     const auto features = featureService_;
     const auto campaign = abTestingService_;

@@ -34,6 +34,11 @@ class SplashScreenPresenter : public std::enable_shared_from_this<SplashScreenPr
         std::shared_ptr<Application::ApplicationEventBus> eventBus,
         std::shared_ptr<Application::Errors::ErrorReporter> errorReporter);
 
+    // Ends a sequence still running.
+    ~SplashScreenPresenter();
+    SplashScreenPresenter(const SplashScreenPresenter&) = delete;
+    SplashScreenPresenter& operator=(const SplashScreenPresenter&) = delete;
+
     void Present();
     void Dispose();
 

@@ -1,6 +1,7 @@
 #include "app/screens/splash/SplashTemplates.h"
 
 #include "app/screens/splash/VantaSplashScreen.h"
+#include "app/shared/ui/TemplateParts.h"
 
 namespace Norvale::Features::Splash {
 namespace {
@@ -8,9 +9,8 @@ namespace {
 std::shared_ptr<Scene::GameObject> BuildSplash(Scene::World& world) {
     auto root = world.CreateUIObject(SplashScreenTemplate);
     auto splash = root->AddComponent<VantaSplashScreen>();
-    auto logo = world.CreateUIObject("Logo");
-    logo->Transform().SetParent(&root->Transform(), false);
-    splash->logoImage = logo->AddComponent<UI::Image>();
+    splash->logoImage =
+        Application::SharedUI::CreateChild(world, "Logo", *root)->AddComponent<UI::Image>();
     splash->defaultLogo = "logo_en";
     for (const char* language : {"es", "fr", "de", "it", "pt"}) {
         splash->logos.push_back({language, std::string("logo_") + language});

@@ -34,13 +34,7 @@ const RouteRegistration campaign{
             if (!IsPostulation(Accounts::JsonBody(request))) {
                 return Response::Json(400, R"({"error":"expected platform and isNew"})");
             }
-            const auto& answer = Scripted::ScriptFor("campaign", worldName, kNoCampaign).answer;
-            if (answer.drop) {
-                Response dropped;
-                dropped.drop = true;
-                return dropped;
-            }
-            return Response::Json(answer.status, answer.body);
+            return Scripted::AnswerOf(Scripted::ScriptFor("campaign", worldName), kNoCampaign);
         });
     }};
 

@@ -11,14 +11,14 @@ const RouteRegistration scriptControl{
         const auto& route = request.pathParams.at("route");
         const auto& world = request.pathParams.at("world");
         const auto& action = request.pathParams.at("action");
-        auto& script = Scripted::ScriptFor(route, world, "{}");
+        auto& script = Scripted::ScriptFor(route, world);
         if (action == "journal" && request.method == "GET") {
             nlohmann::ordered_json entries = nlohmann::ordered_json::array();
             for (const auto& entry : script.journal) entries.push_back(entry);
             return Response::Json(200, entries.dump());
         }
         if (action == "answer" && request.method == "POST") {
-            if (!Scripted::SetAnswer(script, request.body, "{}")) {
+            if (!Scripted::SetAnswer(script, request.body)) {
                 return Response::Json(400, R"({"error":"expected {status, body, drop}"})");
             }
             return Response::Json(200, "{}");

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ namespace Norvale::TestBackend::Scripted {
 
 struct Answer {
     int status = 200;
-    std::string body;
+    // The route's own body when absent.
+    std::optional<std::string> body;
     bool drop = false;
 };
 
@@ -28,15 +30,17 @@ struct Script {
     std::vector<nlohmann::ordered_json> journal;
 };
 
-// The script of `route` in `world`; a new one answers 200 with `defaultBody`.
-Script& ScriptFor(const std::string& route, const std::string& world,
-                  const std::string& defaultBody);
+// The script of `route` in `world`; a new one answers 200 with the route's own body.
+Script& ScriptFor(const std::string& route, const std::string& world);
 
-// Journals the request, then answers as scripted.
+// The scripted answer, `defaultBody` where the script gives no body.
+Response AnswerOf(const Script& script, const std::string& defaultBody);
+
+// Journals the request in the script, then answers as scripted.
 Response Serve(const std::string& route, const std::string& world, const std::string& defaultBody,
                const Request& request);
 
 // Applies a POST "answer" body to `script`; false when it is not such an object.
-bool SetAnswer(Script& script, const std::string& body, const std::string& defaultBody);
+bool SetAnswer(Script& script, const std::string& body);
 
 }  // namespace Norvale::TestBackend::Scripted

@@ -12,12 +12,18 @@
 #include "app/startup/Context.h"
 #include "app/startup/MainScene.h"
 #include "core/logger/Log.h"
+#include "game/startup/AllGameModules.h"
+#include "host/analytics/RecordingAnalyticsSdks.h"
 #include "host/audio/WaveClipStore.h"
 #include "host/device/NativeComponents.h"
 #include "host/firebase/ScriptedFirebasePlatform.h"
 #include "host/prefs/SqlitePreferences.h"
 #include "host/resources/FileResourceStore.h"
 #include "host/scene/SceneHost.h"
+#include "platform/remoteconfig/PlatformServicesExtensions.h"
+#include "platform_if/analytics/Amplitude.h"
+#include "platform_if/analytics/Braze.h"
+#include "platform_if/analytics/FirebaseAnalytics.h"
 #include "platform_if/audio/AudioClips.h"
 #include "platform_if/bridge/NativeBridge.h"
 #include "platform_if/config/HostConfiguration.h"
@@ -28,6 +34,7 @@
 #include "platform_if/resources/Resources.h"
 #include "platform_if/time/IFrameLoop.h"
 #include "platform_if/ui/Canvas.h"
+#include "testing/AppsFlyerRecording.h"
 #include "testing/CrashReportingRecording.h"
 #include "testing/HttpPump.h"
 #include "testing/NetworkTestHost.h"
@@ -74,7 +81,7 @@ class StartupTest : public ::testing::Test {
             Host::SecureStoreLocation{directory.Path() / "secure", directory.Path() / "keys"};
         settings.MachineIdFile = directory.Path() / "no-machine-id";
         runtime = std::make_unique<Engine::ScopedNativeRuntime>(Host::MakeNativeRuntime(settings));
-        AddApplicationModules(modules);
+        AddAllGameModules(modules);
         RegisterMainScene(scene.World(), modules);
         // A start scene whose start-up waits to switch on one object.
         scene.World().RegisterScene("Scenes/test", [this](Scene::World& world) {
@@ -128,15 +135,6 @@ class StartupTest : public ::testing::Test {
         }
         return count;
     }
-    // The errors that reached no handler, but for the metrics service that no module registers
-    // yet (the events tab asks for it).
-    std::vector<std::string> Unhandled() const {
-        std::vector<std::string> errors;
-        for (const auto& error : host.UnhandledErrors()) {
-            if (error.find("MetricsService") == std::string::npos) errors.push_back(error);
-        }
-        return errors;
-    }
 
     const std::string world = NewWorld();
     Testing::NetworkTestHost host;
@@ -163,9 +161,16 @@ class StartupTest : public ::testing::Test {
     System::ScopedInstall<Platform::PlatformServices> platformServices{
         Platform::PlatformServices::Slot()};
     System::ScopedInstall<Logger::ILogger> logger{Logger::Log::Slot()};
+    System::ScopedInstall<Platform::RemoteConfigurations::RemoteConfigurationsService>
+        remoteConfigurations{Platform::RemoteConfigurations::PlatformServicesExtensions::Slot()};
     System::ScopedInstall<Features::Firebase::FirebaseInitialization::State> firebaseState{
         Features::Firebase::FirebaseInitialization::Slot()};
     Engine::ScopedFirebasePlatform firebase{std::make_shared<Host::ScriptedFirebasePlatform>()};
+    Engine::ScopedFirebaseAnalyticsSdk firebaseAnalytics{
+        std::make_shared<Host::RecordingFirebaseAnalyticsSdk>()};
+    Engine::ScopedAmplitudeSdk amplitude{std::make_shared<Host::RecordingAmplitudeSdk>()};
+    Engine::ScopedBrazeSdk braze{std::make_shared<Host::RecordingBrazeSdk>()};
+    Testing::AppsFlyerRecording appsFlyer;
     Host::SceneHost scene{host.Loop()};
     GameModuleCatalog modules;
     std::shared_ptr<Scene::GameObject> waiting;
@@ -201,7 +206,7 @@ TEST_F(StartupTest, AColdStartSignsUpAGuestAndReachesTheHomeScreenOnce) {
     EXPECT_EQ(Count("GET", "/user/config"), 1);
     host.RunFor(std::chrono::milliseconds(100));
     EXPECT_EQ(authenticated, 1);
-    EXPECT_THAT(Unhandled(), ::testing::IsEmpty());
+    EXPECT_THAT(host.UnhandledErrors(), ::testing::IsEmpty());
 }
 
 TEST_F(StartupTest, TheWaitingObjectsAreSwitchedOnByTheFirstAnnouncementOnly) {
@@ -236,7 +241,7 @@ TEST_F(StartupTest, ReloadingTheStartSceneStartsAgainWithTheStoredAccount) {
     if (consoleCanvas) {
         EXPECT_EQ(console(), consoleCanvas);
     }
-    EXPECT_THAT(Unhandled(), ::testing::IsEmpty());
+    EXPECT_THAT(host.UnhandledErrors(), ::testing::IsEmpty());
 }
 
 TEST_F(StartupTest, AFailedServerTimeShowsOnePopupWhoseButtonRunsTheSequenceAgain) {
