@@ -316,7 +316,9 @@ TEST_F(EventTaggerMetricsTest, AFailingPropertySourceDropsItsPropertyAndIsLogged
         Metrics()->LogEvent("day_bonus_show", Nothing);
         Metrics()->LogEvent("day_bonus_show", Nothing);
     });
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("value is not present")));
+    EXPECT_THAT(errors, ::testing::Contains(HasSubstr("value is not present")).Times(1));
+    EXPECT_THAT(errors, ::testing::Contains(HasSubstr("GetUserCar is not set yet")).Times(1))
+        << "a missing registration drops only its own property";
     EXPECT_THAT(AmplitudeEvents(), SizeIs(2));
     EXPECT_EQ(Find(LastAmplitudeProperties(), "coins_balance"), Nothing);
     EXPECT_EQ(Find(LastAmplitudeProperties(), "username"), ToMaybe(Text("Racer42")));
@@ -328,7 +330,7 @@ TEST_F(EventTaggerMetricsTest, AnUnreadableJoinDateIsKeptLoggedOnceAndLeftOut) {
         Metrics()->LogEvent("day_bonus_show", Nothing);
         Metrics()->LogEvent("day_bonus_show", Nothing);
     });
-    EXPECT_THAT(errors, SizeIs(1));
+    EXPECT_THAT(errors, ::testing::Contains(HasSubstr("first-run date")).Times(1));
     EXPECT_EQ(storage_->GetString(EventTaggerMetrics::DaysSinceJoinKey), "yesterday");
     EXPECT_EQ(Find(LastAmplitudeProperties(), "days_since_join"), Nothing);
     EXPECT_EQ(Metrics()->GetDaysSinceJoin(), 0);
