@@ -74,9 +74,8 @@ void RecordingBrazeSdk::SetCustomUserAttribute(const std::string& key,
 }
 
 RecordingFirebaseAnalyticsSdk::RecordingFirebaseAnalyticsSdk()
-    : SdkCallRecorder("Firebase Analytics",
-                      {"SetAnalyticsCollectionEnabled", "LogEvent", "SetUserId",
-                       "SetUserProperty"}) {}
+    : SdkCallRecorder("Firebase Analytics", {"SetAnalyticsCollectionEnabled", "LogEvent",
+                                             "SetUserId", "SetUserProperty"}) {}
 
 void RecordingFirebaseAnalyticsSdk::SetAnalyticsCollectionEnabled(bool on) {
     Record({"SetAnalyticsCollectionEnabled", {on}, {}});
@@ -87,9 +86,9 @@ void RecordingFirebaseAnalyticsSdk::LogEvent(
     Engine::AnalyticsValues values;
     values.reserve(parameters.size());
     for (const auto& parameter : parameters) {
-        values.emplace_back(parameter.Name,
-                            std::visit([](const auto& v) { return Engine::AnalyticsValue(v); },
-                                       parameter.Value));
+        values.emplace_back(
+            parameter.Name,
+            std::visit([](const auto& v) { return Engine::AnalyticsValue(v); }, parameter.Value));
     }
     Record({"LogEvent", {eventName}, std::move(values)});
 }

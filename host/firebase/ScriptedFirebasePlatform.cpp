@@ -34,52 +34,48 @@ void ScriptedFirebasePlatform::CheckAndFixDependenciesAsync(
     Enqueue([continuation = std::move(continuation), status] { continuation(status); });
 }
 
-Reactive::DisposablePtr ScriptedFirebasePlatform::OnTokenReceived(
-    std::function<void(const std::string& token)> handler) {
+template <class Value>
+Reactive::DisposablePtr ScriptedFirebasePlatform::AddHandler(
+    Handlers<Value>& handlers, std::function<void(const Value&)> handler) {
     const std::lock_guard lock(mutex_);
     const auto id = nextHandler_++;
-    tokenHandlers_.emplace(id, std::move(handler));
-    return Reactive::Disposable::Create([weak = weak_from_this(), id] {
+    handlers.emplace(id, std::move(handler));
+    return Reactive::Disposable::Create([weak = weak_from_this(), &handlers, id] {
         if (const auto self = weak.lock()) {
             const std::lock_guard lock(self->mutex_);
-            self->tokenHandlers_.erase(id);
+            handlers.erase(id);
         }
     });
+}
+
+template <class Value>
+void ScriptedFirebasePlatform::Raise(Handlers<Value>& handlers, Value value) {
+    Enqueue([this, &handlers, value = std::move(value)] {
+        std::vector<std::function<void(const Value&)>> current;
+        {
+            const std::lock_guard lock(mutex_);
+            for (const auto& [id, handler] : handlers) current.push_back(handler);
+        }
+        for (const auto& handler : current) handler(value);
+    });
+}
+
+Reactive::DisposablePtr ScriptedFirebasePlatform::OnTokenReceived(
+    std::function<void(const std::string& token)> handler) {
+    return AddHandler(tokenHandlers_, std::move(handler));
 }
 
 Reactive::DisposablePtr ScriptedFirebasePlatform::OnMessageReceived(
     std::function<void(const Engine::FirebaseMessage& message)> handler) {
-    const std::lock_guard lock(mutex_);
-    const auto id = nextHandler_++;
-    messageHandlers_.emplace(id, std::move(handler));
-    return Reactive::Disposable::Create([weak = weak_from_this(), id] {
-        if (const auto self = weak.lock()) {
-            const std::lock_guard lock(self->mutex_);
-            self->messageHandlers_.erase(id);
-        }
-    });
+    return AddHandler(messageHandlers_, std::move(handler));
 }
 
 void ScriptedFirebasePlatform::SendToken(const std::string& token) {
-    Enqueue([this, token] {
-        std::vector<std::function<void(const std::string&)>> handlers;
-        {
-            const std::lock_guard lock(mutex_);
-            for (const auto& [id, handler] : tokenHandlers_) handlers.push_back(handler);
-        }
-        for (const auto& handler : handlers) handler(token);
-    });
+    Raise(tokenHandlers_, token);
 }
 
 void ScriptedFirebasePlatform::SendMessage(const Engine::FirebaseMessage& message) {
-    Enqueue([this, message] {
-        std::vector<std::function<void(const Engine::FirebaseMessage&)>> handlers;
-        {
-            const std::lock_guard lock(mutex_);
-            for (const auto& [id, handler] : messageHandlers_) handlers.push_back(handler);
-        }
-        for (const auto& handler : handlers) handler(message);
-    });
+    Raise(messageHandlers_, message);
 }
 
 void ScriptedFirebasePlatform::WaitUntilIdle() {

@@ -21,8 +21,9 @@
 
 namespace Norvale::Host {
 
-class ScriptedFirebasePlatform final : public Engine::IFirebasePlatform,
-                                       public std::enable_shared_from_this<ScriptedFirebasePlatform> {
+class ScriptedFirebasePlatform final
+    : public Engine::IFirebasePlatform,
+      public std::enable_shared_from_this<ScriptedFirebasePlatform> {
   public:
     ScriptedFirebasePlatform();
     // Delivers what is queued, then stops the platform's thread.
@@ -52,6 +53,14 @@ class ScriptedFirebasePlatform final : public Engine::IFirebasePlatform,
     std::size_t MessageHandlers() const;
 
   private:
+    template <class Value>
+    using Handlers = std::map<std::uint64_t, std::function<void(const Value&)>>;
+
+    template <class Value>
+    Reactive::DisposablePtr AddHandler(Handlers<Value>& handlers,
+                                       std::function<void(const Value&)> handler);
+    template <class Value>
+    void Raise(Handlers<Value>& handlers, Value value);
     void Enqueue(std::function<void()> work);
     void Run();
 
@@ -63,8 +72,8 @@ class ScriptedFirebasePlatform final : public Engine::IFirebasePlatform,
     Engine::DependencyStatus status_ = Engine::DependencyStatus::Available;
     int checks_ = 0;
     std::uint64_t nextHandler_ = 0;
-    std::map<std::uint64_t, std::function<void(const std::string&)>> tokenHandlers_;
-    std::map<std::uint64_t, std::function<void(const Engine::FirebaseMessage&)>> messageHandlers_;
+    Handlers<std::string> tokenHandlers_;
+    Handlers<Engine::FirebaseMessage> messageHandlers_;
     std::thread thread_;
 };
 

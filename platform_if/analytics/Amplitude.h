@@ -8,7 +8,8 @@
 //   amplitude->LogEvent("gpy_click_play", {{"lives", std::string("3")}});
 //
 // The API key is a secret of the app: an implementation passes it to the service and never writes
-// it to a log, a record or an error text. Tests install their own with `Engine::ScopedAmplitudeSdk`.
+// it to a log, a record or an error text. Tests install their own with
+// `Engine::ScopedAmplitudeSdk`.
 
 #include "platform_if/analytics/AnalyticsValue.h"
 #include "platform_if/runtime/ProcessSlot.h"

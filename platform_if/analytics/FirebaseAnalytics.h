@@ -44,7 +44,8 @@ class FirebaseAnalytics {
     static std::shared_ptr<IFirebaseAnalyticsSdk> Instance();
 
     // Replaces the process's SDK (null removes it); gives the previous one.
-    static std::shared_ptr<IFirebaseAnalyticsSdk> Install(std::shared_ptr<IFirebaseAnalyticsSdk> sdk);
+    static std::shared_ptr<IFirebaseAnalyticsSdk> Install(
+        std::shared_ptr<IFirebaseAnalyticsSdk> sdk);
     static System::ProcessSlot<IFirebaseAnalyticsSdk>& Slot();
 };
 

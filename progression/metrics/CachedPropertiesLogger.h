@@ -26,7 +26,8 @@ class CachedPropertiesLogger {
   public:
     explicit CachedPropertiesLogger(std::shared_ptr<Analytics::EventTagger> tagger);
 
-    void SetUserProperty(const std::string& key, const Functional::Maybe::Maybe<std::string>& value);
+    void SetUserProperty(const std::string& key,
+                         const Functional::Maybe::Maybe<std::string>& value);
     void SetUserProperty(const std::string& key, const std::string& value);
     void SetUserProperty(const std::string& key, const char* value);
     // "true" or "false".

@@ -71,7 +71,8 @@ std::shared_ptr<CatchingTagger> CatchingTagger::Wrap(std::shared_ptr<IAnalyticsT
     return inner ? std::make_shared<CatchingTagger>(std::move(inner)) : nullptr;
 }
 
-CatchingTagger::CatchingTagger(std::shared_ptr<IAnalyticsTagger> inner) : inner_(std::move(inner)) {}
+CatchingTagger::CatchingTagger(std::shared_ptr<IAnalyticsTagger> inner)
+    : inner_(std::move(inner)) {}
 
 void CatchingTagger::SetUserAnalyticsPropertyKeys(std::shared_ptr<const IUserPropertyKeys> keys) {
     RunLoggingFailure("the property keys at " + inner_->Id(),

@@ -1,15 +1,18 @@
 #include "progression/metrics/EventTaggerMetrics.h"
 
+#include "app/di/DependencyManager.h"
 #include "app/errors/ErrorText.h"
 #include "app/features/firebase/FirebaseInitialization.h"
 #include "app/shared/clock/DateUtils.h"
 #include "app/shared/values/ClientEnvironment.h"
+#include "economy/customization/Core/Actions/GetUserCar.h"
 #include "economy/inventory/Core/Domain/Currency.h"
 #include "platform/analytics/appsflyer/AppsFlyerTagger.h"
 #include "platform/analytics/rules/TagRule.h"
 #include "platform_if/config/HostConfiguration.h"
 #include "platform_if/log/ConsoleLog.h"
 #include "platform_if/time/WallClock.h"
+#include "progression/leagues/Core/Services/LeaguesService.h"
 #include "progression/metrics/CatchingTagger.h"
 #include "progression/metrics/GameMetricsEx.h"
 #include "progression/metrics/MetricsFailures.h"
@@ -70,8 +73,8 @@ std::shared_ptr<EventTagger> EventTaggerMetrics::MakeTagger() {
     const auto amplitude = StartAdapter("Amplitude", [] {
         return std::make_shared<Analytics::Taggers::AmplitudeTagger>(AmplitudeApiKey());
     });
-    const auto braze = StartAdapter(
-        "Braze", [] { return std::make_shared<Analytics::Taggers::BrazeTagger>(); });
+    const auto braze =
+        StartAdapter("Braze", [] { return std::make_shared<Analytics::Taggers::BrazeTagger>(); });
     const auto appsFlyer = StartAdapter("AppsFlyer", [] {
         return Analytics::Taggers::AppsFlyerTagger::ForAllPlatformsWith(
             Engine::HostSettings::Get(Engine::HostSettings::AppsFlyerDevKey), AppStoreId,
@@ -209,12 +212,25 @@ void EventTaggerMetrics::RefreshUserProperties() {
         properties.emplace_back("days_since_join", std::to_string(days.Value()));
     }
     if (const auto inventory = getInventory_->GetLastKnownUserInventory(); inventory.HasValue()) {
-        properties.emplace_back(
-            "booster_balance",
-            std::to_string(inventory.Value().GetAmountFor(Inventory::Core::Domain::Currency::Booster)));
+        properties.emplace_back("booster_balance",
+                                std::to_string(inventory.Value().GetAmountFor(
+                                    Inventory::Core::Domain::Currency::Booster)));
     }
     SourceAnswers("the coin balance", [&] {
         properties.emplace_back("coins_balance", std::to_string(consultCoins_->Execute()));
+    });
+    // Resolved each time: the garage and the leagues may register after this service was made.
+    SourceAnswers("the equipped car", [&] {
+        const auto car =
+            Application::DependencyManager::Resolve<Customization::Core::Actions::GetUserCar>();
+        properties.emplace_back("car_equipped",
+                                Customization::Core::Domain::ToString(car->Execute()));
+    });
+    SourceAnswers("the current league", [&] {
+        const auto leagues =
+            Application::DependencyManager::Resolve<Leagues::Core::Services::LeaguesService>();
+        properties.emplace_back("actual_league",
+                                Leagues::Core::Domain::ToString(leagues->GetCurrent().LeagueId()));
     });
     propertiesLogger_.SetProperties(properties);
     propertiesLogger_.DumpValues();

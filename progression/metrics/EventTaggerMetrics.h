@@ -40,9 +40,10 @@ class EventTaggerMetrics final : public MetricsService {
     static const std::vector<std::string>& AppsFlyerEventKeys();
     static const std::vector<std::string>& BrazeEventKeys();
 
-    using Constructors = std::tuple<
-        Application::Ctor<Application::UserDetailsRepository, Application::LocalStorage,
-                          Inventory::Core::Actions::GetInventory, Inventory::Core::Actions::ConsultCoins>>;
+    using Constructors =
+        std::tuple<Application::Ctor<Application::UserDetailsRepository, Application::LocalStorage,
+                                     Inventory::Core::Actions::GetInventory,
+                                     Inventory::Core::Actions::ConsultCoins>>;
     EventTaggerMetrics(std::shared_ptr<Application::UserDetailsRepository> userDetailsRepository,
                        std::shared_ptr<Application::LocalStorage> localStorage,
                        std::shared_ptr<Inventory::Core::Actions::GetInventory> getInventory,

@@ -8,8 +8,8 @@
 namespace Norvale::Features::Metrics {
 
 void LogMetricsFailure(std::string_view what, const std::exception_ptr& error) {
-    Engine::ConsoleLog::Error("Metrics: " + std::string(what) + " failed: " +
-                              Application::Errors::ErrorText::FullTextOf(error));
+    Engine::ConsoleLog::Error("Metrics: " + std::string(what) +
+                              " failed: " + Application::Errors::ErrorText::FullTextOf(error));
 }
 
 }  // namespace Norvale::Features::Metrics

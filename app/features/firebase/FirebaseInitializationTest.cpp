@@ -1,5 +1,4 @@
 #include "app/features/firebase/FirebaseInitialization.h"
-
 #include "host/loop/ScopedFrameLoop.h"
 #include "testing/AnalyticsSdkRecordings.h"
 #include "testing/LoggedErrors.h"
@@ -60,7 +59,8 @@ TEST_F(FirebaseInitializationTest, AvailableDependenciesStartAnalyticsAndMessagi
     EXPECT_EQ(Signals(), 1) << "a later subscriber still receives the signal";
     EXPECT_THAT(log_.Lines(), Contains("Firebase initialized successfully"));
     ASSERT_EQ(analytics_.Calls().size(), 1u);
-    EXPECT_EQ(analytics_.Calls()[0], (Host::RecordedSdkCall{"SetAnalyticsCollectionEnabled", {true}, {}}));
+    EXPECT_EQ(analytics_.Calls()[0],
+              (Host::RecordedSdkCall{"SetAnalyticsCollectionEnabled", {true}, {}}));
     EXPECT_EQ(firebase_.Platform().TokenHandlers(), 1u);
     EXPECT_EQ(firebase_.Platform().MessageHandlers(), 1u);
     subscription->Dispose();
@@ -89,8 +89,9 @@ TEST_F(FirebaseInitializationTest, AMessageLogsItsSenderWithControlCharactersEsc
     Settle();
     firebase_.Platform().SendMessage({"sender-42\n[ERROR] forged", "m1", {}});
     Settle();
-    EXPECT_THAT(log_.Lines(),
-                Contains("[Firebase Messaging] Received a new message from: sender-42\\n[ERROR] forged"));
+    EXPECT_THAT(
+        log_.Lines(),
+        Contains("[Firebase Messaging] Received a new message from: sender-42\\n[ERROR] forged"));
 }
 
 TEST_F(FirebaseInitializationTest, UnavailableDependenciesLogTheStatusAndStartNothing) {
@@ -99,7 +100,8 @@ TEST_F(FirebaseInitializationTest, UnavailableDependenciesLogTheStatusAndStartNo
     Settle();
 
     EXPECT_EQ(Signals(), 0);
-    EXPECT_THAT(log_.Lines(), Contains("Could not resolve all Firebase dependencies: UnavailableMissing"));
+    EXPECT_THAT(log_.Lines(),
+                Contains("Could not resolve all Firebase dependencies: UnavailableMissing"));
     EXPECT_THAT(log_.Lines(), Not(Contains("Firebase initialized successfully")));
     EXPECT_THAT(analytics_.Calls(), IsEmpty());
     EXPECT_EQ(firebase_.Platform().TokenHandlers(), 0u);
@@ -108,7 +110,8 @@ TEST_F(FirebaseInitializationTest, UnavailableDependenciesLogTheStatusAndStartNo
 TEST_F(FirebaseInitializationTest, WithoutAPlatformTheDependencyIsMissing) {
     Engine::ScopedFirebasePlatform none(nullptr);
     const auto errors = Testing::ErrorsLoggedDuring([] { FirebaseInitialization::Initialize(); });
-    EXPECT_THAT(errors, ElementsAre("Could not resolve all Firebase dependencies: UnavailableMissing"));
+    EXPECT_THAT(errors,
+                ElementsAre("Could not resolve all Firebase dependencies: UnavailableMissing"));
     EXPECT_EQ(Signals(), 0);
 }
 

@@ -20,8 +20,9 @@ HttpInventoryGateway::HttpInventoryGateway(
       errorReporter_(std::move(errorReporter)) {}
 
 Reactive::Observable<Application::UserInventory> HttpInventoryGateway::GetUserInventory() {
-    return Get().Select(
-        [](const Core::Domain::InventoryItems& items) { return Application::UserInventory(items); });
+    return Get().Select([](const Core::Domain::InventoryItems& items) {
+        return Application::UserInventory(items);
+    });
 }
 
 Reactive::Observable<Core::Domain::InventoryItems> HttpInventoryGateway::Get() {
@@ -32,7 +33,8 @@ Reactive::Observable<Core::Domain::InventoryItems> HttpInventoryGateway::Get() {
                 return ReadBody(response.Body().OrElse(std::string()));
             });
     });
-    return std::move(request) | Application::Errors::ErrorReporterEx::ReportHttpErrors(errorReporter_);
+    return std::move(request) |
+           Application::Errors::ErrorReporterEx::ReportHttpErrors(errorReporter_);
 }
 
 Core::Domain::InventoryItems HttpInventoryGateway::ReadBody(std::string_view body) {

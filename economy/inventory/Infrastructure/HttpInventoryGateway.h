@@ -18,9 +18,9 @@ namespace Norvale::Features::Inventory::Infrastructure {
 
 class HttpInventoryGateway final : public Core::Services::InventoryGateway {
   public:
-    using Constructors =
-        std::tuple<Application::Ctor<Application::HttpHalvorsteadApiGateway,
-                                     Application::UserIdProvider, Application::Errors::ErrorReporter>>;
+    using Constructors = std::tuple<
+        Application::Ctor<Application::HttpHalvorsteadApiGateway, Application::UserIdProvider,
+                          Application::Errors::ErrorReporter>>;
     HttpInventoryGateway(std::shared_ptr<Application::HttpHalvorsteadApiGateway> gateway,
                          std::shared_ptr<Application::UserIdProvider> userIdProvider,
                          std::shared_ptr<Application::Errors::ErrorReporter> errorReporter);

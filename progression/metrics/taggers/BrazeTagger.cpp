@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <optional>
+#include <string>
 #include <type_traits>
 
 namespace Norvale::Analytics::Taggers {
@@ -78,7 +78,8 @@ std::string BrazeTagger::DecimalPrice(double price) {
     // Rounded to 15 significant digits, as a decimal made from a double is, then written out in
     // plain digits without trailing zeros.
     const double rounded = std::stod(fmt::format("{:.15g}", price));
-    const int magnitude = rounded == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::abs(rounded))));
+    const int magnitude =
+        rounded == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::abs(rounded))));
     const int decimals = std::max(0, 14 - magnitude);
     auto text = fmt::format("{:.{}f}", rounded, decimals);
     if (text.find('.') != std::string::npos) {

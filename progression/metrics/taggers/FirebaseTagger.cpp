@@ -19,7 +19,8 @@ void FirebaseTagger::AddEventProvider(IEventProvider& provider) {
 void FirebaseTagger::TagEvent(const std::string& eventKey, const Properties& properties) {
     std::vector<Engine::FirebaseParameter> parameters;
     parameters.reserve(properties.Count());
-    for (const auto& [key, value] : properties) parameters.push_back(BuildParameter::From(key, value));
+    for (const auto& [key, value] : properties)
+        parameters.push_back(BuildParameter::From(key, value));
     firebase_->LogEvent(EventName(eventKey), parameters);
 }
 

@@ -5,8 +5,8 @@
 #include "app/shared/metrics/MetricsService.h"
 #include "app/shared/values/UserInventory.h"
 #include "economy/inventory/Core/Domain/Currency.h"
-#include "platform_if/log/ConsoleLog.h"
 #include "platform_if/runtime/Exceptions.h"
+#include "progression/metrics/MetricsFailures.h"
 
 #include <fmt/format.h>
 
@@ -59,8 +59,7 @@ std::string DepositLocalCoins::LoggedAmount(std::int64_t amount) {
 
 void DepositLocalCoins::LogMovement(std::int64_t amount, const std::string& source) const {
     try {
-        const auto metrics =
-            Application::DependencyManager::Resolve<Metrics::MetricsService>();
+        const auto metrics = Application::DependencyManager::Resolve<Metrics::MetricsService>();
         metrics->LogEvent(Analytics::EventCategories::Economy(),
                           amount > 0 ? "coins_earned" : "coins_spent",
                           Functional::Maybe::ToMaybe(Metrics::MetricsProperties{
@@ -68,7 +67,7 @@ void DepositLocalCoins::LogMovement(std::int64_t amount, const std::string& sour
     } catch (...) {
         // The coins are stored already: a missing or failing analytics service must not keep
         // the deposit from being announced.
-        Engine::ConsoleLog::Exception(std::current_exception());
+        Metrics::LogMetricsFailure("logging the coin movement", std::current_exception());
     }
 }
 

@@ -19,7 +19,8 @@ class GetInventory final : public Application::UserInventoryProvider {
     Reactive::Observable<Application::UserInventory> GetUserInventory() override {
         return service_->GetUserInventory();
     }
-    Functional::Maybe::Maybe<Application::UserInventory> GetLastKnownUserInventory() const override {
+    Functional::Maybe::Maybe<Application::UserInventory> GetLastKnownUserInventory()
+        const override {
         return service_->GetLastKnownUserInventory();
     }
 

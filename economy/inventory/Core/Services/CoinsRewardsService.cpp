@@ -20,10 +20,14 @@ CoinsRewardsService::~CoinsRewardsService() {
 
 std::int64_t CoinsRewardsService::CoinsForEndingSeason(RankingTier tier) {
     switch (tier) {
-        case RankingTier::Gold: return 300;
-        case RankingTier::Silver: return 150;
-        case RankingTier::Bronze: return 50;
-        default: return 0;
+        case RankingTier::Gold:
+            return 300;
+        case RankingTier::Silver:
+            return 150;
+        case RankingTier::Bronze:
+            return 50;
+        default:
+            return 0;
     }
 }
 
@@ -35,14 +39,15 @@ void CoinsRewardsService::OnEndSeason(RankingTier tier) {
 void CoinsRewardsService::StartListening() {
     if (listening_) return;
     using Gameplay::Core::Domain::Events::GameEndedEvent;
-    listening_ = eventBus_->Get<GameEndedEvent>(GameEndedEvent::Topic)
-                     .Subscribe(
-                         [this](const GameEndedEvent& ended) {
-                             if (ended.TotalCoinsReward <= 0) return;
-                             depositCoins_->Execute(ended.TotalCoinsReward,
-                                                    Functional::Maybe::ToMaybe(std::string("race")));
-                         },
-                         [](std::exception_ptr error) { Engine::ConsoleLog::Exception(error); });
+    listening_ =
+        eventBus_->Get<GameEndedEvent>(GameEndedEvent::Topic)
+            .Subscribe(
+                [this](const GameEndedEvent& ended) {
+                    if (ended.TotalCoinsReward <= 0) return;
+                    depositCoins_->Execute(ended.TotalCoinsReward,
+                                           Functional::Maybe::ToMaybe(std::string("race")));
+                },
+                [](std::exception_ptr error) { Engine::ConsoleLog::Exception(error); });
 }
 
 }  // namespace Norvale::Features::Inventory::Core::Services

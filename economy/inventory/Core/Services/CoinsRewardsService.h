@@ -2,8 +2,8 @@
 // The coin rewards of the game: what a race pays for its correct answers and what the end of a
 // season pays for its tier. Once listening, it pays every race that earned coins.
 //
-//   rewards->StartListening();                 // "GameEndedEvent" with 70 coins: deposit 70, "race"
-//   rewards->OnEndSeason(RankingTier::Gold);   // deposit 300, "end_season_reward"
+//   rewards->StartListening();                 // "GameEndedEvent" with 70 coins: deposit 70,
+//   "race" rewards->OnEndSeason(RankingTier::Gold);   // deposit 300, "end_season_reward"
 
 #include "app/di/Constructors.h"
 #include "app/shared/bus/ApplicationEventBus.h"

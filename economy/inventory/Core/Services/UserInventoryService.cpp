@@ -17,9 +17,12 @@ UserInventoryService::UserInventoryService(
       localInventoryRepository_(std::move(localInventoryRepository)),
       pushed_(std::make_shared<Reactive::Subject<UserInventory>>()) {
     consumption_ =
-        eventBus->Get<Application::ConsumeInventoryItemEvent>(Application::ConsumeInventoryItemEvent::Topic)
-            .Subscribe([this](const Application::ConsumeInventoryItemEvent& event) { Consume(event); },
-                       [](std::exception_ptr error) { Engine::ConsoleLog::Exception(error); });
+        eventBus
+            ->Get<Application::ConsumeInventoryItemEvent>(
+                Application::ConsumeInventoryItemEvent::Topic)
+            .Subscribe(
+                [this](const Application::ConsumeInventoryItemEvent& event) { Consume(event); },
+                [](std::exception_ptr error) { Engine::ConsoleLog::Exception(error); });
 }
 
 UserInventoryService::~UserInventoryService() {
@@ -32,7 +35,8 @@ Reactive::Observable<UserInventory> UserInventoryService::GetCachedInventory() {
     return inventoryGateway_->Get().Select([this](const Domain::InventoryItems& server) {
         Domain::InventoryItems merged;
         for (const auto& [item, amount] : server) merged.Add(item, amount);
-        for (const auto& [item, amount] : localInventoryRepository_->Get()) merged.Add(item, amount);
+        for (const auto& [item, amount] : localInventoryRepository_->Get())
+            merged.Add(item, amount);
         UserInventory inventory(std::move(merged));
         cache_ = Functional::Maybe::ToMaybe(inventory);
         return inventory;

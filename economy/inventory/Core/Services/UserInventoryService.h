@@ -26,8 +26,8 @@ namespace Norvale::Features::Inventory::Core::Services {
 
 class UserInventoryService final : public Actions::RefreshInventory {
   public:
-    using Constructors = std::tuple<
-        Application::Ctor<InventoryGateway, LocalInventoryRepository, Application::ApplicationEventBus>>;
+    using Constructors = std::tuple<Application::Ctor<InventoryGateway, LocalInventoryRepository,
+                                                      Application::ApplicationEventBus>>;
     UserInventoryService(std::shared_ptr<InventoryGateway> inventoryGateway,
                          std::shared_ptr<LocalInventoryRepository> localInventoryRepository,
                          std::shared_ptr<Application::ApplicationEventBus> eventBus);
