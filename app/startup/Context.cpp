@@ -90,6 +90,7 @@ void Context::InitializeSharedDependencies() {
     VantaTranslationClient::TranslatorProvider::InitTranslator(GetGameLanguage());
     DependencyManager::RegisterInstance<Translation::Translator>(
         VantaTranslationClient::TranslatorProvider::GetTranslator());
+    if (registerConfigurationAssets) registerConfigurationAssets();
 
     Errors::ErrorHandlerModule().Initialize();
     DependencyManager::Register<Errors::RestartViewFactory,

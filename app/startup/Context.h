@@ -14,6 +14,7 @@
 #include "platform_if/scene/Component.h"
 #include "platform_if/scene/GameObject.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ class Context : public Scene::Component {
     std::vector<std::shared_ptr<Scene::GameObject>> activeAfterInitialization;
     // The modules this build has; created and initialised in their fixed order.
     GameModuleCatalog modules;
+    // Registers the configuration assets of the scene (car configurations, league table,
+    // character templates), whose types belong to the game's own layers; none when empty.
+    std::function<void()> registerConfigurationAssets;
 
     // The game language of the device's system language: Catalan and Spanish "es", French "fr",
     // German "de", Italian "it", Portuguese "pt", anything else "en".

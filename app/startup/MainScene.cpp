@@ -13,7 +13,8 @@
 namespace Norvale::Application {
 namespace {
 
-void BuildMainScene(Scene::World& world, const GameModuleCatalog& modules) {
+void BuildMainScene(Scene::World& world, const GameModuleCatalog& modules,
+                    const std::function<void()>& registerConfigurationAssets) {
     auto camera = world.CreateObject("Main Camera")->AddComponent<Scene::Camera>();
 
     auto music = world.CreateObject("MusicPlayer")->AddComponent<Features::Shared::MusicPlayer>();
@@ -23,6 +24,7 @@ void BuildMainScene(Scene::World& world, const GameModuleCatalog& modules) {
     auto context = world.CreateObject("Context")->AddComponent<Context>();
     context->canvasCamera = camera;
     context->modules = modules;
+    context->registerConfigurationAssets = registerConfigurationAssets;
 
     // After the start-up component, whose modules register the effects channel it resolves.
     world.CreateObject("SoundFx")->AddComponent<Features::Shared::SoundSfxPlayer>();
@@ -30,15 +32,17 @@ void BuildMainScene(Scene::World& world, const GameModuleCatalog& modules) {
 
 }  // namespace
 
-void RegisterMainScene(Scene::World& world, GameModuleCatalog modules) {
+void RegisterMainScene(Scene::World& world, GameModuleCatalog modules,
+                       std::function<void()> registerConfigurationAssets) {
     Utilities::VantaDelivery::UIConsole::RegisterUIConsoleTemplates(world);
     SharedUI::RegisterSharedUITemplates(world);
     Features::Splash::RegisterSplashTemplates(world);
     Features::Home::RegisterHomeTemplates(world);
     Features::Events::RegisterEventsTemplates(world);
-    world.RegisterScene(MainSceneName, [modules = std::move(modules)](Scene::World& scene) {
-        BuildMainScene(scene, modules);
-    });
+    world.RegisterScene(
+        MainSceneName,
+        [modules = std::move(modules), assets = std::move(registerConfigurationAssets)](
+            Scene::World& scene) { BuildMainScene(scene, modules, assets); });
 }
 
 }  // namespace Norvale::Application

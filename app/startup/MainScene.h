@@ -11,13 +11,17 @@
 #include "app/startup/GameModules.h"
 #include "platform_if/scene/World.h"
 
+#include <functional>
+
 namespace Norvale::Application {
 
 inline constexpr const char* MainSceneName = "Scenes/main";
 inline constexpr const char* DashboardMusicClip = "Audio/Clips/theme";
 inline constexpr const char* GameMusicClip = "Audio/Clips/race";
 
-// The scene's start-up component initialises `modules`.
-void RegisterMainScene(Scene::World& world, GameModuleCatalog modules);
+// The scene's start-up component initialises `modules`, after registering the configuration
+// assets through `registerConfigurationAssets` (none when empty).
+void RegisterMainScene(Scene::World& world, GameModuleCatalog modules,
+                       std::function<void()> registerConfigurationAssets = {});
 
 }  // namespace Norvale::Application

@@ -8,6 +8,7 @@
 
 #include "app/startup/MainScene.h"
 #include "game/startup/AllGameModules.h"
+#include "game/startup/ConfigurationAssets.h"
 #include "host/app/ClientPlatform.h"
 #include "host/config/HostConfigurationFile.h"
 #include "platform_if/log/ConsoleLog.h"
@@ -123,7 +124,8 @@ int main(int argc, char** argv) {
     auto& world = platform.Scene().World();
     Norvale::Application::GameModuleCatalog modules;
     Norvale::Application::AddAllGameModules(modules);
-    Norvale::Application::RegisterMainScene(world, std::move(modules));
+    Norvale::Application::RegisterMainScene(world, std::move(modules),
+                                            Norvale::Application::RegisterConfigurationAssets);
     world.LoadScene(Norvale::Application::MainSceneName);
     Engine::ConsoleLog::Info("Client started");
     loop.Run();

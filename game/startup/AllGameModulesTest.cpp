@@ -14,7 +14,8 @@ TEST(AllGameModulesTest, EveryModuleOfTheBuildInTheFixedOrder) {
     EXPECT_THAT(catalog.Names(),
                 ::testing::ElementsAre("AudioModule", "MetricsModule", "SplashModule",
                                        "AuthenticationModule", "SplashConfiguration",
-                                       "InventoryModule", "HomeModule", "FeatureCheckerModule"));
+                                       "InventoryModule", "HomeModule", "FeatureCheckerModule",
+                                       "CustomizationModule", "LeaguesModule"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/startup/MainScene.h"
 #include "core/logger/Log.h"
 #include "game/startup/AllGameModules.h"
+#include "game/startup/ConfigurationAssets.h"
 #include "host/analytics/RecordingAnalyticsSdks.h"
 #include "host/audio/WaveClipStore.h"
 #include "host/device/NativeComponents.h"
@@ -82,7 +83,7 @@ class StartupTest : public ::testing::Test {
         settings.MachineIdFile = directory.Path() / "no-machine-id";
         runtime = std::make_unique<Engine::ScopedNativeRuntime>(Host::MakeNativeRuntime(settings));
         AddAllGameModules(modules);
-        RegisterMainScene(scene.World(), modules);
+        RegisterMainScene(scene.World(), modules, RegisterConfigurationAssets);
         // A start scene whose start-up waits to switch on one object.
         scene.World().RegisterScene("Scenes/test", [this](Scene::World& world) {
             auto camera = world.CreateObject("Main Camera")->AddComponent<Scene::Camera>();
@@ -92,6 +93,7 @@ class StartupTest : public ::testing::Test {
             context->canvasCamera = camera;
             context->activeAfterInitialization = {waiting};
             context->modules = modules;
+            context->registerConfigurationAssets = RegisterConfigurationAssets;
         });
     }
     ~StartupTest() override {
