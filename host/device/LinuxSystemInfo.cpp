@@ -1,5 +1,7 @@
 #include "host/device/LinuxSystemInfo.h"
 
+#include "host/device/DeviceInfoClass.h"
+
 #include <sys/utsname.h>
 
 #include <fstream>
@@ -74,6 +76,10 @@ std::vector<std::string> LinuxSystemInfo::CommandLineArguments() const {
         start = end + 1;
     }
     return arguments;
+}
+
+Engine::SystemLanguage LinuxSystemInfo::Language() const {
+    return Engine::SystemLanguageFromCode(ParsePosixLocale(PosixLocaleFromEnvironment()).Language);
 }
 
 }  // namespace Norvale::Host

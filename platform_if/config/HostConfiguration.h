@@ -84,10 +84,15 @@ inline constexpr Setting AdsProxyHost{"adsProxyHost", "platform-proxy.norvale.ex
 // per-user default ($XDG_DATA_HOME/norvale).
 inline constexpr Setting CaBundle{"caBundle", ""};
 inline constexpr Setting DataDirectory{"dataDirectory", ""};
+// The resources (settings, templates' assets, translation tables, clips); empty means the
+// source tree's assets/.
+inline constexpr Setting AssetsDirectory{"assetsDirectory", ""};
 // The preferences database; empty means "preferences.db" in the data directory.
 inline constexpr Setting PreferencesFile{"preferencesFile", ""};
 // Where the host's AppsFlyer SDK appends its journal of calls (JSON lines); empty: none.
 inline constexpr Setting AppsFlyerJournal{"appsFlyerJournal", ""};
+// Where the host's crash reporter appends the reports it receives (JSON lines); empty: none.
+inline constexpr Setting CrashReportJournal{"crashReportJournal", ""};
 
 // Whether the player allows notifications, as the phone's settings would say: "true" or "false".
 inline constexpr Setting NotificationsEnabled{"notificationsEnabled", "true"};

@@ -48,6 +48,12 @@ class IndexOutOfRangeException : public Exception {
     using Exception::Exception;
 };
 
+// An object asked for as a type it is not.
+class InvalidCastException : public Exception {
+  public:
+    using Exception::Exception;
+};
+
 // An argument the callee refuses; ParamName names the argument ("" when the caller gave none).
 class ArgumentException : public Exception {
   public:

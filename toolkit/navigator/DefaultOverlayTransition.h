@@ -1,15 +1,13 @@
 #pragma once
 // The overlays' default slide: an overlay comes up from below the screen and leaves downwards.
-// Behind the overlays sits one dark background shared by the whole program (every navigator and
-// adapter): the first overlay fades it in to 0.8 opacity over 0.1 s, each later overlay moves it
-// up under itself, each dismissal moves it back under the overlay below, and the last dismissal
-// fades it out and destroys it. The ids taken and given back are always the newest, as the
-// navigator dismisses only its top view.
+// Behind the overlays sits one dark background (OverlayBackground) shared by every navigator and
+// adapter of the program.
 
 #include "platform_if/runtime/ProcessSlot.h"
 #include "platform_if/scene/Vector3.h"
 #include "platform_if/ui/Image.h"
 #include "toolkit/navigator/IOverlayTransition.h"
+#include "toolkit/navigator/OverlayBackground.h"
 
 #include <memory>
 #include <string>
@@ -19,10 +17,10 @@ namespace ViewNavigator::Domain {
 
 class DefaultOverlayTransition : public IOverlayTransition {
   public:
-    static constexpr float InitialValue = 0;
-    static constexpr float MaxOverlayValue = 0.8f;
-    static constexpr float OverlayTransitionTime = 0.1f;
-    static constexpr const char* BackgroundName = "_OverlayBackgroundTransition";
+    static constexpr float InitialValue = OverlayBackground::InitialValue;
+    static constexpr float MaxOverlayValue = OverlayBackground::MaxOverlayValue;
+    static constexpr float OverlayTransitionTime = OverlayBackground::OverlayTransitionTime;
+    static constexpr const char* BackgroundName = OverlayBackground::BackgroundName;
 
     // A transition that only serves the shared background (its slides do not move).
     DefaultOverlayTransition();
@@ -43,8 +41,7 @@ class DefaultOverlayTransition : public IOverlayTransition {
     static std::vector<std::string> CurrentOverlayViews();
 
     // The slot of the shared background; it starts afresh in each scene world on its own.
-    struct SharedBackground;
-    static System::ProcessSlot<SharedBackground>& BackgroundSlot();
+    static System::ProcessSlot<OverlayBackground>& BackgroundSlot();
 
   private:
     float animationDuration_ = 0;

@@ -14,6 +14,8 @@ namespace Norvale::Application {
 
 class User {
   public:
+    // User id 0, no social id, no name: the value an empty Maybe<User> holds.
+    User() = default;
     User(Application::UserId userId, Functional::Maybe::Maybe<Application::SocialId> socialId,
          std::string displayName)
         : userId_(userId), socialId_(std::move(socialId)), displayName_(std::move(displayName)) {}

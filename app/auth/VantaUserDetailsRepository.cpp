@@ -1,0 +1,62 @@
+#include "app/auth/VantaUserDetailsRepository.h"
+
+#include "app/auth/UserDetailsPersistent.h"
+#include "core/json/JsonText.h"
+
+namespace Norvale::Application {
+
+using Functional::Maybe::Maybe;
+
+VantaUserDetailsRepository::VantaUserDetailsRepository(
+    std::shared_ptr<LocalStorage> localStorage,
+    std::shared_ptr<Platform::Security::ISecureStorage> secureStorage)
+    : localStorage_(std::move(localStorage)),
+      secureStorage_(std::move(secureStorage)),
+      userIdUpdates_(std::make_shared<Reactive::Subject<UserId>>()) {}
+
+Reactive::Observable<UserId> VantaUserDetailsRepository::OnUserIdUpdate() const {
+    return userIdUpdates_->AsObservable();
+}
+
+Maybe<UserId> VantaUserDetailsRepository::GetId() const {
+    return Get().Select(&UserDetails::UserId);
+}
+
+Maybe<User> VantaUserDetailsRepository::GetUser() const {
+    return Get().Select(&UserDetails::GetUser);
+}
+
+Maybe<UserDetails> VantaUserDetailsRepository::Get() const {
+    const std::string text = localStorage_->GetString(UserDetailsKey);
+    if (text.empty()) return Functional::Maybe::Nothing;
+    const auto stored = Json::Decode<UserDetailsPersistent>(Json::ParseText(text));
+    std::string cookie = secureStorage_->Get(LoginCookieKey).OrElseGet([&stored] {
+        return stored.LoginCookie.OrElse(std::string());
+    });
+    return Functional::Maybe::ToMaybe(UserDetails(UserId(stored.UserId),
+                                                  stored.Username.OrElse(std::string()),
+                                                  stored.Email, std::move(cookie)));
+}
+
+void VantaUserDetailsRepository::Set(const UserDetails& userDetails) {
+    std::int64_t previousId = -1;
+    try {
+        previousId = GetId().Select(&UserId::Id).OrElse(std::int64_t{-1});
+    } catch (const System::FormatException&) {
+        // An unreadable account is replaced like a missing one.
+    }
+    secureStorage_->Set(LoginCookieKey, userDetails.LoginCookie());
+    const UserDetailsPersistent stored{userDetails.UserId().Id(),
+                                       Functional::Maybe::ToMaybe(userDetails.Username()),
+                                       userDetails.Email(), Functional::Maybe::Nothing};
+    localStorage_->SetString(UserDetailsKey, Json::WriteText(Json::Encode(stored)));
+    localStorage_->Save();
+    if (userDetails.UserId().Id() != previousId) userIdUpdates_->OnNext(userDetails.UserId());
+}
+
+void VantaUserDetailsRepository::Clear() {
+    localStorage_->DeleteKey(UserDetailsKey);
+    secureStorage_->Delete(LoginCookieKey);
+}
+
+}  // namespace Norvale::Application

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/shared/ui/popups/VantaGenericPopup.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Norvale::Application::SharedUI::GenericPopupProvider {
+
+// The view id of the generic popup in the view settings.
+inline constexpr const char* ViewId = "GenericPopup";
+
+// A new generic popup under the views canvas, set up with the texts and the accept action (a
+// null one does nothing); every call makes a new popup. Throws System::ArgumentException when the
+// view settings or the scene have no template for it.
+std::shared_ptr<VantaGenericPopup> View(const std::string& title, const std::string& description,
+                                        std::function<void()> onAccept = nullptr);
+
+}  // namespace Norvale::Application::SharedUI::GenericPopupProvider

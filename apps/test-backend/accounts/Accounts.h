@@ -1,0 +1,74 @@
+#pragma once
+// The product-line API's accounts and the game back-end's clock, as the account routes share
+// them. Every test works in a world of its own, named by the path segment after "/pl/" or
+// "/kb/" (so tests in one process never see each other's accounts), and can script it through
+// "/control/<world>/<action>":
+//   POST faults   {"method": "PUT", "path": "/users/*", "kind": "status", "status": 500,
+//                  "times": 1}; kinds: "status" (that status), "drop" (close the connection),
+//                  "missing-member" / "wrong-kind" ("member"), "not-json", "no-set-cookie"
+//   POST expire   every login cookie handed out so far goes stale (answered 403)
+//   POST server-time {"millis": N}: what GET "/user/config" answers from then on
+//   GET  journal  every request the world received, in order: method, path, headers, body
+//   GET  accounts the accounts: id, username, email, installation id, country, cookie
+
+#include "apps/test-backend/Routes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Norvale::TestBackend::Accounts {
+
+struct Account {
+    std::int64_t id = 0;
+    std::string username;
+    std::string email;
+    std::string installationId;
+    std::optional<std::string> country;
+    // The one cookie value ("sid=...") accepted for this account now.
+    std::string cookie;
+};
+
+struct Fault {
+    std::string method;
+    // Relative to the world's base; a trailing "*" matches any rest.
+    std::string path;
+    std::string kind;
+    int status = 500;
+    std::string member;
+    int times = 1;
+};
+
+struct World {
+    std::string name;
+    std::map<std::int64_t, Account> accounts;
+    std::int64_t nextId = 1000;
+    int generation = 0;
+    std::vector<nlohmann::ordered_json> journal;
+    std::vector<Fault> faults;
+    std::optional<std::int64_t> serverTimeMillis;
+
+    // A new cookie for `account`, which replaces its old one.
+    void IssueCookie(Account& account);
+    // The account whose current cookie the request carries, if any.
+    Account* ByCookie(const Request& request);
+};
+
+World& WorldNamed(const std::string& name);
+
+// Journals the request, then answers it with `handler` unless a scripted fault for it says
+// otherwise; `path` is relative to the world's base.
+Response Serve(World& world, const Request& request, const std::string& path,
+               const std::function<Response()>& handler);
+
+// The JSON answer about an account, with its cookie in "Set-Cookie".
+Response AccountAnswer(const Account& account, bool withCookie);
+
+// The request's body as JSON, or nullopt.
+std::optional<nlohmann::json> JsonBody(const Request& request);
+
+}  // namespace Norvale::TestBackend::Accounts
