@@ -2,6 +2,8 @@
 
 #include "app/auth/AuthenticationModule.h"
 #include "app/features/audio/AudioModule.h"
+#include "app/features/displayname/DisplayNameModule.h"
+#include "app/features/facebook/FacebookModule.h"
 #include "app/screens/home/HomeModule.h"
 #include "app/screens/splash/SplashConfiguration.h"
 #include "app/screens/splash/SplashModule.h"
@@ -15,6 +17,8 @@ std::vector<std::shared_ptr<GameModule>> CreateGameModules() {
         std::make_shared<Features::Splash::SplashModule>(),
         std::make_shared<AuthenticationModule>(),
         std::make_shared<Features::Splash::SplashConfiguration>(),
+        std::make_shared<Features::Facebook::FacebookModule>(),
+        std::make_shared<Features::DisplayName::DisplayNameModule>(),
         std::make_shared<Features::Home::HomeModule>(),
     };
 }
