@@ -37,7 +37,9 @@ CodePoint Decode(std::string_view text, std::size_t at) {
     return {value, length, true};
 }
 
-std::size_t Units(const CodePoint& point) { return point.valid && point.value >= 0x10000 ? 2 : 1; }
+std::size_t Units(const CodePoint& point) {
+    return point.valid && point.value >= 0x10000 ? 2 : 1;
+}
 
 bool IsWhiteSpace(const CodePoint& point) {
     if (!point.valid) return false;
@@ -87,6 +89,8 @@ std::string Cut(std::string_view text, std::size_t maximum) {
     return std::string(text.substr(0, at));
 }
 
-std::string Limit(std::string_view text, std::size_t maximum) { return Cut(Trim(text), maximum); }
+std::string Limit(std::string_view text, std::size_t maximum) {
+    return Cut(Trim(text), maximum);
+}
 
 }  // namespace Norvale::Features::DisplayName::DisplayNameText

@@ -42,7 +42,9 @@ void DisplayNameWidgetPresenter::Present() {
     if (details.HasValue()) widget_.SetDisplayName(details.Value().Username());
 }
 
-void DisplayNameWidgetPresenter::Hide() { disposables_.Clear(); }
+void DisplayNameWidgetPresenter::Hide() {
+    disposables_.Clear();
+}
 
 void DisplayNameWidgetPresenter::LimitText(const std::string& text) {
     // Setting the field raises a change again; only a text that still needs limiting is set.
@@ -85,7 +87,8 @@ void DisplayNameWidgetPresenter::Validated(const std::string& name, bool valid) 
                     if (const auto self = weak.lock()) self->ChangeLocally(name, details);
                 },
                 [weak](const std::exception_ptr&) {
-                    if (const auto self = weak.lock()) self->ShowError(UsernameAlreadyRegisteredKey);
+                    if (const auto self = weak.lock())
+                        self->ShowError(UsernameAlreadyRegisteredKey);
                 }));
 }
 
@@ -96,7 +99,7 @@ void DisplayNameWidgetPresenter::ChangeLocally(const std::string& name,
     dependencies_.MaskedName->Execute(name);
     widget_.SetDisplayName(name);
     dependencies_.Bus->Publish(Application::UserNameUpdatedEvent::Topic,
-                                    Application::UserNameUpdatedEvent{name});
+                               Application::UserNameUpdatedEvent{name});
 }
 
 void DisplayNameWidgetPresenter::ShowError(const char* key) {

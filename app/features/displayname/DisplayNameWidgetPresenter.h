@@ -21,8 +21,7 @@
 
 namespace Norvale::Features::DisplayName {
 
-class DisplayNameWidgetPresenter
-    : public std::enable_shared_from_this<DisplayNameWidgetPresenter> {
+class DisplayNameWidgetPresenter : public std::enable_shared_from_this<DisplayNameWidgetPresenter> {
   public:
     static constexpr const char* UsernameMinimumKey = "username_minimum";
     static constexpr const char* UsernameAlreadyRegisteredKey = "username_already_registered";

@@ -12,8 +12,7 @@ RemoteInappropriateLanguageService::RemoteInappropriateLanguageService(
     std::shared_ptr<Application::ServerEndpoints> endpoints)
     : validator_(endpoints->GetPlatformEndpoint(), GameCode) {}
 
-Reactive::Observable<bool> RemoteInappropriateLanguageService::Validate(
-    const std::string& phrase) {
+Reactive::Observable<bool> RemoteInappropriateLanguageService::Validate(const std::string& phrase) {
     // The validator fails open on transport failures but fails the stream for an answer it cannot
     // read; that answer is treated the same way, so the rename never ends unhandled.
     return validator_.Validate(DefaultLocaleId, ValidationRequest(phrase, PredefinedCriteriaType))

@@ -33,9 +33,13 @@ void VantaDisplayNameWidget::Awake() {
     }
 }
 
-void VantaDisplayNameWidget::OnEnable() { RaiseEnabled(); }
+void VantaDisplayNameWidget::OnEnable() {
+    RaiseEnabled();
+}
 
-void VantaDisplayNameWidget::OnDisable() { RaiseDisabled(); }
+void VantaDisplayNameWidget::OnDisable() {
+    RaiseDisabled();
+}
 
 void VantaDisplayNameWidget::OnEditEnded() {
     RaiseClick(displayName_ ? displayName_->Text() : std::string());
