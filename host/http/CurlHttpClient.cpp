@@ -1,5 +1,6 @@
 #include "host/http/CurlHttpClient.h"
 
+#include "platform_if/config/HostConfiguration.h"
 #include "platform_if/runtime/Exceptions.h"
 
 #include <curl/curl.h>
@@ -244,6 +245,20 @@ void CurlHttpClient::WaitForActivity(std::chrono::milliseconds timeout) {
 
 int CurlHttpClient::InFlight() const {
     return core_->inFlight;
+}
+
+CurlHttpSettings CurlHttpSettings::FromHostConfiguration() {
+    const auto configuration = Engine::HostConfiguration::Current();
+    const auto& maxBytes = Engine::HostSettings::MaxResponseBytes;
+    const std::int64_t limit =
+        configuration->Integer(maxBytes.Key, std::stoll(std::string(maxBytes.Default)));
+    if (limit <= 0) {
+        throw System::ArgumentOutOfRangeException(
+            "maxResponseBytes", "Host setting [maxResponseBytes] must be above 0.");
+    }
+    return CurlHttpSettings{
+        .caBundlePath = Engine::HostSettings::Get(Engine::HostSettings::CaBundle),
+        .maxResponseBytes = static_cast<std::size_t>(limit)};
 }
 
 }  // namespace Norvale::Host

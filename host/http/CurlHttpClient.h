@@ -23,6 +23,9 @@ struct CurlHttpSettings {
     // The largest response body taken in; a longer one fails the exchange as a network error,
     // whether the server announced its length or not.
     std::size_t maxResponseBytes = 16 * 1024 * 1024;
+
+    // The installed host configuration's "caBundle" and "maxResponseBytes".
+    static CurlHttpSettings FromHostConfiguration();
 };
 
 class CurlHttpClient final : public Engine::IHttpClient {

@@ -1,4 +1,5 @@
 #include "host/http/CurlHttpClient.h"
+#include "platform_if/config/HostConfiguration.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "testing/HttpPump.h"
 #include "testing/TestBackend.h"
@@ -227,6 +228,22 @@ TEST_F(CurlHttpClientTest, RefusesRequestsThatCannotBeSentAsGiven) {
     for (const auto& options : refused) {
         EXPECT_THROW(client_.Create(options), System::ArgumentException);
     }
+}
+
+TEST(CurlHttpSettingsTest, TheHostConfigurationGivesTheCaBundleAndTheBodyLimit) {
+    {
+        Engine::ScopedHostConfiguration configuration(Engine::HostConfiguration{});
+        const auto defaults = CurlHttpSettings::FromHostConfiguration();
+        EXPECT_EQ(defaults.caBundlePath, "");
+        EXPECT_EQ(defaults.maxResponseBytes, 16u * 1024 * 1024);
+    }
+    Engine::ScopedHostConfiguration configuration(
+        Engine::HostConfiguration{}.With("caBundle", "ca.pem").With("maxResponseBytes", "1024"));
+    const auto settings = CurlHttpSettings::FromHostConfiguration();
+    EXPECT_EQ(settings.caBundlePath, "ca.pem");
+    EXPECT_EQ(settings.maxResponseBytes, 1024u);
+    Engine::ScopedHostConfiguration zero(Engine::HostConfiguration{}.With("maxResponseBytes", "0"));
+    EXPECT_THROW(CurlHttpSettings::FromHostConfiguration(), System::ArgumentOutOfRangeException);
 }
 
 }  // namespace

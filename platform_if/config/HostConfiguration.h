@@ -98,6 +98,8 @@ inline constexpr Setting DataDirectory{"dataDirectory", ""};
 // The resources (settings, templates' assets, translation tables, clips); empty means the
 // source tree's assets/.
 inline constexpr Setting AssetsDirectory{"assetsDirectory", ""};
+// The largest HTTP response body the client takes in, in bytes.
+inline constexpr Setting MaxResponseBytes{"maxResponseBytes", "16777216"};
 // The preferences database; empty means "preferences.db" in the data directory.
 inline constexpr Setting PreferencesFile{"preferencesFile", ""};
 // Where the host's AppsFlyer SDK appends its journal of calls (JSON lines); empty: none.
