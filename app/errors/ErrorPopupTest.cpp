@@ -16,7 +16,7 @@
 #include "platform_if/resources/Resources.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "testing/CrashReportingRecording.h"
-#include "toolkit/navigator/NavigatorTestSupport.h"
+#include "testing/NavigatorTestSupport.h"
 #include "toolkit/translation/TranslatorFactory.h"
 
 #include <gmock/gmock.h>

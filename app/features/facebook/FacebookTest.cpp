@@ -27,9 +27,9 @@ using Engine::Texture2DPtr;
 class SocialAvatarsOverLoopback : public ::testing::Test {
   protected:
     Norvale::Testing::NetworkTestHost host_;
-    Engine::ScopedHostConfiguration configuration_{Engine::HostConfiguration().With(
-        std::string(Engine::HostSettings::SocialGraphEndpoint.Key),
-        host_.Backend().Url("/graph/"))};
+    Engine::ScopedHostConfiguration configuration_{
+        Engine::HostConfiguration().With(std::string(Engine::HostSettings::SocialGraphEndpoint.Key),
+                                         host_.Backend().Url("/graph/"))};
     Engine::ScopedImageDecoder decoder_{std::make_shared<Host::PngJpegImageDecoder>(4096)};
     Application::ScopedDependencyRegistry registry_;
     HttpFacebookProfilePhotoGateway gateway_{Web::Client::ReactiveWebClientBuilder::New().Build()};
@@ -98,7 +98,8 @@ TEST_F(SocialAvatarsOverLoopback, TheModuleRegistersTheGatewayAndTheProvider) {
 // A gateway whose answers the test gives, one subject per request, in request order.
 class ScriptedGateway final : public FacebookProfilePhotoGateway {
   public:
-    explicit ScriptedGateway(std::vector<std::shared_ptr<Reactive::Subject<Texture2DPtr>>>& requests)
+    explicit ScriptedGateway(
+        std::vector<std::shared_ptr<Reactive::Subject<Texture2DPtr>>>& requests)
         : requests_(requests) {}
     Reactive::Observable<Texture2DPtr> GetProfilePicture(const std::string&) override {
         auto subject = std::make_shared<Reactive::Subject<Texture2DPtr>>();
@@ -114,7 +115,6 @@ class AvatarCache : public ::testing::Test {
   protected:
     static Texture2DPtr Picture(int width) { return std::make_shared<Engine::Texture2D>(width, 1); }
 
-
     std::vector<std::shared_ptr<Reactive::Subject<Texture2DPtr>>> requests_;
     HttpFacebookAvatarProvider provider_{std::make_shared<ScriptedGateway>(requests_)};
 };
@@ -129,8 +129,9 @@ TEST_F(AvatarCache, ASecondRequestAfterTheFirstEndedIsAnsweredFromMemory) {
 
     Texture2DPtr second;
     bool completed = false;
-    provider_.Get(SocialId("7")).Subscribe([&](const Texture2DPtr& t) { second = t; },
-                                           [](std::exception_ptr) {}, [&] { completed = true; });
+    provider_.Get(SocialId("7"))
+        .Subscribe([&](const Texture2DPtr& t) { second = t; }, [](std::exception_ptr) {},
+                   [&] { completed = true; });
     EXPECT_EQ(requests_.size(), 1u);
     EXPECT_EQ(second, picture);
     EXPECT_TRUE(completed);

@@ -11,7 +11,7 @@
 #include "app/shared/ui/views/ViewProvider.h"
 #include "host/resources/FileResourceStore.h"
 #include "platform_if/resources/Resources.h"
-#include "toolkit/navigator/NavigatorTestSupport.h"
+#include "testing/NavigatorTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "host/resources/FileResourceStore.h"
 #include "platform_if/resources/Resources.h"
 #include "toolkit/navigator/DefaultOverlayTransition.h"
-#include "toolkit/navigator/NavigatorTestSupport.h"
+#include "testing/NavigatorTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
