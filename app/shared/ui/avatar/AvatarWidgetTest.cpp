@@ -11,10 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Norvale::Application::SharedUI {
@@ -101,6 +104,17 @@ class AvatarWidgetTest : public ::testing::Test {
 
     const std::string& Shown() const { return widget_->AvatarImage()->Texture(); }
 
+    // Steps frames until `done`, for at most 5 s of wall time: the loads run on worker threads.
+    bool RunUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            host_.RunFrames(1, 0.016f);
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
     Host::ScopedSceneHost host_;
     Scene::World& world_ = host_.World();
     ScopedDependencyRegistry registry_;
@@ -179,8 +193,7 @@ TEST_F(AvatarWidgetTest, FakeAvatarsAreFixedByTheIdAndLoadedInTheBackground) {
     EXPECT_TRUE(store->Asked().empty());
 
     widget_->PopulateWithFakeAvatar(User(UserId(fake), Functional::Maybe::Nothing, "F"));
-    for (int frame = 0; frame < 500 && Shown() != fakeName; ++frame) host_.RunFrames(1, 0.016f);
-    EXPECT_EQ(Shown(), fakeName);
+    EXPECT_TRUE(RunUntil([&] { return Shown() == fakeName; }));
     EXPECT_EQ(store->Asked(), std::vector<std::string>{fakeName});
 }
 
@@ -192,7 +205,7 @@ TEST_F(AvatarWidgetTest, AFakeAvatarWithoutItsResourceLeavesThePicture) {
     Engine::ScopedTextureStore textures(store);
     widget_->Populate(User(UserId(4), Functional::Maybe::Nothing, "A"));
     widget_->PopulateWithFakeAvatar(User(UserId(fake), Functional::Maybe::Nothing, "F"));
-    for (int frame = 0; frame < 500 && store->Asked().empty(); ++frame) host_.RunFrames(1, 0.016f);
+    ASSERT_TRUE(RunUntil([&] { return !store->Asked().empty(); }));
     host_.RunFrames(3, 0.016f);
     EXPECT_EQ(Shown(), "Default4");
 }
