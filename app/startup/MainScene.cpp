@@ -3,6 +3,7 @@
 #include "app/features/audio/MusicPlayer.h"
 #include "app/features/audio/SoundSfxPlayer.h"
 #include "app/features/events/EventsTemplates.h"
+#include "app/features/settings/SettingsTemplates.h"
 #include "app/screens/home/HomeTemplates.h"
 #include "app/screens/splash/SplashTemplates.h"
 #include "app/shared/ui/SharedUITemplates.h"
@@ -35,6 +36,9 @@ void RegisterMainScene(Scene::World& world) {
     Features::Splash::RegisterSplashTemplates(world);
     Features::Home::RegisterHomeTemplates(world);
     Features::Events::RegisterEventsTemplates(world);
+    // No default avatar art ships with the client yet: the avatars show no picture of their own.
+    Features::Settings::RegisterSettingsTemplates(
+        world, std::make_shared<SharedUI::DefaultAvatars>(std::vector<Engine::Texture2DPtr>{}));
     world.RegisterScene(MainSceneName, BuildMainScene);
 }
 

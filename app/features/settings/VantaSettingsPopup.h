@@ -35,6 +35,14 @@ class VantaSettingsPopup final : public ::ViewNavigator::Infrastructure::Behavio
         supportButton_ = std::move(button);
     }
     void SetTycButton(std::shared_ptr<UI::Button> button) { tycButton_ = std::move(button); }
+    const std::shared_ptr<Application::SharedUI::VantaUserAvatarWidget>& Avatar() const {
+        return avatar_;
+    }
+    const std::shared_ptr<UI::Button>& CloseButton() const { return closeButton_; }
+    const std::shared_ptr<UI::Toggle>& SoundButton() const { return soundButton_; }
+    const std::shared_ptr<UI::Toggle>& MusicButton() const { return musicButton_; }
+    const std::shared_ptr<UI::Button>& SupportButton() const { return supportButton_; }
+    const std::shared_ptr<UI::Button>& TycButton() const { return tycButton_; }
 
   protected:
     void Awake() override;
