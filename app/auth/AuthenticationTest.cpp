@@ -3,8 +3,8 @@
 #include "app/auth/GeoIpCountryResolverService.h"
 #include "app/auth/HttpAuthenticationGateway.h"
 #include "app/auth/RegisterGuestResponseDTO.h"
-#include "app/shared/gateways/GatewayTestSupport.h"
 #include "platform_if/random/Random.h"
+#include "testing/GatewayTestSupport.h"
 
 #include <gtest/gtest.h>
 

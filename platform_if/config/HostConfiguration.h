@@ -110,6 +110,9 @@ inline constexpr Setting CrashReportJournal{"crashReportJournal", ""};
 // Whether the player allows notifications, as the phone's settings would say: "true" or "false".
 inline constexpr Setting NotificationsEnabled{"notificationsEnabled", "true"};
 
+// The application's version as the store knows it ("Norv-Agent" header).
+inline constexpr Setting ApplicationVersion{"applicationVersion", "1.0.0"};
+
 // The value of the game back-end's "tag" header and of the race socket's.
 inline constexpr Setting GameTag{"gameTag", "ENRFOC_RSEHVP_PDVSGQKRK"};
 

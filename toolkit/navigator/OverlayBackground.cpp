@@ -111,13 +111,16 @@ Reactive::Observable<Reactive::Unit> OverlayBackground::FadeOut(Slot& slot) {
             }
             std::weak_ptr<Norvale::UI::Image> weak = background.overlayImage_;
             auto group = background.fadeOutDisposables_;
-            // The fade-out leaves the group when it ends; a weak handle, so that a cancelled one
-            // holds nothing of itself.
+            // A cancelled fade-out ends its stream without the unit (its completion step never
+            // runs), so that the subscriber lets go of it; the group keeps the cancelling handle,
+            // the tween a weak one.
+            auto pending = std::make_shared<Reactive::ObserverPtr<Reactive::Unit>>(observer);
             auto self = std::make_shared<std::weak_ptr<Reactive::IDisposable>>();
             auto subscription =
                 RxTween::Make(MaxOverlayValue, InitialValue, OverlayTransitionTime, RxTween::Linear)
                     .Subscribe([weak](float opacity) { SetOpacity(weak, opacity); }, Rethrow,
-                               [slot, weak, group, self, observer] {
+                               [slot, weak, group, self, pending] {
+                                   const auto target = std::exchange(*pending, nullptr);
                                    if (auto ended = self->lock()) group->Remove(ended);
                                    OverlayBackground& shared = slot->Peek()->ForCurrentWorld();
                                    if (auto image = weak.lock()) {
@@ -126,12 +129,18 @@ Reactive::Observable<Reactive::Unit> OverlayBackground::FadeOut(Slot& slot) {
                                        if (shared.overlayImage_ == image)
                                            shared.overlayImage_ = nullptr;
                                    }
-                                   observer->OnNext(Reactive::Unit{});
-                                   observer->OnCompleted();
+                                   if (target) {
+                                       target->OnNext(Reactive::Unit{});
+                                       target->OnCompleted();
+                                   }
                                });
-            *self = subscription;
-            group->Add(subscription);
-            return subscription;
+            auto cancel = Reactive::Disposable::Create([subscription, pending] {
+                subscription->Dispose();
+                if (const auto target = std::exchange(*pending, nullptr)) target->OnCompleted();
+            });
+            *self = cancel;
+            group->Add(cancel);
+            return cancel;
         });
 }
 

@@ -167,8 +167,8 @@ TEST_F(TransitionsTest, ANewOverlayDuringTheFadeOutCancelsItAndStartsAFreshBackg
     EXPECT_FALSE(old->IsAlive());
     EXPECT_TRUE(fresh->IsAlive());
     EXPECT_THAT(Opacity(), FloatNear(0.8f, 1e-6f));
-    EXPECT_THAT(journal,
-                ElementsAre("in 1", "in 1 done", "in 2", "in 2 done"));  // "out" never ends
+    // The cancelled fade-out ends without its unit, so that its subscriber lets go of it.
+    EXPECT_THAT(journal, ElementsAre("in 1", "in 1 done", "out done", "in 2", "in 2 done"));
 }
 
 TEST_F(TransitionsTest, TheBackgroundFollowsTheNewestOverlayDownTheStack) {

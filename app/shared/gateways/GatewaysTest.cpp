@@ -1,6 +1,6 @@
 #include "app/auth/RegisterGuestResponseDTO.h"
 #include "app/shared/gateways/ErrorCatcher.h"
-#include "app/shared/gateways/GatewayTestSupport.h"
+#include "testing/GatewayTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +95,8 @@ TEST_F(GatewaysTest, AStaleCookieLogsInOnceAndResendsWithTheRefreshedCookie) {
 TEST_F(GatewaysTest, RequestsRefusedTogetherShareOneLoginAndAreAllSentAgain) {
     const auto account = StoredGuest();
     Control("POST", "expire");
+    // The login answers late, so every refusal arrives while it runs.
+    Fault({{"method", "POST"}, {"path", "/login"}, {"kind", "slow"}, {"delayMs", 300}});
     auto outcomes = std::make_shared<std::vector<int>>();
     std::vector<Reactive::DisposablePtr> subscriptions;
     for (int i = 0; i < 3; ++i) {
@@ -172,6 +174,15 @@ TEST_F(GatewaysTest, WithoutAnAccountARefusalIsSentOnceMoreWithoutLoggingIn) {
         EXPECT_EQ(Count("PUT", "/users/7"), 2 * attempt);
     }
     EXPECT_EQ(Count("POST", "/login"), 0);
+}
+
+TEST_F(GatewaysTest, AnUnreadableStoredAccountFailsTheStreamAndSendsNothing) {
+    DependencyManager::Resolve<LocalStorage>()->SetString(
+        VantaUserDetailsRepository::UserDetailsKey, "{broken");
+    Reactive::Observable<HttpWebResponse> put = Reactive::Never<HttpWebResponse>();
+    ASSERT_NO_THROW(put = ProductLine()->Put("/users/1", CountryBody()));
+    EXPECT_THROW(std::rethrow_exception(RunToEnd(host_, put).Error), System::FormatException);
+    EXPECT_TRUE(Journal().empty());
 }
 
 TEST(ErrorCatcherTest, OnlyTheExactStatusIsCaught) {

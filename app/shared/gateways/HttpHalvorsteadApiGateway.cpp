@@ -44,11 +44,14 @@ Reactive::Observable<HttpWebResponse> HttpHalvorsteadApiGateway::Put(
 Reactive::Observable<HttpWebResponse> HttpHalvorsteadApiGateway::Send(Builder method,
                                                                       const std::string& path,
                                                                       std::string body) const {
-    // The cookie is read when each send is built, so the resend carries the refreshed one.
+    // The cookie is read when each send is subscribed, so the resend carries the refreshed one
+    // and an unreadable account fails the stream rather than the call.
     auto send = [webClient = webClient_, method,
                  url = "https://" + serverEndpoints_->GetHalvorsteadEndpoint() + path,
                  body = std::move(body)] {
-        return HttpApiGatewayEx::PutCookieIfHavingOne(((*webClient).*method)(url))->Send(body);
+        return Reactive::Defer([webClient, method, url, body] {
+            return HttpApiGatewayEx::PutCookieIfHavingOne(((*webClient).*method)(url))->Send(body);
+        });
     };
     return send() | ErrorCatcher::CatchHttpError(
                         403, [reLogin = reLoginService_,

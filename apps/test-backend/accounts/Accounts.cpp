@@ -75,16 +75,16 @@ Response Serve(World& world, const Request& request, const std::string& path,
     for (auto& fault : world.faults) {
         if (!Matches(fault, request, path)) continue;
         --fault.times;
+        Response response;
         if (fault.kind == "status") {
-            return Response::Json(fault.status, R"({"error":"scripted failure"})");
+            response = Response::Json(fault.status, R"({"error":"scripted failure"})");
+        } else if (fault.kind == "drop") {
+            response.drop = true;
+        } else {
+            response = handler();
+            Reshape(fault, response);
         }
-        if (fault.kind == "drop") {
-            Response dropped;
-            dropped.drop = true;
-            return dropped;
-        }
-        Response response = handler();
-        Reshape(fault, response);
+        response.delay = std::chrono::milliseconds(fault.delayMs);
         return response;
     }
     return handler();

@@ -5,7 +5,8 @@
 // "/control/<world>/<action>":
 //   POST faults   {"method": "PUT", "path": "/users/*", "kind": "status", "status": 500,
 //                  "times": 1}; kinds: "status" (that status), "drop" (close the connection),
-//                  "missing-member" / "wrong-kind" ("member"), "not-json", "no-set-cookie"
+//                  "missing-member" / "wrong-kind" ("member"), "not-json", "no-set-cookie",
+//                  "slow" (answered as usual); "delayMs" delays the answer of any kind
 //   POST expire   every login cookie handed out so far goes stale (answered 403)
 //   POST server-time {"millis": N}: what GET "/user/config" answers from then on
 //   GET  journal  every request the world received, in order: method, path, headers, body
@@ -41,6 +42,8 @@ struct Fault {
     int status = 500;
     std::string member;
     int times = 1;
+    // How long the answer waits, for any kind.
+    int delayMs = 0;
 };
 
 struct World {

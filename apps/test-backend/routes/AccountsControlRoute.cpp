@@ -37,6 +37,7 @@ Response AddFault(Accounts::World& world, const Request& request) {
     fault.status = body->value("status", 500);
     fault.member = body->value("member", "");
     fault.times = body->value("times", 1);
+    fault.delayMs = body->value("delayMs", 0);
     world.faults.push_back(fault);
     return Response::Json(200, "{}");
 }

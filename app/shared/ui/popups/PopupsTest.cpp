@@ -6,8 +6,8 @@
 #include "app/shared/ui/views/ViewProvider.h"
 #include "host/resources/FileResourceStore.h"
 #include "platform_if/resources/Resources.h"
-#include "toolkit/navigator/DefaultOverlayTransition.h"
 #include "testing/NavigatorTestSupport.h"
+#include "toolkit/navigator/DefaultOverlayTransition.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
