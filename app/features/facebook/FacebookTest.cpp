@@ -2,11 +2,11 @@
 #include "app/features/facebook/FacebookModule.h"
 #include "app/features/facebook/HttpFacebookAvatarProvider.h"
 #include "app/features/facebook/HttpFacebookProfilePhotoGateway.h"
-#include "app/shared/gateways/GatewayTestSupport.h"
 #include "host/graphics/PngJpegImageDecoder.h"
 #include "platform_if/config/HostConfiguration.h"
 #include "platform_if/graphics/ImageConversion.h"
 #include "platform_if/rx/Subject.h"
+#include "testing/GatewayTestSupport.h"
 #include "testing/NetworkTestHost.h"
 #include "toolkit/web/ReactiveWebClientBuilder.h"
 
