@@ -3,6 +3,7 @@
 #include "app/features/displayname/VantaDisplayNameWidget.h"
 #include "app/features/settings/VantaSettingsPopup.h"
 #include "app/shared/ui/tooltips/TextTooltipWidget.h"
+#include "app/shared/ui/tooltips/TooltipAnimator.h"
 #include "platform_if/animation/Animator.h"
 #include "platform_if/scene/GameObject.h"
 #include "platform_if/scene/Transform.h"
@@ -10,12 +11,7 @@
 namespace Norvale::Features::Settings {
 namespace {
 
-using Animation::AnimatorCondition;
-using Animation::AnimatorController;
-using Animation::AnimatorTransition;
 using Application::SharedUI::TextTooltipWidget;
-using Application::SharedUI::TooltipDirection;
-using Application::SharedUI::TooltipWidget;
 
 std::shared_ptr<Scene::GameObject> Child(Scene::World& world, const std::string& name,
                                          Scene::GameObject& parent) {
@@ -24,31 +20,10 @@ std::shared_ptr<Scene::GameObject> Child(Scene::World& world, const std::string&
     return child;
 }
 
-// Opens in any direction, closes over 0.25 s, then leaves the machine.
-std::shared_ptr<const AnimatorController> TooltipController() {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->name = "TextTooltip";
-    controller->states = {{"Hidden", nullptr, 1, true},
-                          {"Open", nullptr, 1, true},
-                          {"Closing", nullptr, 0.25f, false}};
-    for (int d = 0; d < 8; ++d) {
-        const std::string& trigger = TooltipWidget::OpenTrigger(static_cast<TooltipDirection>(d));
-        controller->parameters.push_back({trigger});
-        controller->transitions.push_back(
-            AnimatorTransition("Hidden", "Open", {{AnimatorCondition::Mode::If, trigger}}));
-    }
-    controller->parameters.push_back({"close"});
-    controller->transitions.push_back(
-        AnimatorTransition("Open", "Closing", {{AnimatorCondition::Mode::If, "close"}}));
-    controller->transitions.push_back(
-        AnimatorTransition("Closing", AnimatorController::kExitState, {}, 1.0f));
-    return controller;
-}
-
 std::shared_ptr<Scene::GameObject> BuildTooltip(Scene::World& world) {
     auto root = world.CreateUIObject(DisplayNameErrorTooltipTemplate);
     auto animator = root->AddComponent<Animation::Animator>();
-    animator->SetController(TooltipController());
+    animator->SetController(Application::SharedUI::TooltipAnimatorController(0.25f));
     auto background = Child(world, "Background", *root);
     auto bubble = Child(world, "Bubble", *root);
     auto tooltip = root->AddComponent<TextTooltipWidget>();

@@ -1,5 +1,6 @@
 #include "app/shared/ui/tooltips/TextTooltipWidget.h"
 #include "app/shared/ui/tooltips/TextTooltipWidgetController.h"
+#include "app/shared/ui/tooltips/TooltipAnimator.h"
 #include "app/shared/ui/tooltips/TooltipWidgetProvider.h"
 #include "host/scene/SceneHost.h"
 #include "platform_if/runtime/Exceptions.h"
@@ -17,37 +18,13 @@
 namespace Norvale::Application::SharedUI {
 namespace {
 
-using Animation::AnimatorCondition;
-using Animation::AnimatorController;
-using Animation::AnimatorTransition;
-
-// Opens on any open trigger, closes on "close" over 0.5 s, then leaves the machine.
-std::shared_ptr<const AnimatorController> BubbleController() {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->states = {{"Hidden", nullptr, 1, true},
-                          {"Open", nullptr, 1, true},
-                          {"Closing", nullptr, 0.5f, false}};
-    for (int d = 0; d < 8; ++d) {
-        const std::string& trigger = TooltipWidget::OpenTrigger(static_cast<TooltipDirection>(d));
-        controller->parameters.push_back({trigger});
-        controller->transitions.push_back(
-            AnimatorTransition("Hidden", "Open", {{AnimatorCondition::Mode::If, trigger}}));
-    }
-    controller->parameters.push_back({"close"});
-    controller->transitions.push_back(
-        AnimatorTransition("Open", "Closing", {{AnimatorCondition::Mode::If, "close"}}));
-    controller->transitions.push_back(
-        AnimatorTransition("Closing", AnimatorController::kExitState, {}, 1.0f));
-    return controller;
-}
-
 class TooltipTest : public ::testing::Test {
   protected:
     TooltipTest() {
         world_.RegisterTemplate("Tooltip", [](Scene::World& world) {
             auto root = world.CreateUIObject("Tooltip");
             auto animator = root->AddComponent<Animation::Animator>();
-            animator->SetController(BubbleController());
+            animator->SetController(TooltipAnimatorController(0.5f));
             auto bubble = world.CreateUIObject("Bubble");
             bubble->Transform().SetParent(&root->Transform());
             auto background = world.CreateUIObject("Background");
