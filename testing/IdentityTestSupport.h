@@ -7,6 +7,7 @@
 // over a root screen.
 
 #include "app/di/DependencyManager.h"
+#include "app/features/FeatureService.h"
 #include "app/features/audio/AudioModule.h"
 #include "app/features/displayname/CachedMaskDisplayName.h"
 #include "app/features/displayname/ChangeRealUsername.h"
@@ -78,6 +79,9 @@ class IdentityFixture : public NavigatorFixture {
             std::make_shared<Features::DisplayName::ChangeRealUsername>(nullptr));
         DM::RegisterInstance<Features::DisplayName::InappropriateLanguageService>(
             std::make_shared<PassingLanguageService>());
+        DM::RegisterInstance<Features::FeatureChecker::Domain::FeatureService>(
+            std::make_shared<Features::FeatureChecker::Domain::FeatureService>(
+                nullptr, nullptr, Application::BuildType::Production));
         root = MakeView("Root");
         navigator = Instant(root);
         navigator->StartNavigation();

@@ -67,6 +67,9 @@ class ISystemInfo {
     virtual std::vector<std::string> CommandLineArguments() const = 0;
     // Unknown where the platform does not say.
     virtual SystemLanguage Language() const { return SystemLanguage::Unknown; }
+    // The culture numbers are written in, as "language-REGION" ("de-DE"); "" for the invariant
+    // culture, which is also what a system that does not say gives.
+    virtual std::string CultureName() const { return {}; }
 };
 
 class SystemInfo {

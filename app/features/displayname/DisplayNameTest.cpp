@@ -103,14 +103,26 @@ class ScriptedRename final : public ChangeRealUsername {
         std::make_shared<Reactive::Subject<Reactive::Unit>>();
 };
 
+class Toggles final : public FeatureChecker::Domain::FeatureCheck {
+  public:
+    explicit Toggles(bool changeRealUsername) : changeRealUsername_(changeRealUsername) {}
+    bool IsFeatureEnabled(const std::string& feature) const override {
+        return feature == "ChangeRealUsername" && changeRealUsername_;
+    }
+
+  private:
+    bool changeRealUsername_;
+};
+
 class DisplayNamePresenterTest : public ::testing::Test {
   protected:
     void Make(bool changeRealUsername) {
         presenter_ = std::make_shared<DisplayNameWidgetPresenter>(
             widget_,
             DisplayNameWidgetPresenter::Dependencies{bus_, repository_, masked_, rename_, loader_,
-                                                     translator_, language_},
-            3, 40, changeRealUsername);
+                                                     translator_, language_,
+                                                     std::make_shared<Toggles>(changeRealUsername)},
+            3, 40);
         presenter_->Subscribe();
         renames_ =
             bus_->Get<Application::UserNameUpdatedEvent>(Application::UserNameUpdatedEvent::Topic)

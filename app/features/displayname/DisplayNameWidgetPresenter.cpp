@@ -1,5 +1,6 @@
 #include "app/features/displayname/DisplayNameWidgetPresenter.h"
 
+#include "app/features/Feature.h"
 #include "app/features/displayname/DisplayNameText.h"
 #include "app/shared/bus/ApplicationEvents.h"
 #include "app/shared/ui/loader/Loader.h"
@@ -13,13 +14,11 @@ using Application::SharedUI::Loader::ShowLoading;
 DisplayNameWidgetPresenter::DisplayNameWidgetPresenter(DisplayNameWidget& widget,
                                                        Dependencies dependencies,
                                                        std::size_t minimumNameLength,
-                                                       std::size_t maximumNameLength,
-                                                       bool changeRealUsername)
+                                                       std::size_t maximumNameLength)
     : widget_(widget),
       dependencies_(std::move(dependencies)),
       minimumNameLength_(minimumNameLength),
-      maximumNameLength_(maximumNameLength),
-      changeRealUsername_(changeRealUsername) {}
+      maximumNameLength_(maximumNameLength) {}
 
 void DisplayNameWidgetPresenter::Subscribe() {
     const std::weak_ptr<DisplayNameWidgetPresenter> weak = weak_from_this();
@@ -75,7 +74,8 @@ void DisplayNameWidgetPresenter::Validated(const std::string& name, bool valid) 
         ShowError(UsernameMinimumKey);
         return;
     }
-    if (!changeRealUsername_) {
+    if (!dependencies_.Features->IsFeatureEnabled(
+            FeatureChecker::Domain::Feature::ChangeRealUsername)) {
         ChangeLocally(name, details);
         return;
     }

@@ -1,11 +1,12 @@
 #pragma once
 // Drives the display-name editor: shows the stored name, keeps the field trimmed and within the
-// maximum, and saves a new name after the word blacklist and the minimum length. In builds where
-// the real user name may change (Development) the server is renamed first; otherwise the name
+// maximum, and saves a new name after the word blacklist and the minimum length. With the feature
+// "ChangeRealUsername" (Development builds) the server is renamed first; otherwise the name
 // changes on this device only and is shown to this player through the masked name. Main thread
 // only.
 
 #include "app/auth/UserDetailsRepository.h"
+#include "app/features/FeatureInterfaces.h"
 #include "app/features/displayname/ChangeRealUsername.h"
 #include "app/features/displayname/DisplayNameWidget.h"
 #include "app/features/displayname/InappropriateLanguageService.h"
@@ -34,13 +35,13 @@ class DisplayNameWidgetPresenter : public std::enable_shared_from_this<DisplayNa
         std::shared_ptr<Application::SharedUI::LoaderView> Loader;
         std::shared_ptr<Translation::Translator> Translator;
         std::shared_ptr<InappropriateLanguageService> LanguageService;
+        // Asked for "ChangeRealUsername" at each save: on, the server is renamed first.
+        std::shared_ptr<FeatureChecker::Domain::FeatureCheck> Features;
     };
 
-    // `changeRealUsername`: whether the feature "ChangeRealUsername" is on (the server is renamed).
     // The widget must outlive the presenter; Subscribe attaches it to the widget's events.
     DisplayNameWidgetPresenter(DisplayNameWidget& widget, Dependencies dependencies,
-                               std::size_t minimumNameLength, std::size_t maximumNameLength,
-                               bool changeRealUsername);
+                               std::size_t minimumNameLength, std::size_t maximumNameLength);
 
     // Attaches present, hide, save and limit to the widget's events; call once, after making the
     // presenter through std::make_shared.
@@ -60,7 +61,6 @@ class DisplayNameWidgetPresenter : public std::enable_shared_from_this<DisplayNa
     Dependencies dependencies_;
     std::size_t minimumNameLength_;
     std::size_t maximumNameLength_;
-    bool changeRealUsername_;
     Reactive::CompositeDisposable disposables_;
 };
 

@@ -1,7 +1,7 @@
 #include "app/features/displayname/VantaDisplayNameWidget.h"
 
 #include "app/di/DependencyManager.h"
-#include "app/shared/values/ClientEnvironment.h"
+#include "app/features/FeatureService.h"
 #include "platform_if/scene/Transform.h"
 #include "platform_if/scene/World.h"
 
@@ -20,9 +20,9 @@ void VantaDisplayNameWidget::Awake() {
             DependencyManager::Resolve<Application::SharedUI::LoaderView>(),
             DependencyManager::Resolve<Translation::Translator>(),
             DependencyManager::Resolve<InappropriateLanguageService>(),
+            DependencyManager::Resolve<FeatureChecker::Domain::FeatureService>(),
         },
-        MinimumNameLength, MaximumNameLength,
-        Application::ClientEnvironment::Get() == Application::BuildType::Development);
+        MinimumNameLength, MaximumNameLength);
     presenter_->Subscribe();
     if (changeButton_) {
         changeButton_->OnClick().AddListener([this] { OnEditEnded(); });
