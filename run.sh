@@ -10,6 +10,7 @@ PACKAGES=(
   g++-12 make cmake ninja-build ccache pkg-config ca-certificates openssl
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libboost1.81-dev libboost-url1.81-dev libsqlite3-dev libssl-dev libfmt-dev
+  libpng-dev libjpeg62-turbo-dev
 )
 
 install_missing() {

@@ -3,6 +3,8 @@
 #include "app/auth/AuthenticationModule.h"
 #include "app/features/FeatureCheckerModule.h"
 #include "app/features/audio/AudioModule.h"
+#include "app/features/displayname/DisplayNameModule.h"
+#include "app/features/facebook/FacebookModule.h"
 #include "app/screens/home/HomeModule.h"
 #include "app/screens/splash/SplashConfiguration.h"
 #include "app/screens/splash/SplashModule.h"
@@ -59,6 +61,8 @@ void AddApplicationModules(GameModuleCatalog& catalog) {
         .Add<Features::Splash::SplashModule>()
         .Add<AuthenticationModule>()
         .Add<Features::Splash::SplashConfiguration>()
+        .Add<Features::Facebook::FacebookModule>()
+        .Add<Features::DisplayName::DisplayNameModule>()
         .Add<Features::Home::HomeModule>()
         .Add<Features::FeatureChecker::FeatureCheckerModule>();
 }

@@ -56,7 +56,8 @@ TEST(GameModuleCatalogTest, TheApplicationFramesModulesKeepTheirPlaces) {
     AddApplicationModules(catalog);
     EXPECT_THAT(catalog.Names(),
                 ElementsAre("AudioModule", "SplashModule", "AuthenticationModule",
-                            "SplashConfiguration", "HomeModule", "FeatureCheckerModule"));
+                            "SplashConfiguration", "FacebookModule", "DisplayNameModule",
+                            "HomeModule", "FeatureCheckerModule"));
     EXPECT_EQ(GameModuleOrder().front(), "NotificationsModule");
     EXPECT_EQ(GameModuleOrder().back(), "LivesModule");
 }

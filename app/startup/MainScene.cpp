@@ -3,6 +3,7 @@
 #include "app/features/audio/MusicPlayer.h"
 #include "app/features/audio/SoundSfxPlayer.h"
 #include "app/features/events/EventsTemplates.h"
+#include "app/features/settings/SettingsTemplates.h"
 #include "app/screens/home/HomeTemplates.h"
 #include "app/screens/splash/SplashTemplates.h"
 #include "app/shared/ui/SharedUITemplates.h"
@@ -39,6 +40,9 @@ void RegisterMainScene(Scene::World& world, GameModuleCatalog modules,
     Features::Splash::RegisterSplashTemplates(world);
     Features::Home::RegisterHomeTemplates(world);
     Features::Events::RegisterEventsTemplates(world);
+    // No default avatar art ships with the client yet: the avatars show no picture of their own.
+    Features::Settings::RegisterSettingsTemplates(
+        world, std::make_shared<SharedUI::DefaultAvatars>(std::vector<Engine::Texture2DPtr>{}));
     world.RegisterScene(
         MainSceneName,
         [modules = std::move(modules), assets = std::move(registerConfigurationAssets)](

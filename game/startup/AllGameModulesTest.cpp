@@ -12,10 +12,10 @@ TEST(AllGameModulesTest, EveryModuleOfTheBuildInTheFixedOrder) {
     GameModuleCatalog catalog;
     AddAllGameModules(catalog);
     EXPECT_THAT(catalog.Names(),
-                ::testing::ElementsAre("AudioModule", "MetricsModule", "SplashModule",
-                                       "AuthenticationModule", "SplashConfiguration",
-                                       "InventoryModule", "HomeModule", "FeatureCheckerModule",
-                                       "CustomizationModule", "LeaguesModule"));
+                ::testing::ElementsAre(
+                    "AudioModule", "MetricsModule", "SplashModule", "AuthenticationModule",
+                    "SplashConfiguration", "InventoryModule", "FacebookModule", "DisplayNameModule",
+                    "HomeModule", "FeatureCheckerModule", "CustomizationModule", "LeaguesModule"));
 }
 
 }  // namespace

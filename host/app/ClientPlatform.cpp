@@ -7,7 +7,10 @@
 #include "host/crash/RecordingCrashReporter.h"
 #include "host/device/LinuxSystemInfo.h"
 #include "host/device/NativeComponents.h"
+#include "host/device/RecordingAddressOpener.h"
 #include "host/firebase/ScriptedFirebasePlatform.h"
+#include "host/graphics/ImageTextureStore.h"
+#include "host/graphics/PngJpegImageDecoder.h"
 #include "host/http/CurlHttpClient.h"
 #include "host/http/HttpFramePump.h"
 #include "host/log/ConsoleLogSetup.h"
@@ -21,8 +24,11 @@
 #include "platform_if/bridge/NativeBridge.h"
 #include "platform_if/clipboard/Clipboard.h"
 #include "platform_if/crash/CrashReporting.h"
+#include "platform_if/device/ExternalAddresses.h"
 #include "platform_if/device/SystemInfo.h"
 #include "platform_if/firebase/FirebasePlatform.h"
+#include "platform_if/graphics/ImageConversion.h"
+#include "platform_if/graphics/Textures.h"
 #include "platform_if/http/Http.h"
 #include "platform_if/prefs/Preferences.h"
 #include "platform_if/resources/Resources.h"
@@ -65,6 +71,9 @@ struct ClientPlatform::Installed {
     Engine::ScopedSystemInfo systemInfo{std::make_shared<LinuxSystemInfo>()};
     Engine::ScopedResourceStore resources{std::make_shared<FileResourceStore>(AssetsDirectory())};
     Engine::ScopedAudioClipStore clips{std::make_shared<WaveClipStore>()};
+    Engine::ScopedImageDecoder imageDecoder{PngJpegImageDecoder::FromHostSettings()};
+    Engine::ScopedTextureStore textures{std::make_shared<ImageTextureStore>()};
+    Engine::ScopedAddressOpener addressOpener{std::make_shared<RecordingAddressOpener>()};
     Engine::ScopedPreferences preferences{[] {
         const auto file = SqlitePreferences::ConfiguredDatabaseFile();
         OwnerOnlyDirectory(file.parent_path());

@@ -80,6 +80,17 @@ inline constexpr Setting AdsProductionHost{"adsProductionHost", "platform.norval
 inline constexpr Setting AdsStagingHost{"adsStagingHost", "platform-staging.norvale.example"};
 inline constexpr Setting AdsProxyHost{"adsProxyHost", "platform-proxy.norvale.example"};
 
+// The social network's graph service, whose public profile pictures are the players' avatars.
+inline constexpr Setting SocialGraphEndpoint{"socialGraphEndpoint", "https://graph.facebook.com"};
+// The maker's web site (the terms pages are under it, per language: "<site>en/terms/") and the
+// game's page of its help centre.
+inline constexpr Setting TermsSite{"termsSite", "https://www.norvale.example/"};
+inline constexpr Setting SupportAddress{"supportAddress",
+                                        "https://help.norvale.example/hc/categories/trivia-racing"};
+// The widest and tallest picture the image decoder accepts, in pixels; larger ones are refused
+// before their pixels are read.
+inline constexpr Setting MaxImageDimension{"maxImageDimension", "4096"};
+
 // Files. An empty CA bundle means the system's own; an empty data directory means the
 // per-user default ($XDG_DATA_HOME/norvale).
 inline constexpr Setting CaBundle{"caBundle", ""};
