@@ -8,10 +8,6 @@
 #include "platform_if/resources/Resources.h"
 #include "testing/NavigatorTestSupport.h"
 #include "toolkit/navigator/DefaultOverlayTransition.h"
-<<<<<<< HEAD
-=======
-#include "testing/NavigatorTestSupport.h"
->>>>>>> i22
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
