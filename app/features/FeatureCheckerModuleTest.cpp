@@ -4,9 +4,9 @@
 #include "app/features/HttpABTestingGateway.h"
 #include "app/features/PlatformFeatureToggles.h"
 #include "app/features/VantaFeatureEnabler.h"
-#include "app/shared/gateways/GatewayTestSupport.h"
 #include "host/scene/SceneHost.h"
 #include "platform/remoteconfig/PlatformServicesExtensions.h"
+#include "testing/GatewayTestSupport.h"
 
 #include <gtest/gtest.h>
 
