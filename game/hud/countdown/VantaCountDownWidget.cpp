@@ -3,6 +3,7 @@
 #include "app/di/DependencyManager.h"
 #include "app/shared/easings/Easings.h"
 #include "core/tween/RxTween.h"
+#include "game/hud/HudText.h"
 #include "game/hud/RealTime.h"
 #include "platform_if/rx/FrameSources.h"
 #include "platform_if/rx/operators/Take.h"
@@ -84,10 +85,7 @@ void VantaCountDownWidget::AnimateTextIn(System::TimeSpan stepsDuration,
 }
 
 void VantaCountDownWidget::PlayTick(float pitch) {
-    if (!soundFxController_) return;
-    soundFxController_->Play(Norvale::Audio::AudioClips::AudioClipRequest::WithClip(countDownSfx)
-                                 .WithVolume(1)
-                                 .WithPitch(pitch));
+    PlayEffect(soundFxController_, countDownSfx, pitch);
 }
 
 void VantaCountDownWidget::SetContentActive(bool active) {

@@ -3,8 +3,8 @@
 #include "app/di/DependencyManager.h"
 #include "app/shared/easings/Easings.h"
 #include "core/tween/RxTween.h"
+#include "game/hud/HudText.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -45,10 +45,7 @@ void VantaRemainingCurrencyWidget::SetAmount(std::int64_t newAmount) {
 }
 
 void VantaRemainingCurrencyWidget::Show(std::int64_t value) {
-    if (!amount) return;
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    amount->SetText(std::string(digits, end));
+    if (amount) amount->SetText(DecimalText(value));
 }
 
 }  // namespace Norvale::Features::Gameplay::Hud

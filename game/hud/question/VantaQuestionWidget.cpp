@@ -1,6 +1,7 @@
 #include "game/hud/question/VantaQuestionWidget.h"
 
 #include "app/di/DependencyManager.h"
+#include "game/hud/HudText.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/TimeSources.h"
 #include "platform_if/time/IFrameLoop.h"
@@ -141,9 +142,7 @@ void VantaQuestionWidget::Hold(Reactive::Observable<Reactive::Unit> banner) {
 }
 
 void VantaQuestionWidget::Play(const Sound::AudioClipPtr& clip) {
-    if (!soundFxController_) return;
-    soundFxController_->Play(
-        Norvale::Audio::AudioClips::AudioClipRequest::WithClip(clip).WithVolume(1).WithPitch(1));
+    PlayEffect(soundFxController_, clip);
 }
 
 void VantaQuestionWidget::SetContentActive(bool active) {

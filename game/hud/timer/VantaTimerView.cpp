@@ -1,9 +1,9 @@
 #include "game/hud/timer/VantaTimerView.h"
 
+#include "game/hud/HudText.h"
 #include "game/hud/RealTime.h"
 #include "platform_if/rx/FrameSources.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -47,10 +47,7 @@ void VantaTimerView::Clear() {
 }
 
 void VantaTimerView::SetText(long long seconds) {
-    if (!timerText) return;
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, seconds).ptr;
-    timerText->SetText(std::string(digits, end));
+    if (timerText) timerText->SetText(DecimalText(seconds));
 }
 
 }  // namespace Norvale::Features::Gameplay::Hud

@@ -1,6 +1,7 @@
 #include "game/hud/timer/VantaTimerWidget.h"
 
 #include "app/di/DependencyManager.h"
+#include "game/hud/HudText.h"
 #include "platform_if/rx/TimeSources.h"
 #include "platform_if/scene/GameObject.h"
 #include "platform_if/scene/Transform.h"
@@ -51,7 +52,7 @@ void VantaTimerWidget::Clear() {
 }
 
 void VantaTimerWidget::SetUpClock(int totalSeconds) {
-    if (Text) Text->SetText(std::to_string(totalSeconds));
+    if (Text) Text->SetText(DecimalText(totalSeconds));
     SetClockActive(true);
     totalSeconds_ = totalSeconds;
     SetFill(0);
@@ -64,17 +65,12 @@ void VantaTimerWidget::SetSecondsLeft(float time) {
     const int whole = static_cast<int>(std::floor(time));
     if (whole == lastSeconds_) return;
     lastSeconds_ = whole;
-    if (Text) Text->SetText(std::to_string(whole));
+    if (Text) Text->SetText(DecimalText(whole));
     if (whole > 5)
         PlayBeat();
     else if (whole == 5)
         PlayAlert();
-    if (whole <= 3 && soundFxController_) {
-        soundFxController_->Play(
-            Norvale::Audio::AudioClips::AudioClipRequest::WithClip(hurryUpSound)
-                .WithVolume(1)
-                .WithPitch(1));
-    }
+    if (whole <= 3) PlayEffect(soundFxController_, hurryUpSound);
 }
 
 void VantaTimerWidget::PlayBeat() {
