@@ -7,6 +7,7 @@
 #include "testing/GatewayTestSupport.h"
 #include "host/scene/SceneHost.h"
 #include "platform/remoteconfig/PlatformServicesExtensions.h"
+#include "testing/GatewayTestSupport.h"
 
 #include <gtest/gtest.h>
 

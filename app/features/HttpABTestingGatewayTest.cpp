@@ -3,6 +3,7 @@
 #include "testing/GatewayTestSupport.h"
 #include "app/shared/gateways/NorvAgentProvider.h"
 #include "testing/DeviceScope.h"
+#include "testing/GatewayTestSupport.h"
 #include "testing/ScriptedRoute.h"
 
 #include <gmock/gmock.h>
