@@ -4,7 +4,6 @@
 #include "app/features/HttpABTestingGateway.h"
 #include "app/features/PlatformFeatureToggles.h"
 #include "app/features/VantaFeatureEnabler.h"
-#include "testing/GatewayTestSupport.h"
 #include "host/scene/SceneHost.h"
 #include "platform/remoteconfig/PlatformServicesExtensions.h"
 #include "testing/GatewayTestSupport.h"

@@ -1,6 +1,5 @@
 #include "app/features/FeatureTestSupport.h"
 #include "app/features/HttpABTestingGateway.h"
-#include "testing/GatewayTestSupport.h"
 #include "app/shared/gateways/NorvAgentProvider.h"
 #include "testing/DeviceScope.h"
 #include "testing/GatewayTestSupport.h"
