@@ -2,12 +2,13 @@
 // The feature toggles' game module: registers the remote toggles, the campaign's gateway and
 // service, and the feature service (also as FeatureCheck).
 
+#include "app/startup/GameModule.h"
+
 namespace Norvale::Features::FeatureChecker {
 
-class FeatureCheckerModule {
+class FeatureCheckerModule final : public Application::GameModule {
   public:
-    FeatureCheckerModule() = delete;
-    static void Initialize();
+    void Initialize() override;
 };
 
 }  // namespace Norvale::Features::FeatureChecker

@@ -4,9 +4,9 @@
 #include "app/features/HttpABTestingGateway.h"
 #include "app/features/PlatformFeatureToggles.h"
 #include "app/features/VantaFeatureEnabler.h"
-#include "testing/GatewayTestSupport.h"
 #include "host/scene/SceneHost.h"
 #include "platform/remoteconfig/PlatformServicesExtensions.h"
+#include "testing/GatewayTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST_F(FeatureCheckerModuleTest, RegistersEveryPartUnderItsKey) {
     DependencyManager::RegisterInstance<Platform::PlatformServices>(
         Platform::PlatformServices::With(host_.Backend().Url("/pf/none"), "QMV",
                                          DependencyManager::Resolve<Web::Client::IWebClient>()));
-    FeatureCheckerModule::Initialize();
+    FeatureCheckerModule().Initialize();
 
     EXPECT_TRUE(std::dynamic_pointer_cast<Infrastructure::PlatformFeatureToggles>(
         DependencyManager::Resolve<Domain::FeatureToggleService>()));

@@ -1,8 +1,8 @@
 #include "app/features/FeatureTestSupport.h"
 #include "app/features/HttpABTestingGateway.h"
-#include "testing/GatewayTestSupport.h"
 #include "app/shared/gateways/NorvAgentProvider.h"
 #include "testing/DeviceScope.h"
+#include "testing/GatewayTestSupport.h"
 #include "testing/ScriptedRoute.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,5 @@
 #include "apps/test-backend/RaceRoom.h"
 
-#include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
@@ -264,33 +263,8 @@ std::string RaceRoom::GameStatus(std::int64_t playerId, std::int64_t selectedAns
     return message.dump();
 }
 
-WssListener::WssListener(asio::io_context& io, asio::ssl::context& tls,
-                         const tcp::endpoint& endpoint)
-    : io_(io), tls_(tls), acceptor_(io) {
-    acceptor_.open(endpoint.protocol());
-    acceptor_.set_option(asio::socket_base::reuse_address(true));
-    acceptor_.bind(endpoint);
-    acceptor_.listen(asio::socket_base::max_listen_connections);
-}
-
-unsigned short WssListener::Port() const {
-    return acceptor_.local_endpoint().port();
-}
-
-void WssListener::Start() {
-    Accept();
-}
-
-void WssListener::Accept() {
-    // The room is single-threaded: every session runs on the io_context's one thread.
-    acceptor_.async_accept(
-        io_, [self = shared_from_this()](beast::error_code error, tcp::socket socket) {
-            if (!error) {
-                socket.set_option(tcp::no_delay(true), error);
-                std::make_shared<Session>(std::move(socket), self->tls_)->Run();
-            }
-            self->Accept();
-        });
+void StartRaceSession(tcp::socket socket, asio::ssl::context& tls) {
+    std::make_shared<Session>(std::move(socket), tls)->Run();
 }
 
 }  // namespace Norvale::TestBackend

@@ -6,7 +6,6 @@
 // handshake headers and every frame each connection sent. Everything runs on the server's one
 // thread, so the room needs no lock.
 
-#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
 
@@ -76,20 +75,7 @@ class RaceSession {
     virtual void Drop() = 0;
 };
 
-class WssListener : public std::enable_shared_from_this<WssListener> {
-  public:
-    WssListener(boost::asio::io_context& io, boost::asio::ssl::context& tls,
-                const boost::asio::ip::tcp::endpoint& endpoint);
-
-    unsigned short Port() const;
-    void Start();
-
-  private:
-    void Accept();
-
-    boost::asio::io_context& io_;
-    boost::asio::ssl::context& tls_;
-    boost::asio::ip::tcp::acceptor acceptor_;
-};
+// Serves one accepted connection as a race room session (an HttpsListener's starter).
+void StartRaceSession(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls);
 
 }  // namespace Norvale::TestBackend

@@ -71,10 +71,10 @@ int main(int argc, char** argv) {
             std::make_shared<Norvale::TestBackend::HttpsListener>(io, *serverTls, loopback);
         const auto wrongName =
             std::make_shared<Norvale::TestBackend::HttpsListener>(io, *wrongNameTls, loopback);
-        const auto wss =
-            std::make_shared<Norvale::TestBackend::WssListener>(io, *serverTls, loopback);
-        const auto wssWrongName =
-            std::make_shared<Norvale::TestBackend::WssListener>(io, *wrongNameTls, loopback);
+        const auto wss = std::make_shared<Norvale::TestBackend::HttpsListener>(
+            io, *serverTls, loopback, Norvale::TestBackend::StartRaceSession);
+        const auto wssWrongName = std::make_shared<Norvale::TestBackend::HttpsListener>(
+            io, *wrongNameTls, loopback, Norvale::TestBackend::StartRaceSession);
         https->Start();
         wrongName->Start();
         wss->Start();

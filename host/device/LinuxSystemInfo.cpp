@@ -1,5 +1,7 @@
 #include "host/device/LinuxSystemInfo.h"
 
+#include "host/device/DeviceInfoClass.h"
+
 #include <sys/utsname.h>
 
 #include <algorithm>
@@ -101,6 +103,10 @@ std::vector<std::string> LinuxSystemInfo::CommandLineArguments() const {
         start = end + 1;
     }
     return arguments;
+}
+
+Engine::SystemLanguage LinuxSystemInfo::Language() const {
+    return Engine::SystemLanguageFromCode(ParsePosixLocale(PosixLocaleFromEnvironment()).Language);
 }
 
 std::string LinuxSystemInfo::CultureName() const {

@@ -22,6 +22,8 @@ class LinuxSystemInfo final : public Engine::ISystemInfo {
     std::string OperatingSystem() const override;
     std::string DeviceModel() const override;
     std::vector<std::string> CommandLineArguments() const override;
+    // The language of the messages locale (LC_ALL, else LC_MESSAGES, else LANG).
+    Engine::SystemLanguage Language() const override;
     // From the environment's numeric locale: LC_ALL, else LC_NUMERIC, else LANG.
     std::string CultureName() const override;
 

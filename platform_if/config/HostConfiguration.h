@@ -80,18 +80,40 @@ inline constexpr Setting AdsProductionHost{"adsProductionHost", "platform.norval
 inline constexpr Setting AdsStagingHost{"adsStagingHost", "platform-staging.norvale.example"};
 inline constexpr Setting AdsProxyHost{"adsProxyHost", "platform-proxy.norvale.example"};
 
+// The social network's graph service, whose public profile pictures are the players' avatars.
+inline constexpr Setting SocialGraphEndpoint{"socialGraphEndpoint", "https://graph.facebook.com"};
+// The maker's web site (the terms pages are under it, per language: "<site>en/terms/") and the
+// game's page of its help centre.
+inline constexpr Setting TermsSite{"termsSite", "https://www.norvale.example/"};
+inline constexpr Setting SupportAddress{"supportAddress",
+                                        "https://help.norvale.example/hc/categories/trivia-racing"};
+// The widest and tallest picture the image decoder accepts, in pixels; larger ones are refused
+// before their pixels are read.
+inline constexpr Setting MaxImageDimension{"maxImageDimension", "4096"};
+
 // Files. An empty CA bundle means the system's own; an empty data directory means the
 // per-user default ($XDG_DATA_HOME/norvale).
 inline constexpr Setting CaBundle{"caBundle", ""};
 inline constexpr Setting DataDirectory{"dataDirectory", ""};
 // The largest HTTP response body the client takes in, in bytes.
 inline constexpr Setting MaxResponseBytes{"maxResponseBytes", "16777216"};
+// The resources (settings, templates' assets, translation tables, clips); empty means the
+// source tree's assets/.
+inline constexpr Setting AssetsDirectory{"assetsDirectory", ""};
 // The preferences database; empty means "preferences.db" in the data directory.
 inline constexpr Setting PreferencesFile{"preferencesFile", ""};
 // Where the host's AppsFlyer SDK appends its journal of calls (JSON lines); empty: none.
 inline constexpr Setting AppsFlyerJournal{"appsFlyerJournal", ""};
 // Where the host's crash reporter appends the reports it receives (JSON lines); empty: none.
 inline constexpr Setting CrashReportJournal{"crashReportJournal", ""};
+
+// The analytics services' keys; empty until a deployment supplies its own. Amplitude has one key
+// for production and release-candidate builds and one for development builds.
+inline constexpr Setting AmplitudeApiKeyProduction{"amplitudeApiKeyProduction", ""};
+inline constexpr Setting AmplitudeApiKeyDevelopment{"amplitudeApiKeyDevelopment", ""};
+inline constexpr Setting AppsFlyerDevKey{"appsFlyerDevKey", ""};
+// The application identifier (package name) the platform reports for this app.
+inline constexpr Setting ApplicationIdentifier{"applicationIdentifier", "com.norvale.pelluna"};
 
 // Whether the player allows notifications, as the phone's settings would say: "true" or "false".
 inline constexpr Setting NotificationsEnabled{"notificationsEnabled", "true"};

@@ -1,6 +1,8 @@
 #pragma once
-// A widget that draws a texture (by name) as it is, through a rectangle of texture coordinates.
+// A widget that draws a texture as it is, through a rectangle of texture coordinates. A texture
+// is set by name (a stored asset) or as a picture in memory, which also gives its name.
 
+#include "platform_if/graphics/Texture2D.h"
 #include "platform_if/scene/Rect.h"
 #include "platform_if/ui/Graphic.h"
 
@@ -14,6 +16,14 @@ class RawImage : public Graphic {
     const std::string& Texture() const { return texture_; }
     void SetTexture(std::string texture) {
         texture_ = std::move(texture);
+        picture_ = nullptr;
+        SetAllDirty();
+    }
+    // The picture in memory; null when the texture was set by name or not at all.
+    const Engine::Texture2DPtr& Picture() const { return picture_; }
+    void SetTexture(Engine::Texture2DPtr picture) {
+        texture_ = picture ? picture->Name() : std::string();
+        picture_ = std::move(picture);
         SetAllDirty();
     }
     Scene::Rect UvRect() const { return uvRect_; }
@@ -24,6 +34,7 @@ class RawImage : public Graphic {
 
   private:
     std::string texture_;
+    Engine::Texture2DPtr picture_;
     Scene::Rect uvRect_{0, 0, 1, 1};
 };
 

@@ -3,6 +3,7 @@
 // wraps: the race presentation draws answer n in lane n - 1.
 
 #include "core/json/JsonCodec.h"
+#include "platform_if/runtime/Object.h"
 
 #include <cstdint>
 #include <string>
@@ -30,10 +31,7 @@ class AnswerId {
 
     bool operator==(const AnswerId&) const = default;
     bool operator==(std::int64_t id) const { return id_ == id; }
-    std::int32_t GetHashCode() const {
-        return static_cast<std::int32_t>(static_cast<std::uint64_t>(id_) ^
-                                         (static_cast<std::uint64_t>(id_) >> 32));
-    }
+    std::int32_t GetHashCode() const { return System::GetHashCode(id_); }
     std::string ToString() const { return std::to_string(id_); }
 
   private:

@@ -1,0 +1,67 @@
+#pragma once
+// Drives the display-name editor: shows the stored name, keeps the field trimmed and within the
+// maximum, and saves a new name after the word blacklist and the minimum length. With the feature
+// "ChangeRealUsername" (Development builds) the server is renamed first; otherwise the name
+// changes on this device only and is shown to this player through the masked name. Main thread
+// only.
+
+#include "app/auth/UserDetailsRepository.h"
+#include "app/features/FeatureInterfaces.h"
+#include "app/features/displayname/ChangeRealUsername.h"
+#include "app/features/displayname/DisplayNameWidget.h"
+#include "app/features/displayname/InappropriateLanguageService.h"
+#include "app/features/displayname/UpdateMaskedDisplayName.h"
+#include "app/shared/bus/ApplicationEventBus.h"
+#include "app/shared/ui/loader/LoaderView.h"
+#include "platform_if/rx/CompositeDisposable.h"
+#include "toolkit/translation/Translator.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace Norvale::Features::DisplayName {
+
+class DisplayNameWidgetPresenter : public std::enable_shared_from_this<DisplayNameWidgetPresenter> {
+  public:
+    static constexpr const char* UsernameMinimumKey = "username_minimum";
+    static constexpr const char* UsernameAlreadyRegisteredKey = "username_already_registered";
+
+    struct Dependencies {
+        std::shared_ptr<Application::ApplicationEventBus> Bus;
+        std::shared_ptr<Application::UserDetailsRepository> Repository;
+        std::shared_ptr<UpdateMaskedDisplayName> MaskedName;
+        std::shared_ptr<ChangeRealUsername> RealUsername;
+        std::shared_ptr<Application::SharedUI::LoaderView> Loader;
+        std::shared_ptr<Translation::Translator> Translator;
+        std::shared_ptr<InappropriateLanguageService> LanguageService;
+        // Asked for "ChangeRealUsername" at each save: on, the server is renamed first.
+        std::shared_ptr<FeatureChecker::Domain::FeatureCheck> Features;
+    };
+
+    // The widget must outlive the presenter; Subscribe attaches it to the widget's events.
+    DisplayNameWidgetPresenter(DisplayNameWidget& widget, Dependencies dependencies,
+                               std::size_t minimumNameLength, std::size_t maximumNameLength);
+
+    // Attaches present, hide, save and limit to the widget's events; call once, after making the
+    // presenter through std::make_shared.
+    void Subscribe();
+
+    void Present();
+    void Hide();
+    void LimitText(const std::string& text);
+    void Save(const std::string& name);
+
+  private:
+    void Validated(const std::string& name, bool valid);
+    void ChangeLocally(const std::string& name, const Application::UserDetails& details);
+    void ShowError(const char* key);
+
+    DisplayNameWidget& widget_;
+    Dependencies dependencies_;
+    std::size_t minimumNameLength_;
+    std::size_t maximumNameLength_;
+    Reactive::CompositeDisposable disposables_;
+};
+
+}  // namespace Norvale::Features::DisplayName

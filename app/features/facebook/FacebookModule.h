@@ -1,0 +1,13 @@
+#pragma once
+// Registers the profile-picture gateway and the avatar provider over it.
+
+#include "app/startup/GameModule.h"
+
+namespace Norvale::Features::Facebook {
+
+class FacebookModule final : public Application::GameModule {
+  public:
+    void Initialize() override;
+};
+
+}  // namespace Norvale::Features::Facebook

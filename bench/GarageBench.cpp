@@ -1,0 +1,86 @@
+// The per-racer garage look-ups: the car an opponent drives, and the car in use read from the
+// stored list of 19 cars (the race view asks for every racer, metrics for every event). Each must
+// stay under 0.5% of a 60 Hz frame, about 83 µs.
+
+#include "app/di/DependencyManager.h"
+#include "economy/customization/Core/Actions/GetUserCar.h"
+#include "economy/customization/CustomizationModule.h"
+#include "economy/customization/Infrastructure/VantaCarConfigs.h"
+#include "host/resources/FileResourceStore.h"
+#include "platform_if/resources/Resources.h"
+#include "progression/leagues/LeaguesModule.h"
+#include "testing/FeatureStorageFixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+using namespace Norvale;
+using Application::DependencyManager;
+
+// The shipped assets over a real preferences store in a scratch directory, started as the game
+// starts them.
+struct Garage {
+    Garage() {
+        Features::Testing::RegisterAccountStorageAndBus(account);
+        auto leagues = Features::Leagues::Infrastructure::VantaLeaguesConfigs::Load();
+        DependencyManager::RegisterInstance(leagues);
+        DependencyManager::RegisterUniqueInstance<
+            Features::Leagues::Core::Services::LeaguesConfigsProvider>(leagues);
+        DependencyManager::RegisterInstance(cars);
+        DependencyManager::RegisterUniqueInstance<
+            Features::Customization::Core::Services::CarConfigProvider>(cars);
+        Features::Customization::CustomizationModule(cars).Initialize();
+        Features::Leagues::LeaguesModule().Initialize();
+    }
+
+    Testing::TemporaryDirectory directory{"garage-bench"};
+    Engine::ScopedPreferences preferences{
+        std::make_shared<Host::SqlitePreferences>(directory.Path() / "preferences.db")};
+    Engine::ScopedResourceStore resources{std::make_shared<Host::FileResourceStore>()};
+    Application::ScopedDependencyRegistry registry;
+    std::shared_ptr<Features::Testing::StoredAccount> account =
+        std::make_shared<Features::Testing::StoredAccount>();
+    std::shared_ptr<Features::Customization::Infrastructure::VantaCarConfigs> cars =
+        Features::Customization::Infrastructure::VantaCarConfigs::Load();
+};
+
+void BM_CarPrefabForOpponent(benchmark::State& state) {
+    Garage garage;
+    std::int64_t id = 1000;
+    for (auto _ : state) {
+        const Application::User opponent(Application::UserId(id++), Functional::Maybe::Nothing, "");
+        benchmark::DoNotOptimize(&garage.cars->GetCarPrefabForUser(opponent));
+    }
+}
+BENCHMARK(BM_CarPrefabForOpponent);
+
+void BM_CarColorForOpponent(benchmark::State& state) {
+    Garage garage;
+    std::int64_t id = 1000;
+    for (auto _ : state) {
+        const Application::User opponent(Application::UserId(id++), Functional::Maybe::Nothing, "");
+        benchmark::DoNotOptimize(garage.cars->GetCarColorForUser(opponent));
+    }
+}
+BENCHMARK(BM_CarColorForOpponent);
+
+void BM_GetUserCarOverNineteenStoredCars(benchmark::State& state) {
+    Garage garage;
+    const auto getUserCar =
+        DependencyManager::Resolve<Features::Customization::Core::Actions::GetUserCar>();
+    for (auto _ : state) benchmark::DoNotOptimize(getUserCar->Execute());
+}
+BENCHMARK(BM_GetUserCarOverNineteenStoredCars);
+
+void BM_CarPrefabForLocalPlayer(benchmark::State& state) {
+    Garage garage;
+    const Application::User self(Application::UserId(42), Functional::Maybe::Nothing, "");
+    for (auto _ : state) benchmark::DoNotOptimize(&garage.cars->GetCarPrefabForUser(self));
+}
+BENCHMARK(BM_CarPrefabForLocalPlayer);
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "game/hud/HeaderWidgetPresenter.h"
+
+#include "app/shared/bus/ApplicationEvents.h"
+
+namespace Norvale::Gameplay::Hud {
+
+using Application::UserNameUpdatedEvent;
+
+HeaderWidgetPresenter::HeaderWidgetPresenter(
+    HeaderWidget& widget, std::shared_ptr<Application::ApplicationEventBus> eventBus,
+    std::shared_ptr<Application::UserDetailsRepository> userDetailsRepository)
+    : widget_(widget),
+      eventBus_(std::move(eventBus)),
+      userDetailsRepository_(std::move(userDetailsRepository)) {
+    enabledToken_ = widget_.OnEnabled().AddListener([this] { Present(); });
+    disabledToken_ = widget_.OnDisabled().AddListener([this] { Dispose(); });
+}
+
+HeaderWidgetPresenter::~HeaderWidgetPresenter() {
+    widget_.OnEnabled().RemoveListener(enabledToken_);
+    widget_.OnDisabled().RemoveListener(disabledToken_);
+    disposables_.Clear();
+}
+
+void HeaderWidgetPresenter::Present() {
+    disposables_.Add(eventBus_->Get<UserNameUpdatedEvent>(UserNameUpdatedEvent::Topic)
+                         .Subscribe([this](const UserNameUpdatedEvent& e) {
+                             widget_.SetUserName(e.NewUserName);
+                         }));
+    const auto details = userDetailsRepository_->Get();
+    if (!details.HasValue()) return;
+    widget_.SetPlayerAvatar(details.Value().GetUser());
+    widget_.SetUserName(details.Value().Username());
+}
+
+void HeaderWidgetPresenter::Dispose() {
+    disposables_.Clear();
+}
+
+}  // namespace Norvale::Gameplay::Hud

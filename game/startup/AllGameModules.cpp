@@ -1,0 +1,25 @@
+#include "game/startup/AllGameModules.h"
+
+#include "app/di/DependencyManager.h"
+#include "economy/customization/CustomizationModule.h"
+#include "economy/customization/Infrastructure/VantaCarConfigs.h"
+#include "economy/inventory/InventoryModule.h"
+#include "progression/leagues/LeaguesModule.h"
+#include "progression/metrics/MetricsModule.h"
+
+namespace Norvale::Application {
+
+void AddAllGameModules(GameModuleCatalog& catalog) {
+    AddApplicationModules(catalog);
+    catalog.Add<Features::Metrics::MetricsModule>()
+        .Add<Features::Inventory::InventoryModule>()
+        .Add<Features::Leagues::LeaguesModule>()
+        // Built with the car configurations registered among the configuration assets.
+        .Add("CustomizationModule", [] {
+            return std::make_shared<Features::Customization::CustomizationModule>(
+                DependencyManager::Resolve<
+                    Features::Customization::Infrastructure::VantaCarConfigs>());
+        });
+}
+
+}  // namespace Norvale::Application

@@ -1,0 +1,58 @@
+#pragma once
+// What the HUD's tests share: a virtual-clock scene, a registry with the application bus and an
+// effects channel that records what it is asked to play.
+
+#include "app/di/DependencyManager.h"
+#include "app/features/audio/AudioChannels.h"
+#include "app/shared/bus/ApplicationEventBus.h"
+#include "app/shared/bus/VantaApplicationEventBus.h"
+#include "host/scene/SceneHost.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace Norvale::Testing::Hud {
+
+class RecordingSoundFx final : public Features::Audio::SoundFxController {
+  public:
+    void Initialize(const Norvale::Audio::Controllers::AudioControllerSettings&,
+                    std::shared_ptr<Norvale::Audio::AudioClipLoaders::IAudioClipLoaderService>,
+                    std::shared_ptr<Norvale::Audio::Repositories::IAudioClipsRepository>) override {
+    }
+    Functional::Maybe::Maybe<std::shared_ptr<Sound::AudioSource>> Play(
+        const Norvale::Audio::AudioClips::AudioClipRequest& request) override {
+        played.push_back(request);
+        return Functional::Maybe::Nothing;
+    }
+    void Pause() override {}
+    void Resume() override {}
+    void Mute() override {}
+    void UnMute() override {}
+    void Stop() override {}
+
+    std::vector<Norvale::Audio::AudioClips::AudioClipRequest> played;
+};
+
+class HudTest : public ::testing::Test {
+  protected:
+    HudTest() {
+        Application::DependencyManager::Register<Application::ApplicationEventBus,
+                                                 Application::VantaApplicationEventBus>();
+        Application::DependencyManager::RegisterInstance<Features::Audio::SoundFxController>(
+            sounds);
+        bus = Application::DependencyManager::Resolve<Application::ApplicationEventBus>();
+    }
+
+    Scene::World& World() { return host.World(); }
+    // Frames of 10 ms, so that times land on the virtual clock within one frame.
+    void Run(float seconds) { host.RunFrames(static_cast<int>(seconds * 100.0f + 0.5f), 0.01f); }
+
+    Host::ScopedSceneHost host;
+    Application::ScopedDependencyRegistry registry;
+    std::shared_ptr<RecordingSoundFx> sounds = std::make_shared<RecordingSoundFx>();
+    std::shared_ptr<Application::ApplicationEventBus> bus;
+};
+
+}  // namespace Norvale::Testing::Hud
