@@ -1,7 +1,7 @@
 #pragma once
 // The dashboard's lives: a bar filled in proportion to the maximum and a label.
 
-#include "app/shared/ui/views/Presentable.h"
+#include "app/shared/ui/Presentable.h"
 
 #include <string>
 

@@ -24,17 +24,13 @@ class RecordingLivesWidget final : public LivesWidget {
   public:
     void SetLivesText(const std::string& text) override { Texts.push_back(text); }
     void SetLives(float progress) override { Levels.push_back(progress); }
-    Scene::Event<>& OnEnabled() override { return enabled_; }
-    Scene::Event<>& OnDisabled() override { return disabled_; }
-    void Enable() { enabled_.Invoke(); }
-    void Disable() { disabled_.Invoke(); }
+    void Enable() { RaiseEnabled(); }
+    void Disable() { RaiseDisabled(); }
 
     std::vector<std::string> Texts;
     std::vector<float> Levels;
 
   private:
-    Scene::Event<> enabled_;
-    Scene::Event<> disabled_;
 };
 
 class LivesWidgetPresenterTest : public ::testing::Test {

@@ -2,7 +2,7 @@
 // The popup that the gate opens when no life is left: the time until the next life and a
 // rewarded video that grants lives.
 
-#include "app/shared/ui/views/Presentable.h"
+#include "app/shared/ui/Presentable.h"
 #include "platform_if/runtime/TimeSpan.h"
 #include "platform_if/scene/Event.h"
 

@@ -22,22 +22,18 @@ using ::testing::IsEmpty;
 
 class RecordingPopup final : public OutOfLivesPopup {
   public:
-    Scene::Event<>& OnEnabled() override { return enabled_; }
-    Scene::Event<>& OnDisabled() override { return disabled_; }
     Scene::Event<>& OnWatchAd() override { return watchAd_; }
     void SetNextCharge(TimeSpan timeLeft) override { Charges.push_back(timeLeft); }
     void Close() override { Calls.push_back("Close"); }
     void ShowNoVideoAvailable() override { Calls.push_back("NoVideo"); }
-    void Open() { enabled_.Invoke(); }
-    void Dismiss() { disabled_.Invoke(); }
+    void Open() { RaiseEnabled(); }
+    void Dismiss() { RaiseDisabled(); }
     void WatchAd() { watchAd_.Invoke(); }
 
     std::vector<TimeSpan> Charges;
     std::vector<std::string> Calls;
 
   private:
-    Scene::Event<> enabled_;
-    Scene::Event<> disabled_;
     Scene::Event<> watchAd_;
 };
 

@@ -32,11 +32,11 @@ void VantaLivesWidget::OnDestroy() {
 }
 
 void VantaLivesWidget::OnEnable() {
-    onEnabled_.Invoke();
+    RaiseEnabled();
 }
 
 void VantaLivesWidget::OnDisable() {
-    onDisabled_.Invoke();
+    RaiseDisabled();
 }
 
 void VantaLivesWidget::SetLivesText(const std::string& text) {

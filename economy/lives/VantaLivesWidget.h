@@ -20,8 +20,6 @@ class VantaLivesWidget final : public Scene::Component, public LivesWidget {
 
     void SetLivesText(const std::string& text) override;
     void SetLives(float progress) override;
-    Scene::Event<>& OnEnabled() override { return onEnabled_; }
-    Scene::Event<>& OnDisabled() override { return onDisabled_; }
 
   protected:
     void Awake() override;
@@ -32,8 +30,6 @@ class VantaLivesWidget final : public Scene::Component, public LivesWidget {
   private:
     std::shared_ptr<UI::RichText> label_;
     std::shared_ptr<UI::Image> progressBar_;
-    Scene::Event<> onEnabled_;
-    Scene::Event<> onDisabled_;
     std::shared_ptr<LivesWidgetPresenter> presenter_;
 };
 

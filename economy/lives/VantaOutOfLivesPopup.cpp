@@ -2,7 +2,7 @@
 
 #include "app/di/DependencyManager.h"
 #include "app/shared/clock/DateUtils.h"
-#include "app/shared/ui/tooltip/TooltipWidget.h"
+#include "app/shared/ui/tooltips/TooltipWidget.h"
 #include "core/rx/ButtonExtensions.h"
 #include "economy/lives/OutOfLivesPresenter.h"
 #include "platform_if/scene/World.h"
@@ -48,11 +48,11 @@ void VantaOutOfLivesPopup::Awake() {
 }
 
 void VantaOutOfLivesPopup::OnEnable() {
-    onEnabled_.Invoke();
+    RaiseEnabled();
 }
 
 void VantaOutOfLivesPopup::OnDisable() {
-    onDisabled_.Invoke();
+    RaiseDisabled();
 }
 
 void VantaOutOfLivesPopup::OnDestroy() {

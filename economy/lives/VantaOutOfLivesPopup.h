@@ -26,8 +26,6 @@ class VantaOutOfLivesPopup final : public ::ViewNavigator::Infrastructure::Behav
                          std::shared_ptr<UI::Button> watchAdButton, std::string noVideoTooltip);
     ~VantaOutOfLivesPopup() override;
 
-    Scene::Event<>& OnEnabled() override { return onEnabled_; }
-    Scene::Event<>& OnDisabled() override { return onDisabled_; }
     Scene::Event<>& OnWatchAd() override { return onWatchAd_; }
     void SetNextCharge(System::TimeSpan timeLeft) override;
     void Close() override;
@@ -44,8 +42,6 @@ class VantaOutOfLivesPopup final : public ::ViewNavigator::Infrastructure::Behav
     std::shared_ptr<UI::Button> watchAdButton_;
     std::string noVideoTooltip_;
     std::shared_ptr<Translation::Translator> translator_;
-    Scene::Event<> onEnabled_;
-    Scene::Event<> onDisabled_;
     Scene::Event<> onWatchAd_;
     Reactive::CompositeDisposable clicks_;
     std::shared_ptr<OutOfLivesPresenter> presenter_;

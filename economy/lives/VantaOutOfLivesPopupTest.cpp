@@ -3,7 +3,7 @@
 #include "app/features/FeatureTestSupport.h"
 #include "app/shared/clock/CountDown.h"
 #include "app/shared/clock/DefaultClock.h"
-#include "app/shared/ui/tooltip/TooltipWidget.h"
+#include "app/shared/ui/tooltips/TooltipWidget.h"
 #include "app/shared/ui/views/ViewProvider.h"
 #include "economy/lives/ConsumeAndPlay.h"
 #include "economy/lives/VantaOutOfLivesPopup.h"
@@ -32,8 +32,8 @@ class VantaOutOfLivesPopupTest : public Norvale::Testing::NavigatorFixture {
     VantaOutOfLivesPopupTest() {
         host.World().RegisterTemplate("NoVideoTooltip", [](Scene::World& world) {
             auto root = world.CreateUIObject("Tooltip");
-            root->SetActive(false);
-            root->AddComponent<Application::SharedUI::TooltipWidget>(nullptr, nullptr);
+            root->AddComponent<Application::SharedUI::TooltipWidget>()->SetTooltipTransform(
+                &root->Transform());
             return root;
         });
         host.World().RegisterTemplate(VantaOutOfLivesPopup::ViewId, [this](Scene::World& world) {
