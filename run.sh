@@ -71,6 +71,61 @@ build() {
   cmake --build --preset "$1" -j"$(nproc)"
 }
 
+# run_demo: the local test back-end and the headless client against it, on a fresh data
+# directory: guest sign-up, splash and home. Prints the client's log and stops both.
+run_demo() {
+  local port="" waited=0 status=0 base
+  # Globals: the exit trap reads them after this function has returned.
+  work="$(mktemp -d)"
+  client_pid=""
+  mkdir -m 700 "$work/data"
+  build/ci/apps/test-backend --certs "$CERT_DIR" >"$work/backend.out" 2>"$work/backend.err" &
+  backend_pid=$!
+  trap 'kill $backend_pid $client_pid 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+  until port="$(sed -n 's/^ports https=\([0-9]*\).*/\1/p' "$work/backend.out")" && [ -n "$port" ]; do
+    kill -0 "$backend_pid" 2>/dev/null || { cat "$work/backend.err" >&2; exit 1; }
+    sleep 0.1
+  done
+  echo "Test back-end listening on 127.0.0.1:$port"
+  # Every base address with its port, the test CA, a fresh data directory; the accounts of the
+  # back-end's "demo" world.
+  base="127.0.0.1:$port"
+  cat >"$work/client.json" <<JSON
+{
+  "gameBackendHost": "$base/kb/demo",
+  "socketHost": "$base",
+  "productLineApiBase": "$base/pl/demo/api",
+  "platformApiBase": "https://$base/pf/demo",
+  "geoIpBase": "https://$base",
+  "caBundle": "$PWD/$CERT_DIR/ca.pem",
+  "dataDirectory": "$work/data",
+  "assetsDirectory": "$PWD/assets"
+}
+JSON
+  build/ci/apps/client --config "$work/client.json" 2>"$work/client.log" &
+  client_pid=$!
+  # Until the client has announced "Authenticated" (at most 30 s), then a second on the home
+  # screen, then a stop as a user's Ctrl-C would do it.
+  while ! grep -q "published Authenticated" "$work/client.log" && [ "$waited" -lt 300 ]; do
+    kill -0 "$client_pid" 2>/dev/null || break
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  sleep 1
+  kill -INT "$client_pid" 2>/dev/null || true
+  wait "$client_pid" || status=$?
+  client_pid=""
+  echo "---- client log ----"
+  cat "$work/client.log"
+  echo "---- end of client log (exit status $status) ----"
+  kill -TERM "$backend_pid" 2>/dev/null || true
+  wait "$backend_pid" 2>/dev/null || true
+  if ! grep -q "published Authenticated" "$work/client.log"; then
+    echo "The client did not reach \"Authenticated\"." >&2
+    exit 1
+  fi
+}
+
 case "${1:-}" in
   test)
     install_missing
@@ -86,7 +141,7 @@ case "${1:-}" in
     install_missing
     make_test_certificates
     build ci
-    echo "The headless client has no start-up frame yet: there is nothing to demo."
+    run_demo
     ;;
   fuzz)
     # libFuzzer needs clang, and the code base needs clang 16 or later (std::source_location).

@@ -123,13 +123,15 @@ void TestBackend::Start() {
     }
     ::close(output[0]);
     std::smatch match;
-    static const std::regex ports(R"(https=(\d+) wrong-name=(\d+))");
+    static const std::regex ports(R"(https=(\d+) wrong-name=(\d+) wss=(\d+) wss-wrong-name=(\d+))");
     if (!std::regex_search(line, match, ports)) {
         Stop();
         throw std::runtime_error("test back-end: unexpected first line: " + line);
     }
     port_ = static_cast<unsigned short>(std::stoi(match[1]));
     wrongNamePort_ = static_cast<unsigned short>(std::stoi(match[2]));
+    wssPort_ = static_cast<unsigned short>(std::stoi(match[3]));
+    wssWrongNamePort_ = static_cast<unsigned short>(std::stoi(match[4]));
 }
 
 void TestBackend::Stop() {

@@ -25,6 +25,9 @@ class TestBackend {
     unsigned short Port() const { return port_; }
     // A listener whose certificate, from the same trusted CA, names another host.
     unsigned short WrongNamePort() const { return wrongNamePort_; }
+    // The race room (WebSocket over TLS) and its twin with the wrong-name certificate.
+    unsigned short WssPort() const { return wssPort_; }
+    unsigned short WssWrongNamePort() const { return wssWrongNamePort_; }
     // "https://127.0.0.1:<port>" followed by `path`.
     std::string Url(const std::string& path) const;
     // The test CA that the server's certificates chain to.
@@ -41,6 +44,8 @@ class TestBackend {
     int stdinFd_ = -1;
     unsigned short port_ = 0;
     unsigned short wrongNamePort_ = 0;
+    unsigned short wssPort_ = 0;
+    unsigned short wssWrongNamePort_ = 0;
 };
 
 }  // namespace Norvale::Testing

@@ -3,11 +3,13 @@
 // UserIdProvider and UserProvider), the geo-IP country resolver, the installation id, the
 // authentication gateway and the Authenticate action.
 
+#include "app/startup/GameModule.h"
+
 namespace Norvale::Application {
 
-class AuthenticationModule {
+class AuthenticationModule final : public GameModule {
   public:
-    void Initialize();
+    void Initialize() override;
 };
 
 }  // namespace Norvale::Application

@@ -176,8 +176,8 @@ ServerStats& Stats() {
 }
 
 HttpsListener::HttpsListener(asio::io_context& io, asio::ssl::context& tls,
-                             const tcp::endpoint& endpoint)
-    : io_(io), tls_(tls), acceptor_(io) {
+                             const tcp::endpoint& endpoint, SessionStarter starter)
+    : io_(io), tls_(tls), acceptor_(io), starter_(std::move(starter)) {
     acceptor_.open(endpoint.protocol());
     acceptor_.set_option(asio::socket_base::reuse_address(true));
     acceptor_.bind(endpoint);
@@ -199,7 +199,11 @@ void HttpsListener::Accept() {
             if (!error) {
                 ++Stats().connections;
                 socket.set_option(tcp::no_delay(true), error);
-                std::make_shared<Session>(std::move(socket), self->tls_)->Run();
+                if (self->starter_) {
+                    self->starter_(std::move(socket), self->tls_);
+                } else {
+                    std::make_shared<Session>(std::move(socket), self->tls_)->Run();
+                }
             }
             self->Accept();
         });

@@ -7,6 +7,7 @@
 #include <boost/asio/ssl/context.hpp>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace Norvale::TestBackend {
@@ -23,8 +24,12 @@ ServerStats& Stats();
 
 class HttpsListener : public std::enable_shared_from_this<HttpsListener> {
   public:
+    // What serves an accepted connection; HTTP from the route table unless told otherwise.
+    using SessionStarter =
+        std::function<void(boost::asio::ip::tcp::socket, boost::asio::ssl::context&)>;
+
     HttpsListener(boost::asio::io_context& io, boost::asio::ssl::context& tls,
-                  const boost::asio::ip::tcp::endpoint& endpoint);
+                  const boost::asio::ip::tcp::endpoint& endpoint, SessionStarter starter = {});
 
     unsigned short Port() const;
     void Start();
@@ -35,6 +40,7 @@ class HttpsListener : public std::enable_shared_from_this<HttpsListener> {
     boost::asio::io_context& io_;
     boost::asio::ssl::context& tls_;
     boost::asio::ip::tcp::acceptor acceptor_;
+    SessionStarter starter_;
 };
 
 }  // namespace Norvale::TestBackend

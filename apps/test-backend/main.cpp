@@ -1,10 +1,12 @@
 // The local test back-end: an HTTPS server on 127.0.0.1 that answers what the client relies on
 // from its servers, for tests and the demo. It prints its ports on one line once it listens:
-//   ports https=41234 wrong-name=41235
-// "wrong-name" serves a certificate of the same trusted CA issued for another host name.
+//   ports https=41234 wrong-name=41235 wss=41236 wss-wrong-name=41237
+// "wrong-name" serves a certificate of the same trusted CA issued for another host name; "wss" is
+// the race room (RaceRoom.h).
 //
 //   test-backend --certs build/certs [--exit-on-stdin-eof]
 
+#include "apps/test-backend/RaceRoom.h"
 #include "apps/test-backend/Server.h"
 
 #include <boost/asio/io_context.hpp>
@@ -69,8 +71,14 @@ int main(int argc, char** argv) {
             std::make_shared<Norvale::TestBackend::HttpsListener>(io, *serverTls, loopback);
         const auto wrongName =
             std::make_shared<Norvale::TestBackend::HttpsListener>(io, *wrongNameTls, loopback);
+        const auto wss = std::make_shared<Norvale::TestBackend::HttpsListener>(
+            io, *serverTls, loopback, Norvale::TestBackend::StartRaceSession);
+        const auto wssWrongName = std::make_shared<Norvale::TestBackend::HttpsListener>(
+            io, *wrongNameTls, loopback, Norvale::TestBackend::StartRaceSession);
         https->Start();
         wrongName->Start();
+        wss->Start();
+        wssWrongName->Start();
 
         asio::signal_set signals(io, SIGINT, SIGTERM);
         signals.async_wait([&](boost::system::error_code, int) { io.stop(); });
@@ -79,6 +87,7 @@ int main(int argc, char** argv) {
         if (exitOnStdinEof) WatchStdin(input, buffer, io);
 
         std::cout << "ports https=" << https->Port() << " wrong-name=" << wrongName->Port()
+                  << " wss=" << wss->Port() << " wss-wrong-name=" << wssWrongName->Port()
                   << std::endl;
         io.run();
     } catch (const std::exception& error) {

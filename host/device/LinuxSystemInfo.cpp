@@ -1,7 +1,12 @@
 #include "host/device/LinuxSystemInfo.h"
 
+#include "host/device/DeviceInfoClass.h"
+
 #include <sys/utsname.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -38,7 +43,31 @@ std::string Distribution(const std::filesystem::path& root) {
     return {};
 }
 
+bool IsLetters(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) != 0;
+    });
+}
+
 }  // namespace
+
+std::string CultureNameOfPosixLocale(std::string_view posixLocale) {
+    // language[_territory][.codeset][@modifier]
+    const auto name = posixLocale.substr(0, posixLocale.find_first_of(".@"));
+    const auto separator = name.find_first_of("_-");
+    const auto language = name.substr(0, separator);
+    if (!IsLetters(language) || language == "C" || language == "POSIX") return {};
+    std::string culture;
+    for (const char c : language)
+        culture += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto region =
+        separator == std::string_view::npos ? std::string_view{} : name.substr(separator + 1);
+    if (!IsLetters(region)) return culture;
+    culture += '-';
+    for (const char c : region)
+        culture += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return culture;
+}
 
 LinuxSystemInfo::LinuxSystemInfo(std::filesystem::path root) : root_(std::move(root)) {}
 
@@ -74,6 +103,18 @@ std::vector<std::string> LinuxSystemInfo::CommandLineArguments() const {
         start = end + 1;
     }
     return arguments;
+}
+
+Engine::SystemLanguage LinuxSystemInfo::Language() const {
+    return Engine::SystemLanguageFromCode(ParsePosixLocale(PosixLocaleFromEnvironment()).Language);
+}
+
+std::string LinuxSystemInfo::CultureName() const {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return CultureNameOfPosixLocale(value);
+    }
+    return {};
 }
 
 }  // namespace Norvale::Host

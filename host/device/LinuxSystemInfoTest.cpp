@@ -38,5 +38,25 @@ TEST(LinuxSystemInfoTest, TheRealMachineGivesItsOwnArguments) {
     EXPECT_FALSE(LinuxSystemInfo().DeviceModel().empty());
 }
 
+TEST(LinuxSystemInfoTest, NamesTheCultureOfAPosixLocale) {
+    const struct {
+        const char* posix;
+        const char* culture;
+    } cases[] = {
+        {"de_DE.UTF-8", "de-DE"},
+        {"fr_CA@euro", "fr-CA"},
+        {"pt_br", "pt-BR"},
+        {"de", "de"},
+        {"en_US.ISO-8859-1", "en-US"},
+        {"C", ""},
+        {"POSIX", ""},
+        {"C.UTF-8", ""},
+        {"", ""},
+        {"_DE", ""},
+        {"de_1", "de"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CultureNameOfPosixLocale(c.posix), c.culture) << c.posix;
+}
+
 }  // namespace
 }  // namespace Norvale::Host

@@ -86,6 +86,9 @@ inline constexpr Setting CaBundle{"caBundle", ""};
 inline constexpr Setting DataDirectory{"dataDirectory", ""};
 // The largest HTTP response body the client takes in, in bytes.
 inline constexpr Setting MaxResponseBytes{"maxResponseBytes", "16777216"};
+// The resources (settings, templates' assets, translation tables, clips); empty means the
+// source tree's assets/.
+inline constexpr Setting AssetsDirectory{"assetsDirectory", ""};
 // The preferences database; empty means "preferences.db" in the data directory.
 inline constexpr Setting PreferencesFile{"preferencesFile", ""};
 // Where the host's AppsFlyer SDK appends its journal of calls (JSON lines); empty: none.
@@ -93,8 +96,19 @@ inline constexpr Setting AppsFlyerJournal{"appsFlyerJournal", ""};
 // Where the host's crash reporter appends the reports it receives (JSON lines); empty: none.
 inline constexpr Setting CrashReportJournal{"crashReportJournal", ""};
 
+// The analytics services' keys; empty until a deployment supplies its own. Amplitude has one key
+// for production and release-candidate builds and one for development builds.
+inline constexpr Setting AmplitudeApiKeyProduction{"amplitudeApiKeyProduction", ""};
+inline constexpr Setting AmplitudeApiKeyDevelopment{"amplitudeApiKeyDevelopment", ""};
+inline constexpr Setting AppsFlyerDevKey{"appsFlyerDevKey", ""};
+// The application identifier (package name) the platform reports for this app.
+inline constexpr Setting ApplicationIdentifier{"applicationIdentifier", "com.norvale.pelluna"};
+
 // Whether the player allows notifications, as the phone's settings would say: "true" or "false".
 inline constexpr Setting NotificationsEnabled{"notificationsEnabled", "true"};
+
+// The application's version as the store knows it ("Norv-Agent" header).
+inline constexpr Setting ApplicationVersion{"applicationVersion", "1.0.0"};
 
 // The value of the game back-end's "tag" header and of the race socket's.
 inline constexpr Setting GameTag{"gameTag", "ENRFOC_RSEHVP_PDVSGQKRK"};

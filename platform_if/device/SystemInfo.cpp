@@ -2,6 +2,10 @@
 
 #include "platform_if/runtime/Exceptions.h"
 
+#include <array>
+#include <cctype>
+#include <utility>
+
 namespace Engine {
 std::string_view ToString(RuntimePlatform platform) {
     switch (platform) {
@@ -17,6 +21,32 @@ std::string_view ToString(RuntimePlatform platform) {
             return "MacOS";
     }
     return "Linux";
+}
+
+SystemLanguage SystemLanguageFromCode(std::string_view code) {
+    static constexpr std::array<std::pair<std::string_view, SystemLanguage>, 28> languages{{
+        {"ar", SystemLanguage::Arabic},    {"ca", SystemLanguage::Catalan},
+        {"zh", SystemLanguage::Chinese},   {"cs", SystemLanguage::Czech},
+        {"da", SystemLanguage::Danish},    {"nl", SystemLanguage::Dutch},
+        {"en", SystemLanguage::English},   {"fi", SystemLanguage::Finnish},
+        {"fr", SystemLanguage::French},    {"de", SystemLanguage::German},
+        {"el", SystemLanguage::Greek},     {"he", SystemLanguage::Hebrew},
+        {"hu", SystemLanguage::Hungarian}, {"id", SystemLanguage::Indonesian},
+        {"it", SystemLanguage::Italian},   {"ja", SystemLanguage::Japanese},
+        {"ko", SystemLanguage::Korean},    {"nb", SystemLanguage::Norwegian},
+        {"pl", SystemLanguage::Polish},    {"pt", SystemLanguage::Portuguese},
+        {"ro", SystemLanguage::Romanian},  {"ru", SystemLanguage::Russian},
+        {"es", SystemLanguage::Spanish},   {"sv", SystemLanguage::Swedish},
+        {"th", SystemLanguage::Thai},      {"tr", SystemLanguage::Turkish},
+        {"uk", SystemLanguage::Ukrainian}, {"vi", SystemLanguage::Vietnamese},
+    }};
+    if (code.size() != 2) return SystemLanguage::Unknown;
+    const std::string lower{static_cast<char>(std::tolower(static_cast<unsigned char>(code[0]))),
+                            static_cast<char>(std::tolower(static_cast<unsigned char>(code[1])))};
+    for (const auto& [known, language] : languages) {
+        if (known == lower) return language;
+    }
+    return SystemLanguage::Unknown;
 }
 
 std::shared_ptr<ISystemInfo> SystemInfo::Current() {

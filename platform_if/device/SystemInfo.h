@@ -19,6 +19,42 @@ enum class RuntimePlatform { Android, IPhone, Linux, Windows, MacOS };
 // The value's name: "Android", "IPhone", "Linux", "Windows", "MacOS".
 std::string_view ToString(RuntimePlatform platform);
 
+// The language the device's user interface is set to.
+enum class SystemLanguage {
+    Unknown,
+    Arabic,
+    Catalan,
+    Chinese,
+    Czech,
+    Danish,
+    Dutch,
+    English,
+    Finnish,
+    French,
+    German,
+    Greek,
+    Hebrew,
+    Hungarian,
+    Indonesian,
+    Italian,
+    Japanese,
+    Korean,
+    Norwegian,
+    Polish,
+    Portuguese,
+    Romanian,
+    Russian,
+    Spanish,
+    Swedish,
+    Thai,
+    Turkish,
+    Ukrainian,
+    Vietnamese
+};
+
+// The language of an ISO 639-1 code in any case ("ca", "PT"); Unknown for any other text.
+SystemLanguage SystemLanguageFromCode(std::string_view code);
+
 class ISystemInfo {
   public:
     virtual ~ISystemInfo() = default;
@@ -29,6 +65,11 @@ class ISystemInfo {
     virtual std::string DeviceModel() const = 0;
     // The process's command-line arguments, the program itself first.
     virtual std::vector<std::string> CommandLineArguments() const = 0;
+    // Unknown where the platform does not say.
+    virtual SystemLanguage Language() const { return SystemLanguage::Unknown; }
+    // The culture numbers are written in, as "language-REGION" ("de-DE"); "" for the invariant
+    // culture, which is also what a system that does not say gives.
+    virtual std::string CultureName() const { return {}; }
 };
 
 class SystemInfo {

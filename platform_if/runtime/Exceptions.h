@@ -87,4 +87,10 @@ class DuplicateKeyException : public ArgumentException {
         : ArgumentException(message, std::move(paramName)) {}
 };
 
+// A number too large or too small for the type it is read or computed as.
+class OverflowException : public Exception {
+  public:
+    using Exception::Exception;
+};
+
 }  // namespace System

@@ -2,6 +2,7 @@
 
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/runtime/TypeName.h"
+#include "platform_if/rx/ApplicationQuit.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -261,6 +262,7 @@ void World::SendApplicationFocus(bool focused) {
 void World::SendApplicationQuit() {
     Broadcast(updateList_,
               [&](Component& c) { Call(c, [](Component& r) { r.OnApplicationQuit(); }); });
+    Reactive::NotifyApplicationQuit();
 }
 
 // Construction ----------------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "platform_if/runtime/Exceptions.h"
+#include "platform_if/rx/ApplicationQuit.h"
 #include "platform_if/scene/World.h"
 
 #include <gmock/gmock.h>
@@ -222,10 +223,16 @@ TEST_F(WorldTest, ApplicationMessagesReachEnabledComponentsOfActiveObjects) {
     off->AddComponent<Recorder>(journal, "off");
     off->SetActive(false);
     Take();
+    System::ScopedInstall quit(Reactive::ApplicationQuitSlot(),
+                               std::make_shared<Reactive::AsyncSubject<Reactive::Unit>>());
+    bool quitNotified = false;
+    auto notified = Reactive::OnApplicationQuitAsObservable().Subscribe(
+        [&](Reactive::Unit) { quitNotified = true; });
     world.SendApplicationPause(true);
     world.SendApplicationFocus(true);
     world.SendApplicationQuit();
     EXPECT_THAT(Take(), ElementsAre("on.Pause", "on.Focus", "on.Quit"));
+    EXPECT_TRUE(quitNotified);
 }
 
 // Search ----------------------------------------------------------------------------------------

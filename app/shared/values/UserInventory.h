@@ -18,6 +18,8 @@ class UserInventory {
 
     static constexpr std::int64_t DefaultCoins = 100;
 
+    // An empty inventory: the value an empty Maybe<UserInventory> holds.
+    UserInventory() : UserInventory(ItemMap()) {}
     explicit UserInventory(ItemMap items)
         : items_(std::make_shared<const ItemMap>(std::move(items))) {}
 

@@ -1,0 +1,12 @@
+#pragma once
+// The game's two audio channels as registry keys: screens that play effects resolve
+// SoundFxController, the music player resolves MusicController. Both are the library's controller.
+
+#include "toolkit/audio/IAudioController.h"
+
+namespace Norvale::Features::Audio {
+
+class SoundFxController : public virtual Norvale::Audio::Controllers::IAudioController {};
+class MusicController : public virtual Norvale::Audio::Controllers::IAudioController {};
+
+}  // namespace Norvale::Features::Audio

@@ -1,0 +1,19 @@
+#pragma once
+// The splash: a new instance on every call, and its presenter.
+
+#include "app/screens/splash/SplashScreen.h"
+#include "app/screens/splash/VantaSplashScreen.h"
+
+#include <memory>
+
+namespace Norvale::Features::Splash::SplashScreenProvider {
+
+inline constexpr const char* ViewId = "SplashScreen";
+
+// A new copy of the view settings' "SplashScreen" template under the views canvas.
+std::shared_ptr<VantaSplashScreen> View();
+// Builds the presenter from the registry and hooks it to the screen's show and hide events,
+// which keep it alive.
+void Presenter(SplashScreen& screen);
+
+}  // namespace Norvale::Features::Splash::SplashScreenProvider

@@ -1,0 +1,44 @@
+#include "app/startup/MainScene.h"
+
+#include "app/features/audio/MusicPlayer.h"
+#include "app/features/audio/SoundSfxPlayer.h"
+#include "app/features/events/EventsTemplates.h"
+#include "app/screens/home/HomeTemplates.h"
+#include "app/screens/splash/SplashTemplates.h"
+#include "app/shared/ui/SharedUITemplates.h"
+#include "app/startup/Context.h"
+#include "platform_if/audio/AudioClips.h"
+#include "toolkit/console/UIConsoleTemplates.h"
+
+namespace Norvale::Application {
+namespace {
+
+void BuildMainScene(Scene::World& world, const GameModuleCatalog& modules) {
+    auto camera = world.CreateObject("Main Camera")->AddComponent<Scene::Camera>();
+
+    auto music = world.CreateObject("MusicPlayer")->AddComponent<Features::Shared::MusicPlayer>();
+    music->dashboardMusic = Engine::AudioClips::Load(DashboardMusicClip);
+    music->gameMusic = Engine::AudioClips::Load(GameMusicClip);
+
+    auto context = world.CreateObject("Context")->AddComponent<Context>();
+    context->canvasCamera = camera;
+    context->modules = modules;
+
+    // After the start-up component, whose modules register the effects channel it resolves.
+    world.CreateObject("SoundFx")->AddComponent<Features::Shared::SoundSfxPlayer>();
+}
+
+}  // namespace
+
+void RegisterMainScene(Scene::World& world, GameModuleCatalog modules) {
+    Utilities::VantaDelivery::UIConsole::RegisterUIConsoleTemplates(world);
+    SharedUI::RegisterSharedUITemplates(world);
+    Features::Splash::RegisterSplashTemplates(world);
+    Features::Home::RegisterHomeTemplates(world);
+    Features::Events::RegisterEventsTemplates(world);
+    world.RegisterScene(MainSceneName, [modules = std::move(modules)](Scene::World& scene) {
+        BuildMainScene(scene, modules);
+    });
+}
+
+}  // namespace Norvale::Application

@@ -1,0 +1,134 @@
+// The headless client: loads the host configuration, installs the platform, builds the start
+// scene and runs frames on the real clock until SIGINT or SIGTERM, or until a set time has passed.
+//
+//   client [--config FILE] [--run-for SECONDS] [key=value ...]
+//
+// The log goes to standard error. Exit status: 0 after a clean stop, 2 for a bad command line or
+// configuration.
+
+#include "app/startup/MainScene.h"
+#include "game/startup/AllGameModules.h"
+#include "host/app/ClientPlatform.h"
+#include "host/config/HostConfigurationFile.h"
+#include "platform_if/log/ConsoleLog.h"
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct CommandLine {
+    std::optional<std::string> configFile;
+    std::optional<double> runForSeconds;
+    std::vector<std::string> overrides;
+};
+
+CommandLine Parse(int argc, char** argv) {
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw std::invalid_argument(argument + " needs a value");
+            return argv[++i];
+        };
+        if (argument == "--config") {
+            line.configFile = value();
+        } else if (argument == "--run-for") {
+            line.runForSeconds = std::stod(value());
+            if (*line.runForSeconds <= 0) throw std::invalid_argument("--run-for must be positive");
+        } else if (argument.find('=') != std::string::npos) {
+            line.overrides.push_back(argument);
+        } else {
+            throw std::invalid_argument("unknown argument: " + argument);
+        }
+    }
+    return line;
+}
+
+// SIGINT and SIGTERM are taken by one thread that asks the loop to stop; the frame loop itself
+// never sees a signal. After a stop on a signal, that thread is done: the destructor's wake-up
+// goes unnoticed and stays pending, blocked, until the process ends.
+class StopOnSignal {
+  public:
+    StopOnSignal() {
+        sigemptyset(&signals_);
+        sigaddset(&signals_, SIGINT);
+        sigaddset(&signals_, SIGTERM);
+        // How the destructor wakes the waiter when no signal came.
+        sigaddset(&signals_, SIGUSR1);
+        pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
+    }
+    void Start(Norvale::Host::FrameLoop& loop) {
+        waiter_ = std::thread([this, &loop] {
+            int received = 0;
+            sigwait(&signals_, &received);
+            if (received == SIGUSR1) return;
+            Engine::ConsoleLog::Info(std::string("Stopping on ") +
+                                     (received == SIGINT ? "SIGINT" : "SIGTERM"));
+            loop.RequestStop();
+        });
+    }
+    ~StopOnSignal() {
+        if (!waiter_.joinable()) return;
+        pthread_kill(waiter_.native_handle(), SIGUSR1);
+        waiter_.join();
+    }
+
+  private:
+    sigset_t signals_;
+    std::thread waiter_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    StopOnSignal stopOnSignal;
+    CommandLine line;
+    Engine::HostConfiguration configuration;
+    try {
+        line = Parse(argc, argv);
+        if (line.configFile) configuration = Norvale::Host::LoadHostConfiguration(*line.configFile);
+        configuration = Norvale::Host::ApplyOverrides(configuration, line.overrides);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr,
+                     "client: %s\nusage: client [--config FILE] [--run-for SECONDS] "
+                     "[key=value ...]\n",
+                     error.what());
+        return 2;
+    }
+
+    Norvale::Host::ClientPlatform platform(std::move(configuration),
+                                           Norvale::Host::FrameLoop::CreateReal());
+    auto& loop = platform.Loop();
+    stopOnSignal.Start(loop);
+    Reactive::DisposablePtr deadline;
+    if (line.runForSeconds) {
+        deadline = loop.MainThreadScheduler()->Schedule(
+            [&loop] {
+                Engine::ConsoleLog::Info("Stopping: the set running time is over");
+                loop.RequestStop();
+            },
+            std::chrono::duration_cast<Reactive::Duration>(
+                std::chrono::duration<double>(*line.runForSeconds)));
+    }
+
+    auto& world = platform.Scene().World();
+    Norvale::Application::GameModuleCatalog modules;
+    Norvale::Application::AddAllGameModules(modules);
+    Norvale::Application::RegisterMainScene(world, std::move(modules));
+    world.LoadScene(Norvale::Application::MainSceneName);
+    Engine::ConsoleLog::Info("Client started");
+    loop.Run();
+    world.SendApplicationQuit();
+    world.Shutdown();
+    Engine::ConsoleLog::Info("Client stopped");
+    return 0;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The test back-end's race room: a WSS listener that speaks the race messages and that tests
+// script through the control routes of routes/RaceRoomRoutes.cpp. It checks the "Cookie" and
+// "player-id" headers of the opening handshake, greets each player with a ROOM_STATUS (unless
+// told to stay silent), answers every ANSWER_QUESTION with a GAME_STATUS, and records the
+// handshake headers and every frame each connection sent. Everything runs on the server's one
+// thread, so the room needs no lock.
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Norvale::TestBackend {
+
+class RaceSession;
+
+struct ReceivedFrame {
+    std::string text;
+    bool text_frame = true;
+    // The frame ended its message.
+    bool fin = true;
+};
+
+struct RaceConnection {
+    long id = 0;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::vector<ReceivedFrame> frames;
+    bool open = true;
+    // Why the server refused or ended the connection, when it did.
+    std::string closedBy;
+    std::weak_ptr<RaceSession> session;
+};
+
+class RaceRoom {
+  public:
+    static RaceRoom& Instance();
+
+    // What a new connection is greeted with: ROOM_STATUS, or nothing.
+    bool silent = false;
+    // Refuse every handshake with this status (0: accept those with a cookie and a player id).
+    int refuseWith = 0;
+
+    RaceConnection& Open(std::vector<std::pair<std::string, std::string>> headers,
+                         std::weak_ptr<RaceSession> session);
+    RaceConnection* Find(long id);
+    // The newest connection, or null.
+    RaceConnection* Latest();
+    const std::map<long, RaceConnection>& Connections() const { return connections_; }
+    void Reset();
+
+    // Message texts of the room.
+    static std::string RoomStatus(std::int64_t playerId);
+    static std::string GameStatus(std::int64_t playerId, std::int64_t selectedAnswer, int round);
+
+  private:
+    long nextId_ = 1;
+    std::map<long, RaceConnection> connections_;
+};
+
+// What a control route asks of one open connection.
+class RaceSession {
+  public:
+    virtual ~RaceSession() = default;
+    // `text` in frames of the given sizes (the rest in a last frame); one frame when empty.
+    virtual void SendText(std::string text, std::vector<std::size_t> frameSizes) = 0;
+    virtual void SendClose() = 0;
+    // Closes the TCP connection without a Close frame.
+    virtual void Drop() = 0;
+};
+
+// Serves one accepted connection as a race room session (an HttpsListener's starter).
+void StartRaceSession(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls);
+
+}  // namespace Norvale::TestBackend

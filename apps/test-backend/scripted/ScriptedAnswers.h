@@ -1,0 +1,42 @@
+#pragma once
+// Answers that tests script, for routes that stand in for a service whose answers the client must
+// survive in every shape. Each route keeps a script per world (a path segment the test picks, so
+// tests in one process never see each other's), set and read through "/script/<route>/<world>/...":
+//   POST answer   {"status": 200, "body": "<text>", "drop": false}: what the route answers from
+//                 then on (members left out keep their defaults: 200, the route's own body, no
+//                 drop)
+//   GET  journal  every request the world's route received, in order: method, path, headers (as
+//                 [name, value] pairs in order) and body (the text as sent)
+
+#include "apps/test-backend/Routes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace Norvale::TestBackend::Scripted {
+
+struct Answer {
+    int status = 200;
+    std::string body;
+    bool drop = false;
+};
+
+struct Script {
+    Answer answer;
+    std::vector<nlohmann::ordered_json> journal;
+};
+
+// The script of `route` in `world`; a new one answers 200 with `defaultBody`.
+Script& ScriptFor(const std::string& route, const std::string& world,
+                  const std::string& defaultBody);
+
+// Journals the request, then answers as scripted.
+Response Serve(const std::string& route, const std::string& world, const std::string& defaultBody,
+               const Request& request);
+
+// Applies a POST "answer" body to `script`; false when it is not such an object.
+bool SetAnswer(Script& script, const std::string& body, const std::string& defaultBody);
+
+}  // namespace Norvale::TestBackend::Scripted

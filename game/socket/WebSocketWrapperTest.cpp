@@ -1,0 +1,219 @@
+#include "game/socket/WebSocketWrapper.h"
+#include "platform_if/rx/ApplicationQuit.h"
+#include "testing/RaceTestHost.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Norvale::Features::Gameplay::Infrastructure {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string MessageOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+}
+
+class WebSocketWrapperTest : public testing::Test {
+  protected:
+    WebSocketWrapperTest() { host.Room().SetSilent(true); }
+
+    // A wrapper for the room, recording what its callbacks see.
+    WebSocketWrapper::Ptr Make(const std::string& socketHost) {
+        return WebSocketWrapper::Create("wss://" + socketHost + "/")
+            ->OnConnect([this](WebSocketWrapper&) { ++connected; })
+            ->OnConnectionError([this](std::exception_ptr error, WebSocketWrapper&) {
+                connectionErrors.push_back(MessageOf(error));
+            })
+            ->OnMessage(
+                [this](const std::string& text, WebSocketWrapper&) { messages.push_back(text); })
+            ->OnDisconnect([this](WebSocketWrapper&, std::exception_ptr reason) {
+                disconnects.push_back(reason ? MessageOf(reason) : "<none>");
+            })
+            ->OnNonCriticalError([this](WebSocketWrapper&, std::exception_ptr error) {
+                nonCritical.push_back(MessageOf(error));
+            });
+    }
+
+    WebSocketWrapper::Ptr Open() {
+        auto socket = Make(host.SocketHost());
+        socket->Connect({{"Cookie", "sid=abc"}, {"player-id", "42"}});
+        EXPECT_TRUE(host.RunUntil([&] { return connected == 1; }));
+        return socket;
+    }
+
+    // The frames the room received on the newest connection, as (size, fin).
+    std::vector<std::pair<std::size_t, bool>> FramesReceived() {
+        std::vector<std::pair<std::size_t, bool>> frames;
+        const auto connections = host.Room().Connections();
+        for (const auto& frame : connections.back()["frames"]) {
+            frames.emplace_back(frame["text"].get<std::string>().size(), frame["fin"].get<bool>());
+        }
+        return frames;
+    }
+
+    Testing::RaceTestHost host;
+    System::ScopedInstall<Reactive::AsyncSubject<Reactive::Unit>> quit{
+        Reactive::ApplicationQuitSlot(),
+        std::make_shared<Reactive::AsyncSubject<Reactive::Unit>>()};
+    int connected = 0;
+    std::vector<std::string> connectionErrors;
+    std::vector<std::string> messages;
+    std::vector<std::string> disconnects;
+    std::vector<std::string> nonCritical;
+};
+
+TEST_F(WebSocketWrapperTest, FramesAreJoinedUntilTheEndOfTheMessage) {
+    auto socket = Open();
+    const std::string text = std::string(2048, 'a') + "0123456789";
+    host.Room().Send(text, {1024, 1024, 10});
+    ASSERT_TRUE(host.RunUntil([&] { return !messages.empty(); }));
+    host.Room().Send("next");
+    ASSERT_TRUE(host.RunUntil([&] { return messages.size() == 2; }));
+    EXPECT_EQ(messages[0].size(), 2058u);
+    EXPECT_EQ(messages[0], text);
+    EXPECT_EQ(messages[1], "next");
+    socket->Disconnect(nullptr);
+}
+
+TEST_F(WebSocketWrapperTest, SendsInFramesOf1024WithTheEndFlagOnlyOnTheLast) {
+    auto socket = Open();
+    int sent = 0;
+    for (const std::size_t size : {1024u, 1025u, 2048u, 0u, 3u}) {
+        socket->SendMessage(std::string(size, 'x'), [&] { ++sent; });
+    }
+    ASSERT_TRUE(host.RunUntil([&] { return sent == 5; }));
+    ASSERT_TRUE(host.RunUntil([&] { return FramesReceived().size() == 6; }));
+    EXPECT_THAT(FramesReceived(),
+                ElementsAre(std::pair{1024u, true}, std::pair{1024u, false}, std::pair{1u, true},
+                            std::pair{1024u, false}, std::pair{1024u, true}, std::pair{3u, true}));
+    EXPECT_TRUE(nonCritical.empty());
+    socket->Disconnect(nullptr);
+}
+
+TEST_F(WebSocketWrapperTest, HeadersGoInTheGivenOrder) {
+    auto socket = Make(host.SocketHost());
+    socket->Connect(
+        {{"Cookie", "sid=abc"}, {"player-id", "42"}, {"tag", "T"}, {"Zeta", "z"}, {"Alpha", "a"}});
+    ASSERT_TRUE(host.RunUntil([&] { return connected == 1; }));
+    std::vector<std::string> names;
+    const auto connections = host.Room().Connections();
+    for (const auto& header : connections.back()["headers"]) {
+        const auto name = header[0].get<std::string>();
+        if (name == "Cookie" || name == "player-id" || name == "tag" || name == "Zeta" ||
+            name == "Alpha") {
+            names.push_back(name);
+        }
+    }
+    EXPECT_THAT(names, ElementsAre("Cookie", "player-id", "tag", "Zeta", "Alpha"));
+    socket->Disconnect(nullptr);
+}
+
+TEST_F(WebSocketWrapperTest, ACloseFrameDisconnectsOnceWithSocketClosed) {
+    auto socket = Open();
+    host.Room().Close();
+    ASSERT_TRUE(host.RunUntil([&] { return !disconnects.empty(); }));
+    socket->Disconnect(nullptr);
+    host.RunUntil([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_THAT(disconnects, ElementsAre("Socket closed"));
+    EXPECT_EQ(socket->State(), Engine::WebSocketState::None);
+}
+
+TEST_F(WebSocketWrapperTest, ADroppedConnectionDisconnectsWithTheReceiveFailure) {
+    auto socket = Open();
+    host.Room().Drop();
+    ASSERT_TRUE(host.RunUntil([&] { return !disconnects.empty(); }));
+    ASSERT_EQ(disconnects.size(), 1u);
+    EXPECT_NE(disconnects[0], "Socket closed");
+    EXPECT_NE(disconnects[0], "<none>");
+}
+
+TEST_F(WebSocketWrapperTest, DisconnectingTwiceCallsTheCallbackOnceAndCancelsTheListen) {
+    auto socket = Open();
+    socket->Disconnect(std::make_exception_ptr(System::Exception("bye")));
+    socket->Disconnect(nullptr);
+    host.RunUntil([&] { return host.Room().Connections().back()["open"] == false; });
+    EXPECT_THAT(disconnects, ElementsAre("bye"));
+    EXPECT_EQ(socket->State(), Engine::WebSocketState::None);
+}
+
+TEST_F(WebSocketWrapperTest, FailedConnectsReportTheErrorAndNeverTheDisconnect) {
+    struct Case {
+        std::string name;
+        std::string host;
+        std::string expected;
+    };
+    host.Room().Refuse(0);
+    const std::vector<Case> cases{
+        {"wrong host name", host.WrongNameHost(), "TLS handshake"},
+        {"nothing listening", "127.0.0.1:1", "Unable to connect"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        connectionErrors.clear();
+        auto socket = Make(c.host);
+        socket->Connect({});
+        ASSERT_TRUE(host.RunUntil([&] { return !connectionErrors.empty(); }));
+        EXPECT_THAT(connectionErrors[0], HasSubstr(c.expected));
+        EXPECT_EQ(socket->State(), Engine::WebSocketState::None);
+        socket->Disconnect(nullptr);
+    }
+    EXPECT_EQ(connected, 0);
+    EXPECT_TRUE(disconnects.empty());
+}
+
+TEST_F(WebSocketWrapperTest, ARefusedHandshakeIsAConnectionError) {
+    auto socket = Make(host.SocketHost());
+    socket->Connect({{"player-id", "42"}});
+    ASSERT_TRUE(host.RunUntil([&] { return !connectionErrors.empty(); }));
+    EXPECT_THAT(connectionErrors[0], HasSubstr("handshake was refused"));
+    EXPECT_EQ(host.Room().Connections().back()["closedBy"], "refused 403");
+}
+
+TEST_F(WebSocketWrapperTest, AFailingHandlerIsNonCriticalAndListeningGoesOn) {
+    auto socket = Open();
+    socket->OnMessage([this](const std::string& text, WebSocketWrapper&) {
+        messages.push_back(text);
+        if (text == "bad") throw System::FormatException("cannot read it");
+    });
+    host.Room().Send("bad");
+    host.Room().Send("good");
+    ASSERT_TRUE(host.RunUntil([&] { return messages.size() == 2; }));
+    EXPECT_THAT(nonCritical, ElementsAre("cannot read it"));
+    EXPECT_EQ(socket->State(), Engine::WebSocketState::Open);
+    socket->Disconnect(nullptr);
+}
+
+TEST_F(WebSocketWrapperTest, ATextFrameThatIsNotUtf8ClosesTheConnection) {
+    auto socket = Open();
+    host.Room().SendBytes(
+        "a\xff"
+        "b");
+    ASSERT_TRUE(host.RunUntil([&] { return !disconnects.empty(); }));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(WebSocketWrapperTest, SendingWithoutAnOpenConnectionIsNonCritical) {
+    auto socket = Make(host.SocketHost());
+    bool sent = false;
+    socket->SendMessage("hello", [&] { sent = true; });
+    EXPECT_THAT(nonCritical, ElementsAre("Connection is not open."));
+    EXPECT_FALSE(sent);
+}
+
+TEST_F(WebSocketWrapperTest, QuittingTheApplicationDisconnects) {
+    auto socket = Open();
+    Reactive::NotifyApplicationQuit();
+    EXPECT_THAT(disconnects, ElementsAre("Application quit"));
+}
+
+}  // namespace
+}  // namespace Norvale::Features::Gameplay::Infrastructure

@@ -1,0 +1,21 @@
+#include "game/startup/AllGameModules.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Norvale::Application {
+namespace {
+
+// The modules this build has, in the order start-up initialises them. A feature that adds its
+// module adds its name here, at its place.
+TEST(AllGameModulesTest, EveryModuleOfTheBuildInTheFixedOrder) {
+    GameModuleCatalog catalog;
+    AddAllGameModules(catalog);
+    EXPECT_THAT(catalog.Names(),
+                ::testing::ElementsAre("AudioModule", "MetricsModule", "SplashModule",
+                                       "AuthenticationModule", "SplashConfiguration",
+                                       "InventoryModule", "HomeModule", "FeatureCheckerModule"));
+}
+
+}  // namespace
+}  // namespace Norvale::Application

@@ -1,0 +1,45 @@
+#pragma once
+// Everything the client needs of its platform, installed from the host configuration for the life
+// of this object and put back when it goes: the console log on standard error, system
+// information, resources and clips, the preferences store and the secure store under the data
+// directory, the native runtime, the clipboard, the recording analytics, attribution and crash
+// SDKs, the scripted messaging platform, the HTTP client trusting the configured CA bundle and
+// pumped every frame, and the scene host over the given frame loop.
+//
+//   Norvale::Host::ClientPlatform platform(configuration, Norvale::Host::FrameLoop::CreateReal());
+//   Norvale::Application::RegisterMainScene(platform.Scene().World());
+//   platform.Scene().World().LoadScene("Scenes/main");
+//   platform.Loop().Run();
+
+#include "host/loop/FrameLoop.h"
+#include "host/scene/SceneHost.h"
+#include "platform_if/config/HostConfiguration.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace Norvale::Host {
+
+class ClientPlatform {
+  public:
+    ClientPlatform(Engine::HostConfiguration configuration, std::shared_ptr<FrameLoop> loop);
+    ~ClientPlatform();
+    ClientPlatform(const ClientPlatform&) = delete;
+    ClientPlatform& operator=(const ClientPlatform&) = delete;
+
+    FrameLoop& Loop() { return *loop_; }
+    SceneHost& Scene() { return *scene_; }
+
+    // The configured data directory, else $XDG_DATA_HOME/norvale (~/.local/share/norvale).
+    static std::filesystem::path DataDirectory();
+
+  private:
+    struct Installed;
+    std::unique_ptr<Installed> installed_;
+    std::shared_ptr<FrameLoop> loop_;
+    std::shared_ptr<Platform::IFrameLoop> previousLoop_;
+    Reactive::DisposablePtr httpPump_;
+    std::unique_ptr<SceneHost> scene_;
+};
+
+}  // namespace Norvale::Host

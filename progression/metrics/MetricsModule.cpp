@@ -1,0 +1,15 @@
+#include "progression/metrics/MetricsModule.h"
+
+#include "app/di/DependencyManager.h"
+#include "progression/metrics/EventTaggerMetrics.h"
+#include "progression/metrics/LiveDataRepository.h"
+
+namespace Norvale::Features::Metrics {
+
+void MetricsModule::Initialize() {
+    using Application::DependencyManager;
+    DependencyManager::Register<MetricsService, EventTaggerMetrics>();
+    DependencyManager::Register<LiveDataRepository, InMemoryLiveDataRepository>();
+}
+
+}  // namespace Norvale::Features::Metrics
