@@ -1,0 +1,18 @@
+#include "progression/ranking/Core/Actions/ClaimReward.h"
+
+#include <utility>
+
+namespace Norvale::Features::Ranking::Core::Actions {
+
+ClaimReward::ClaimReward(
+    std::shared_ptr<Services::ClaimSeasonalRankingRewardGateway> gateway,
+    std::shared_ptr<Inventory::Core::Services::CoinsRewardsService> coinsRewards)
+    : gateway_(std::move(gateway)), coinsRewards_(std::move(coinsRewards)) {}
+
+Reactive::Observable<Reactive::Unit> ClaimReward::Execute(Domain::RankingTier positionTier) {
+    return gateway_->Claim().Do([coinsRewards = coinsRewards_, positionTier](Reactive::Unit) {
+        coinsRewards->OnEndSeason(positionTier);
+    });
+}
+
+}  // namespace Norvale::Features::Ranking::Core::Actions
