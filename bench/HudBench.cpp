@@ -24,20 +24,6 @@ namespace {
 using namespace Norvale;
 using namespace Norvale::Features::Gameplay::Hud;
 
-class FixedInventory final : public Application::UserInventoryProvider {
-  public:
-    Reactive::Observable<Application::UserInventory> GetUserInventory() override {
-        return subject->AsObservable();
-    }
-    Functional::Maybe::Maybe<Application::UserInventory> GetLastKnownUserInventory()
-        const override {
-        return Functional::Maybe::ToMaybe(subject->Value());
-    }
-    std::shared_ptr<Reactive::BehaviorSubject<Application::UserInventory>> subject =
-        std::make_shared<Reactive::BehaviorSubject<Application::UserInventory>>(
-            Application::UserInventory::Empty());
-};
-
 void RaceHudFrame(benchmark::State& state) {
     Host::ScopedSceneHost host;
     Application::ScopedDependencyRegistry registry;
@@ -46,7 +32,7 @@ void RaceHudFrame(benchmark::State& state) {
     Application::DependencyManager::RegisterInstance<Features::Audio::SoundFxController>(
         std::make_shared<Testing::Hud::RecordingSoundFx>());
     Application::DependencyManager::RegisterInstance<Application::UserInventoryProvider>(
-        std::make_shared<FixedInventory>());
+        std::make_shared<Testing::Hud::EmptyInventory>());
     auto& world = host.World();
 
     auto view = world.CreateUIObject("Seconds")->AddComponent<VantaTimerView>();

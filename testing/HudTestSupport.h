@@ -6,7 +6,9 @@
 #include "app/features/audio/AudioChannels.h"
 #include "app/shared/bus/ApplicationEventBus.h"
 #include "app/shared/bus/VantaApplicationEventBus.h"
+#include "app/shared/values/UserInventoryProvider.h"
 #include "host/scene/SceneHost.h"
+#include "platform_if/rx/BehaviorSubject.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,21 @@
 #include <vector>
 
 namespace Norvale::Testing::Hud {
+
+// An inventory that stays empty until a test pushes a value into `subject`.
+class EmptyInventory final : public Application::UserInventoryProvider {
+  public:
+    Reactive::Observable<Application::UserInventory> GetUserInventory() override {
+        return subject->AsObservable();
+    }
+    Functional::Maybe::Maybe<Application::UserInventory> GetLastKnownUserInventory()
+        const override {
+        return Functional::Maybe::ToMaybe(subject->Value());
+    }
+    std::shared_ptr<Reactive::BehaviorSubject<Application::UserInventory>> subject =
+        std::make_shared<Reactive::BehaviorSubject<Application::UserInventory>>(
+            Application::UserInventory::Empty());
+};
 
 class RecordingSoundFx final : public Features::Audio::SoundFxController {
   public:

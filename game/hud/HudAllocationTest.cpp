@@ -16,25 +16,11 @@
 namespace Norvale::Features::Gameplay::Hud {
 namespace {
 
-class EmptyInventory final : public Application::UserInventoryProvider {
-  public:
-    Reactive::Observable<Application::UserInventory> GetUserInventory() override {
-        return subject->AsObservable();
-    }
-    Functional::Maybe::Maybe<Application::UserInventory> GetLastKnownUserInventory()
-        const override {
-        return Functional::Maybe::ToMaybe(subject->Value());
-    }
-    std::shared_ptr<Reactive::BehaviorSubject<Application::UserInventory>> subject =
-        std::make_shared<Reactive::BehaviorSubject<Application::UserInventory>>(
-            Application::UserInventory::Empty());
-};
-
 class HudAllocationTest : public Norvale::Testing::Hud::HudTest {};
 
 TEST_F(HudAllocationTest, RunningClocksAndCountersAllocateNothingPerFrame) {
     Application::DependencyManager::RegisterInstance<Application::UserInventoryProvider>(
-        std::make_shared<EmptyInventory>());
+        std::make_shared<Testing::Hud::EmptyInventory>());
     auto view = World().CreateUIObject("Seconds")->AddComponent<VantaTimerView>();
     view->timerText = view->GameObject()->AddComponent<UI::Label>();
 
