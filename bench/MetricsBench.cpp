@@ -5,7 +5,7 @@
 //   SqliteStoreWrite: one SetString of the preferences store (the floor of a deposit).
 //   SqliteStoreRead: one GetString of the same store.
 //   DepositWithStubbedGateway: one deposit without a source (read, store, refresh against a
-//     server stub, publish).
+//     scripted inventory gateway in place of the server, publish).
 
 #include "app/di/DependencyManager.h"
 #include "app/features/firebase/FirebaseInitialization.h"
@@ -106,7 +106,7 @@ void SqliteStoreRead(benchmark::State& state) {
 }
 BENCHMARK(SqliteStoreRead)->Unit(benchmark::kMicrosecond);
 
-// Argument 0: the server stub answers at once, so the refresh's merge (a second read of the
+// Argument 0: the scripted gateway answers at once, so the refresh's merge (a second read of the
 // local store) runs inside the deposit; 1: the answer is still on its way, as a real one is.
 void DepositWithStubbedGateway(benchmark::State& state) {
     Host::ScopedFrameLoop host;

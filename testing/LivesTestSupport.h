@@ -12,6 +12,7 @@
 #include "economy/lives/LocalLivesRepository.h"
 #include "platform_if/rx/Subject.h"
 #include "progression/ads/AdServices.h"
+#include "testing/RecordingMetricsService.h"
 #include "testing/ScopedWallClock.h"
 #include "toolkit/translation/DefaultTranslator.h"
 #include "toolkit/translation/TranslationMaps.h"
@@ -76,34 +77,6 @@ class RecordingLoaderView final : public Application::SharedUI::LoaderView {
     void Begin() override { Calls.push_back("Begin"); }
     void End() override { Calls.push_back("End"); }
     std::vector<std::string> Calls;
-};
-
-// Every event as "key" or "key validation=True", in order.
-class RecordingMetricsService final : public Metrics::MetricsService {
-  public:
-    void LogEvent(const Analytics::EventCategories::EventCategory& category,
-                  const std::string& eventName,
-                  const Functional::Maybe::Maybe<Metrics::MetricsProperties>& properties) override {
-        Record(category.GetPrefix() + "_" + eventName, properties);
-    }
-    void LogEvent(const std::string& eventName,
-                  const Functional::Maybe::Maybe<Metrics::MetricsProperties>& properties) override {
-        Record(eventName, properties);
-    }
-    void LogRevenueEvent(const std::string&, double) override {}
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    std::int32_t GetDaysSinceJoin() override { return 0; }
-
-    std::vector<std::string> Events;
-
-  private:
-    void Record(std::string line,
-                const Functional::Maybe::Maybe<Metrics::MetricsProperties>& properties) {
-        if (properties.HasValue()) {
-            for (const auto& [key, value] : properties.Value()) line += " " + key + "=" + value;
-        }
-        Events.push_back(std::move(line));
-    }
 };
 
 // A rewarded video whose outcome the test gives once it has been asked for.

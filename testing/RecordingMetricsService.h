@@ -1,5 +1,6 @@
 #pragma once
-// A metrics service for tests: keeps every event it is told, in order, by its full name.
+// A metrics service for tests: keeps every event it is told, in order, by its full name, and
+// every user property set; `DaysSinceJoin` is what it answers.
 //
 //   auto metrics = std::make_shared<Norvale::Testing::RecordingMetricsService>();
 //   DependencyManager::RegisterInstance<MetricsService>(metrics);
@@ -7,7 +8,9 @@
 
 #include "app/shared/metrics/MetricsService.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Norvale::Testing {
@@ -30,8 +33,10 @@ class RecordingMetricsService final : public Features::Metrics::MetricsService {
         events_.push_back({eventName, properties});
     }
     void LogRevenueEvent(const std::string&, double) override {}
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    std::int32_t GetDaysSinceJoin() override { return 0; }
+    void SetUserProperty(const std::string& key, const std::string& value) override {
+        UserProperties.emplace_back(key, value);
+    }
+    std::int32_t GetDaysSinceJoin() override { return DaysSinceJoin; }
 
     const std::vector<Event>& Events() const { return events_; }
     std::vector<std::string> Names() const {
@@ -39,6 +44,21 @@ class RecordingMetricsService final : public Features::Metrics::MetricsService {
         for (const auto& event : events_) names.push_back(event.Name);
         return names;
     }
+    // Every event as its name followed by " key=value" for each property.
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (const auto& event : events_) {
+            std::string line = event.Name;
+            for (const auto& [key, value] : event.Properties.OrElse({})) {
+                line += " " + key + "=" + value;
+            }
+            lines.push_back(std::move(line));
+        }
+        return lines;
+    }
+
+    std::vector<std::pair<std::string, std::string>> UserProperties;
+    std::int32_t DaysSinceJoin = 0;
 
   private:
     std::vector<Event> events_;

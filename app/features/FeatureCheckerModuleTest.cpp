@@ -1,11 +1,11 @@
 #include "app/features/FeatureCheckerModule.h"
 #include "app/features/FeatureService.h"
-#include "app/features/FeatureTestSupport.h"
 #include "app/features/HttpABTestingGateway.h"
 #include "app/features/PlatformFeatureToggles.h"
 #include "app/features/VantaFeatureEnabler.h"
 #include "host/scene/SceneHost.h"
 #include "platform/remoteconfig/PlatformServicesExtensions.h"
+#include "testing/FeatureTestSupport.h"
 #include "testing/GatewayTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ class FeatureCheckerModuleTest : public Application::Testing::GatewayTestFixture
 TEST_F(FeatureCheckerModuleTest, RegistersEveryPartUnderItsKey) {
     Register();
     DependencyManager::RegisterInstance<Metrics::MetricsService>(
-        std::make_shared<Testing::RecordingMetrics>());
+        std::make_shared<Norvale::Testing::RecordingMetricsService>());
     DependencyManager::RegisterInstance<Platform::PlatformServices>(
         Platform::PlatformServices::With(host_.Backend().Url("/pf/none"), "QMV",
                                          DependencyManager::Resolve<Web::Client::IWebClient>()));
@@ -51,7 +51,7 @@ class VantaFeatureEnablerTest : public ::testing::Test {
             std::map<std::string, bool>{{"CarsParts", true}});
         auto abTesting = std::make_shared<Domain::ABTestingService>(
             std::make_shared<Testing::ScriptedCampaign>(),
-            std::make_shared<Testing::RecordingMetrics>());
+            std::make_shared<Norvale::Testing::RecordingMetricsService>());
         DependencyManager::RegisterInstance<Domain::FeatureService>(
             std::make_shared<Domain::FeatureService>(toggles, abTesting));
     }

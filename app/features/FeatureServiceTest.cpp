@@ -2,8 +2,8 @@
 #include "app/features/Campaign.h"
 #include "app/features/Feature.h"
 #include "app/features/FeatureService.h"
-#include "app/features/FeatureTestSupport.h"
 #include "app/shared/values/ClientEnvironment.h"
+#include "testing/FeatureTestSupport.h"
 #include "testing/LoggedErrors.h"
 
 #include <gmock/gmock.h>
@@ -65,8 +65,8 @@ class FeatureServiceTest : public ::testing::Test {
         return Domain::FeatureService(toggles_, abTesting_, buildType);
     }
 
-    std::shared_ptr<Testing::RecordingMetrics> metrics_ =
-        std::make_shared<Testing::RecordingMetrics>();
+    std::shared_ptr<Norvale::Testing::RecordingMetricsService> metrics_ =
+        std::make_shared<Norvale::Testing::RecordingMetricsService>();
     std::shared_ptr<Testing::ScriptedToggles> toggles_;
     std::shared_ptr<Domain::ABTestingService> abTesting_;
 };
@@ -164,8 +164,8 @@ class ABTestingServiceTest : public ::testing::Test {
 
     std::shared_ptr<Testing::ScriptedCampaign> gateway_ =
         std::make_shared<Testing::ScriptedCampaign>();
-    std::shared_ptr<Testing::RecordingMetrics> metrics_ =
-        std::make_shared<Testing::RecordingMetrics>();
+    std::shared_ptr<Norvale::Testing::RecordingMetricsService> metrics_ =
+        std::make_shared<Norvale::Testing::RecordingMetricsService>();
     std::shared_ptr<Domain::ABTestingService> service_ =
         std::make_shared<Domain::ABTestingService>(gateway_, metrics_);
     Norvale::Testing::LoggedLines log_;
@@ -176,8 +176,8 @@ TEST_F(ABTestingServiceTest, ACampaignIsKeptLoggedAndSetAsTheTestGroup) {
     EXPECT_THAT(Refresh(), ElementsAre(ToMaybe(Campaign("AB-DISABLE_LEAGUES-DISABLE"))));
     EXPECT_THAT(log_.Lines(), ElementsAre("Has AB Testing campaign: True",
                                           "Campaign: AB-DISABLE_LEAGUES-DISABLE"));
-    EXPECT_THAT(metrics_->Properties, ElementsAre(std::pair<std::string, std::string>(
-                                          "ab_test_group", "AB-DISABLE_LEAGUES-DISABLE")));
+    EXPECT_THAT(metrics_->UserProperties, ElementsAre(std::pair<std::string, std::string>(
+                                              "ab_test_group", "AB-DISABLE_LEAGUES-DISABLE")));
     EXPECT_TRUE(service_->IsInCampaign("DISABLE_LEAGUES", "DISABLE"));
     EXPECT_FALSE(service_->IsInCampaign("DISABLE_LEAGUES", "disable"));
     EXPECT_TRUE(service_->IsInSegment("DISABLE"));
@@ -190,7 +190,7 @@ TEST_F(ABTestingServiceTest, NoCampaignReplacesTheCurrentOneAndSetsNoProperty) {
     log_.Clear();
     EXPECT_THAT(Refresh(), ElementsAre(Maybe<Campaign>()));
     EXPECT_THAT(log_.Lines(), ElementsAre("Has AB Testing campaign: False"));
-    EXPECT_EQ(metrics_->Properties.size(), 1u);
+    EXPECT_EQ(metrics_->UserProperties.size(), 1u);
     EXPECT_EQ(service_->GetCurrentCampaign(), Nothing);
 }
 

@@ -1,7 +1,7 @@
-#include "app/features/FeatureTestSupport.h"
 #include "app/features/HttpABTestingGateway.h"
 #include "app/shared/gateways/NorvAgentProvider.h"
 #include "testing/DeviceScope.h"
+#include "testing/FeatureTestSupport.h"
 #include "testing/GatewayTestSupport.h"
 #include "testing/ScriptedRoute.h"
 
@@ -37,8 +37,8 @@ class HttpABTestingGatewayTest : public Application::Testing::GatewayTestFixture
 
     Engine::ScopedSystemInfo system_{
         std::make_shared<Norvale::Testing::FixedDevice>(Engine::RuntimePlatform::Android)};
-    std::shared_ptr<Testing::RecordingMetrics> metrics_ =
-        std::make_shared<Testing::RecordingMetrics>();
+    std::shared_ptr<Norvale::Testing::RecordingMetricsService> metrics_ =
+        std::make_shared<Norvale::Testing::RecordingMetricsService>();
     Norvale::Testing::ScriptedRoute campaign_{host_, "campaign", world_};
 };
 

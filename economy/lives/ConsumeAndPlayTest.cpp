@@ -1,12 +1,12 @@
 #include "app/di/DependencyManager.h"
 #include "app/features/Feature.h"
-#include "app/features/FeatureTestSupport.h"
 #include "app/shared/ui/popups/PopUpsTransition.h"
 #include "app/shared/ui/views/ViewProvider.h"
 #include "economy/lives/ConsumeAndPlay.h"
 #include "economy/lives/LivesModule.h"
 #include "host/resources/FileResourceStore.h"
 #include "platform_if/resources/Resources.h"
+#include "testing/FeatureTestSupport.h"
 #include "testing/LivesTestSupport.h"
 #include "testing/NavigatorTestSupport.h"
 
@@ -48,7 +48,7 @@ class ConsumeAndPlayTest : public Norvale::Testing::NavigatorFixture {
         auto campaign = std::make_shared<FeatureChecker::Testing::ScriptedCampaign>();
         auto features = std::make_shared<FeatureChecker::Domain::FeatureService>(
             toggles, std::make_shared<FeatureChecker::Domain::ABTestingService>(
-                         campaign, std::make_shared<FeatureChecker::Testing::RecordingMetrics>()));
+                         campaign, std::make_shared<Norvale::Testing::RecordingMetricsService>()));
         return std::make_shared<ConsumeAndPlay>(world_.service, features, navigator_, loader_);
     }
 

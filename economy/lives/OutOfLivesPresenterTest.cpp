@@ -50,8 +50,8 @@ class OutOfLivesPresenterTest : public ::testing::Test {
     std::shared_ptr<RecordingPopup> popup_ = std::make_shared<RecordingPopup>();
     std::shared_ptr<Testing::ScriptedRewardedAds> ads_ =
         std::make_shared<Testing::ScriptedRewardedAds>();
-    std::shared_ptr<Testing::RecordingMetricsService> metrics_ =
-        std::make_shared<Testing::RecordingMetricsService>();
+    std::shared_ptr<Norvale::Testing::RecordingMetricsService> metrics_ =
+        std::make_shared<Norvale::Testing::RecordingMetricsService>();
     std::shared_ptr<Testing::RecordingLoaderView> loader_ =
         std::make_shared<Testing::RecordingLoaderView>();
     std::shared_ptr<OutOfLivesPresenter> presenter_ = OutOfLivesPresenter::Create(
@@ -61,7 +61,7 @@ class OutOfLivesPresenterTest : public ::testing::Test {
 
 TEST_F(OutOfLivesPresenterTest, OpeningShowsTheTimeToTheNextLifeAndCountsItDown) {
     popup_->Open();
-    EXPECT_THAT(metrics_->Events, ElementsAre("out_of_lives_show"));
+    EXPECT_THAT(metrics_->Lines(), ElementsAre("out_of_lives_show"));
     ASSERT_EQ(popup_->Charges.size(), 1u);
     EXPECT_EQ(popup_->Charges[0], TimeSpan::FromSeconds(14 * 60 + 59));
     Run(1.05f);
@@ -80,7 +80,7 @@ TEST_F(OutOfLivesPresenterTest, AWatchedVideoGivesTwoLivesAndClosesThePopup) {
     EXPECT_EQ(world_.repository->GetLives(), ToMaybe(std::int32_t{2}));
     EXPECT_THAT(popup_->Calls, ElementsAre("Close"));
     EXPECT_THAT(loader_->Calls, ElementsAre("Begin", "End"));
-    EXPECT_THAT(metrics_->Events,
+    EXPECT_THAT(metrics_->Lines(),
                 ElementsAre("out_of_lives_show", "out_of_lives_renew validation=True"));
     popup_->Dismiss();
 }
@@ -92,7 +92,7 @@ TEST_F(OutOfLivesPresenterTest, NoVideoShowsTheTooltipAndChangesNothing) {
     ads_->Finish(false);
     EXPECT_EQ(world_.repository->GetLives(), ToMaybe(std::int32_t{0}));
     EXPECT_THAT(popup_->Calls, ElementsAre("NoVideo"));
-    EXPECT_THAT(metrics_->Events,
+    EXPECT_THAT(metrics_->Lines(),
                 ElementsAre("out_of_lives_show", "out_of_lives_renew validation=False"));
     EXPECT_THAT(log.Lines(), ::testing::Contains("Lives - No Video available"));
     popup_->Dismiss();

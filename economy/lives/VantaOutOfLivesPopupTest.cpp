@@ -1,6 +1,5 @@
 #include "app/di/DependencyManager.h"
 #include "app/features/Feature.h"
-#include "app/features/FeatureTestSupport.h"
 #include "app/shared/clock/CountDown.h"
 #include "app/shared/clock/DefaultClock.h"
 #include "app/shared/ui/tooltips/TooltipWidget.h"
@@ -9,6 +8,7 @@
 #include "economy/lives/VantaOutOfLivesPopup.h"
 #include "host/resources/FileResourceStore.h"
 #include "platform_if/resources/Resources.h"
+#include "testing/FeatureTestSupport.h"
 #include "testing/LivesTestSupport.h"
 #include "testing/NavigatorTestSupport.h"
 #include "testing/ScopedWallClock.h"
@@ -70,7 +70,7 @@ class VantaOutOfLivesPopupTest : public Norvale::Testing::NavigatorFixture {
         auto features = std::make_shared<FeatureChecker::Domain::FeatureService>(
             toggles, std::make_shared<FeatureChecker::Domain::ABTestingService>(
                          std::make_shared<FeatureChecker::Testing::ScriptedCampaign>(),
-                         std::make_shared<FeatureChecker::Testing::RecordingMetrics>()));
+                         std::make_shared<Norvale::Testing::RecordingMetricsService>()));
         ConsumeAndPlay(world_.service, features, navigator_, loader_)
             .Execute([](const Functional::Maybe::Maybe<std::int32_t>&) { FAIL(); });
         host.RunFrames(40, 0.01f);
@@ -86,8 +86,8 @@ class VantaOutOfLivesPopupTest : public Norvale::Testing::NavigatorFixture {
     Testing::LivesWorld world_{clock_};
     std::shared_ptr<Testing::ScriptedRewardedAds> ads_ =
         std::make_shared<Testing::ScriptedRewardedAds>();
-    std::shared_ptr<Testing::RecordingMetricsService> metrics_ =
-        std::make_shared<Testing::RecordingMetricsService>();
+    std::shared_ptr<Norvale::Testing::RecordingMetricsService> metrics_ =
+        std::make_shared<Norvale::Testing::RecordingMetricsService>();
     std::shared_ptr<Testing::RecordingLoaderView> loader_ =
         std::make_shared<Testing::RecordingLoaderView>();
     std::shared_ptr<Navigator> navigator_;
@@ -99,7 +99,7 @@ TEST_F(VantaOutOfLivesPopupTest, ShowsTheNextChargeAndTheTooltipWhenNoVideoIsRea
     const auto popup = OpenByTheGate();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(label_->Text(), "Next life in 14m 59s");
-    EXPECT_THAT(metrics_->Events, ElementsAre("out_of_lives_show"));
+    EXPECT_THAT(metrics_->Lines(), ElementsAre("out_of_lives_show"));
 
     EXPECT_TRUE(button_->Click());
     ads_->Finish(false);

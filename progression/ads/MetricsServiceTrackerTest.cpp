@@ -51,8 +51,8 @@ class MetricsServiceTrackerTest : public ::testing::Test {
     }
 
     Host::ScopedFrameLoop host_;
-    std::shared_ptr<Lives::Testing::RecordingMetricsService> metrics_ =
-        std::make_shared<Lives::Testing::RecordingMetricsService>();
+    std::shared_ptr<Norvale::Testing::RecordingMetricsService> metrics_ =
+        std::make_shared<Norvale::Testing::RecordingMetricsService>();
     std::shared_ptr<ScriptedUserIds> users_ = std::make_shared<ScriptedUserIds>();
     std::shared_ptr<MetricsServiceTracker> tracker_ =
         std::make_shared<MetricsServiceTracker>(metrics_, users_);
@@ -63,7 +63,7 @@ TEST_F(MetricsServiceTrackerTest, OnlyTheImpressionsWithoutAnAccountOrForAnUnsam
     users_->Set(467);
     TrackAll();
     EXPECT_THAT(
-        metrics_->Events,
+        metrics_->Lines(),
         ElementsAre("interstitial_impression space=game_finish_rewarded ad_user_id=42 ready=true",
                     "rewarded_impression space=game_finish_rewarded ad_user_id=42 ready=true",
                     "interstitial_impression space=game_finish_rewarded ad_user_id=42 ready=true",
@@ -73,8 +73,9 @@ TEST_F(MetricsServiceTrackerTest, OnlyTheImpressionsWithoutAnAccountOrForAnUnsam
 TEST_F(MetricsServiceTrackerTest, EveryEventForASampledPlayer) {
     users_->Set(429);
     TrackAll();
-    ASSERT_EQ(metrics_->Events.size(), 3u);
-    EXPECT_EQ(metrics_->Events[1], "ad_loaded space=game_finish_rewarded ad_user_id=42 ready=true");
+    ASSERT_EQ(metrics_->Lines().size(), 3u);
+    EXPECT_EQ(metrics_->Lines()[1],
+              "ad_loaded space=game_finish_rewarded ad_user_id=42 ready=true");
 }
 
 TEST_F(MetricsServiceTrackerTest, TracksFromSeveralThreadsWhileTheAccountChanges) {
@@ -93,9 +94,10 @@ TEST_F(MetricsServiceTrackerTest, TracksFromSeveralThreadsWhileTheAccountChanges
     for (int i = 0; i < 100; ++i) users_->Set(i % 2 == 0 ? 429 : 467);
     for (auto& adapter : adapters) adapter.join();
     host_->RunFrames(1, std::chrono::milliseconds(10));
-    const auto impressions = std::count_if(
-        metrics_->Events.begin(), metrics_->Events.end(),
-        [](const std::string& line) { return line.starts_with("interstitial_impression"); });
+    const auto lines = metrics_->Lines();
+    const auto impressions = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("interstitial_impression");
+    });
     EXPECT_EQ(impressions, Threads * Rounds / 2);
 }
 

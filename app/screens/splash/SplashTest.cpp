@@ -1,5 +1,4 @@
 #include "app/di/DependencyManager.h"
-#include "app/features/FeatureTestSupport.h"
 #include "app/screens/splash/SplashScreenPresenter.h"
 #include "app/screens/splash/SplashTemplates.h"
 #include "app/screens/splash/VantaSplashScreen.h"
@@ -9,6 +8,7 @@
 #include "host/scene/SceneHost.h"
 #include "platform_if/device/SystemInfo.h"
 #include "platform_if/rx/Subject.h"
+#include "testing/FeatureTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -149,7 +149,7 @@ class SplashPresenterTest : public ::testing::Test {
     std::shared_ptr<FakeCampaign> campaign = std::make_shared<FakeCampaign>(journal);
     std::shared_ptr<FeatureChecker::Domain::ABTestingService> campaignService =
         std::make_shared<FeatureChecker::Domain::ABTestingService>(
-            campaign, std::make_shared<FeatureChecker::Testing::RecordingMetrics>());
+            campaign, std::make_shared<Norvale::Testing::RecordingMetricsService>());
     std::shared_ptr<Application::ApplicationEventBus> bus;
     Reactive::DisposablePtr authenticated;
 
@@ -271,7 +271,7 @@ TEST(SplashLogoTest, TheLogoOfTheGameLanguageElseTheDefaultOne) {
             std::make_shared<FakeSynchronizeServerClock>(journal));
         auto campaignService = std::make_shared<FeatureChecker::Domain::ABTestingService>(
             std::make_shared<FakeCampaign>(journal),
-            std::make_shared<FeatureChecker::Testing::RecordingMetrics>());
+            std::make_shared<Norvale::Testing::RecordingMetricsService>());
         Application::DependencyManager::RegisterInstance(campaignService);
         Application::DependencyManager::RegisterInstance(
             std::make_shared<FeatureChecker::Domain::FeatureService>(

@@ -5,6 +5,7 @@
 #include "app/features/FeatureInterfaces.h"
 #include "app/shared/metrics/MetricsService.h"
 #include "platform_if/rx/Sources.h"
+#include "testing/RecordingMetricsService.h"
 
 #include <map>
 #include <memory>
@@ -52,22 +53,6 @@ class ScriptedCampaign final : public Domain::ABTestingGateway {
   private:
     std::vector<Reactive::Observable<Functional::Maybe::Maybe<Domain::Campaign>>> answers_;
     mutable std::size_t calls_ = 0;
-};
-
-class RecordingMetrics final : public Features::Metrics::MetricsService {
-  public:
-    void LogEvent(const Analytics::EventCategories::EventCategory&, const std::string&,
-                  const Functional::Maybe::Maybe<Features::Metrics::MetricsProperties>&) override {}
-    void LogEvent(const std::string&,
-                  const Functional::Maybe::Maybe<Features::Metrics::MetricsProperties>&) override {}
-    void LogRevenueEvent(const std::string&, double) override {}
-    void SetUserProperty(const std::string& key, const std::string& value) override {
-        Properties.emplace_back(key, value);
-    }
-    std::int32_t GetDaysSinceJoin() override { return DaysSinceJoin; }
-
-    std::vector<std::pair<std::string, std::string>> Properties;
-    std::int32_t DaysSinceJoin = 0;
 };
 
 }  // namespace Norvale::Features::FeatureChecker::Testing
