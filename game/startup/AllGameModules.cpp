@@ -7,6 +7,7 @@
 #include "game/race/GameplayModule.h"
 #include "progression/leagues/LeaguesModule.h"
 #include "progression/metrics/MetricsModule.h"
+#include "progression/rater/AppRaterModule.h"
 
 namespace Norvale::Application {
 
@@ -15,6 +16,7 @@ void AddAllGameModules(GameModuleCatalog& catalog) {
     catalog.Add<Features::Metrics::MetricsModule>()
         .Add<Features::Gameplay::GameplayModule>()
         .Add<Features::Inventory::InventoryModule>()
+        .Add<Features::Rater::AppRaterModule>()
         .Add<Features::Leagues::LeaguesModule>()
         // Built with the car configurations registered among the configuration assets.
         .Add("CustomizationModule", [] {
