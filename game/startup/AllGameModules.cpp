@@ -4,6 +4,8 @@
 #include "economy/customization/CustomizationModule.h"
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
 #include "economy/inventory/InventoryModule.h"
+#include "economy/lives/LivesModule.h"
+#include "progression/ads/AdsModule.h"
 #include "progression/leagues/LeaguesModule.h"
 #include "progression/metrics/MetricsModule.h"
 
@@ -13,7 +15,9 @@ void AddAllGameModules(GameModuleCatalog& catalog) {
     AddApplicationModules(catalog);
     catalog.Add<Features::Metrics::MetricsModule>()
         .Add<Features::Inventory::InventoryModule>()
+        .Add<Features::Ads::AdsModule>()
         .Add<Features::Leagues::LeaguesModule>()
+        .Add<Features::Lives::LivesModule>()
         // Built with the car configurations registered among the configuration assets.
         .Add("CustomizationModule", [] {
             return std::make_shared<Features::Customization::CustomizationModule>(
