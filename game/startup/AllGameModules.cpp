@@ -4,6 +4,7 @@
 #include "economy/customization/CustomizationModule.h"
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
 #include "economy/inventory/InventoryModule.h"
+#include "game/race/boosters/BoosterModule.h"
 #include "game/results/RoundResultModule.h"
 #include "progression/leagues/LeaguesModule.h"
 #include "progression/metrics/MetricsModule.h"
@@ -14,6 +15,7 @@ void AddAllGameModules(GameModuleCatalog& catalog) {
     AddApplicationModules(catalog);
     catalog.Add<Features::Metrics::MetricsModule>()
         .Add<Features::Inventory::InventoryModule>()
+        .Add<Features::Boosters::BoosterModule>()
         .Add<Features::Leagues::LeaguesModule>()
         .Add<Features::Gameplay::RoundResult::RoundResultModule>()
         // Built with the car configurations registered among the configuration assets.
