@@ -160,7 +160,9 @@ void VantaRoundResultScreen::PlayAnimations() {
     for (const auto& row : offTrack_) row->Crash();
 }
 
-void VantaRoundResultScreen::Continue() {}
+void VantaRoundResultScreen::Continue() {
+    if (!gameEnded_.HasValue()) return;
+}
 
 void VantaRoundResultScreen::WillDisappear() {
     DestroyRows();

@@ -6,6 +6,7 @@
 #include "economy/inventory/InventoryModule.h"
 #include "game/race/boosters/BoosterModule.h"
 #include "game/results/RoundResultModule.h"
+#include "game/results/RoundRewardModule.h"
 #include "progression/leagues/LeaguesModule.h"
 #include "progression/metrics/MetricsModule.h"
 
@@ -18,6 +19,7 @@ void AddAllGameModules(GameModuleCatalog& catalog) {
         .Add<Features::Boosters::BoosterModule>()
         .Add<Features::Leagues::LeaguesModule>()
         .Add<Features::Gameplay::RoundResult::RoundResultModule>()
+        .Add<Features::Gameplay::RoundReward::RoundRewardModule>()
         // Built with the car configurations registered among the configuration assets.
         .Add("CustomizationModule", [] {
             return std::make_shared<Features::Customization::CustomizationModule>(

@@ -16,7 +16,7 @@ TEST(AllGameModulesTest, EveryModuleOfTheBuildInTheFixedOrder) {
                     "AudioModule", "MetricsModule", "SplashModule", "AuthenticationModule",
                     "SplashConfiguration", "InventoryModule", "FacebookModule", "DisplayNameModule",
                     "BoosterModule", "HomeModule", "RoundResultModule", "FeatureCheckerModule",
-                    "CustomizationModule", "LeaguesModule"));
+                    "RoundRewardModule", "CustomizationModule", "LeaguesModule"));
 }
 
 }  // namespace
