@@ -6,6 +6,7 @@
 #include "economy/inventory/InventoryModule.h"
 #include "progression/leagues/LeaguesModule.h"
 #include "progression/metrics/MetricsModule.h"
+#include "progression/ranking/RankingModule.h"
 
 namespace Norvale::Application {
 
@@ -13,6 +14,7 @@ void AddAllGameModules(GameModuleCatalog& catalog) {
     AddApplicationModules(catalog);
     catalog.Add<Features::Metrics::MetricsModule>()
         .Add<Features::Inventory::InventoryModule>()
+        .Add<Features::Ranking::RankingModule>()
         .Add<Features::Leagues::LeaguesModule>()
         // Built with the car configurations registered among the configuration assets.
         .Add("CustomizationModule", [] {

@@ -11,11 +11,12 @@ namespace {
 TEST(AllGameModulesTest, EveryModuleOfTheBuildInTheFixedOrder) {
     GameModuleCatalog catalog;
     AddAllGameModules(catalog);
-    EXPECT_THAT(catalog.Names(),
-                ::testing::ElementsAre(
-                    "AudioModule", "MetricsModule", "SplashModule", "AuthenticationModule",
-                    "SplashConfiguration", "InventoryModule", "FacebookModule", "DisplayNameModule",
-                    "HomeModule", "FeatureCheckerModule", "CustomizationModule", "LeaguesModule"));
+    EXPECT_THAT(
+        catalog.Names(),
+        ::testing::ElementsAre("AudioModule", "MetricsModule", "SplashModule",
+                               "AuthenticationModule", "SplashConfiguration", "InventoryModule",
+                               "RankingModule", "FacebookModule", "DisplayNameModule", "HomeModule",
+                               "FeatureCheckerModule", "CustomizationModule", "LeaguesModule"));
 }
 
 }  // namespace
