@@ -9,6 +9,7 @@
 #include "game/results/RoundRewardModule.h"
 #include "progression/leagues/LeaguesModule.h"
 #include "progression/metrics/MetricsModule.h"
+#include "progression/ranking/RankingModule.h"
 
 namespace Norvale::Application {
 
@@ -16,6 +17,7 @@ void AddAllGameModules(GameModuleCatalog& catalog) {
     AddApplicationModules(catalog);
     catalog.Add<Features::Metrics::MetricsModule>()
         .Add<Features::Inventory::InventoryModule>()
+        .Add<Features::Ranking::RankingModule>()
         .Add<Features::Boosters::BoosterModule>()
         .Add<Features::Leagues::LeaguesModule>()
         .Add<Features::Gameplay::RoundResult::RoundResultModule>()

@@ -11,12 +11,13 @@ namespace {
 TEST(AllGameModulesTest, EveryModuleOfTheBuildInTheFixedOrder) {
     GameModuleCatalog catalog;
     AddAllGameModules(catalog);
-    EXPECT_THAT(catalog.Names(),
-                ::testing::ElementsAre(
-                    "AudioModule", "MetricsModule", "SplashModule", "AuthenticationModule",
-                    "SplashConfiguration", "InventoryModule", "FacebookModule", "DisplayNameModule",
-                    "BoosterModule", "HomeModule", "RoundResultModule", "FeatureCheckerModule",
-                    "RoundRewardModule", "CustomizationModule", "LeaguesModule"));
+    EXPECT_THAT(
+        catalog.Names(),
+        ::testing::ElementsAre(
+            "AudioModule", "MetricsModule", "SplashModule", "AuthenticationModule",
+            "SplashConfiguration", "InventoryModule", "RankingModule", "FacebookModule",
+            "DisplayNameModule", "BoosterModule", "HomeModule", "RoundResultModule",
+            "FeatureCheckerModule", "RoundRewardModule", "CustomizationModule", "LeaguesModule"));
 }
 
 }  // namespace
