@@ -54,6 +54,7 @@ class VantaRankingWidget final : public Scene::Component, public Presentation::R
         viewPort_ = std::move(viewPort);
     }
     void SetRefreshOnShow(bool refresh) { refreshOnShow_ = refresh; }
+    const std::shared_ptr<Scene::GameObject>& EmptyMessage() const { return emptyMessage_; }
     void SetEmptyMessage(std::shared_ptr<Scene::GameObject> message) {
         emptyMessage_ = std::move(message);
     }
