@@ -14,9 +14,10 @@ TEST(AllGameModulesTest, EveryModuleOfTheBuildInTheFixedOrder) {
     EXPECT_THAT(catalog.Names(),
                 ::testing::ElementsAre(
                     "AudioModule", "MetricsModule", "SplashModule", "AuthenticationModule",
-                    "GameplayModule", "SplashConfiguration", "InventoryModule", "FacebookModule",
-                    "DisplayNameModule", "AdsModule", "HomeModule", "AppRaterModule",
-                    "FeatureCheckerModule", "CustomizationModule", "LeaguesModule", "LivesModule"));
+                    "GameplayModule", "SplashConfiguration", "InventoryModule", "RankingModule",
+                    "FacebookModule", "DisplayNameModule", "AdsModule", "BoosterModule",
+                    "HomeModule", "RoundResultModule", "AppRaterModule", "FeatureCheckerModule",
+                    "RoundRewardModule", "CustomizationModule", "LeaguesModule", "LivesModule"));
 }
 
 }  // namespace
