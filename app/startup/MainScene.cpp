@@ -15,7 +15,8 @@ namespace Norvale::Application {
 namespace {
 
 void BuildMainScene(Scene::World& world, const GameModuleCatalog& modules,
-                    const std::function<void()>& registerConfigurationAssets) {
+                    const std::function<void()>& registerConfigurationAssets,
+                    const std::function<void(Scene::World&)>& addGameObjects) {
     auto camera = world.CreateObject("Main Camera")->AddComponent<Scene::Camera>();
 
     auto music = world.CreateObject("MusicPlayer")->AddComponent<Features::Shared::MusicPlayer>();
@@ -29,12 +30,14 @@ void BuildMainScene(Scene::World& world, const GameModuleCatalog& modules,
 
     // After the start-up component, whose modules register the effects channel it resolves.
     world.CreateObject("SoundFx")->AddComponent<Features::Shared::SoundSfxPlayer>();
+    if (addGameObjects) addGameObjects(world);
 }
 
 }  // namespace
 
 void RegisterMainScene(Scene::World& world, GameModuleCatalog modules,
-                       std::function<void()> registerConfigurationAssets) {
+                       std::function<void()> registerConfigurationAssets,
+                       std::function<void(Scene::World&)> addGameObjects) {
     Utilities::VantaDelivery::UIConsole::RegisterUIConsoleTemplates(world);
     SharedUI::RegisterSharedUITemplates(world);
     Features::Splash::RegisterSplashTemplates(world);
@@ -43,10 +46,11 @@ void RegisterMainScene(Scene::World& world, GameModuleCatalog modules,
     // No default avatar art ships with the client yet: the avatars show no picture of their own.
     Features::Settings::RegisterSettingsTemplates(
         world, std::make_shared<SharedUI::DefaultAvatars>(std::vector<Engine::Texture2DPtr>{}));
-    world.RegisterScene(
-        MainSceneName,
-        [modules = std::move(modules), assets = std::move(registerConfigurationAssets)](
-            Scene::World& scene) { BuildMainScene(scene, modules, assets); });
+    world.RegisterScene(MainSceneName, [modules = std::move(modules),
+                                        assets = std::move(registerConfigurationAssets),
+                                        objects = std::move(addGameObjects)](Scene::World& scene) {
+        BuildMainScene(scene, modules, assets, objects);
+    });
 }
 
 }  // namespace Norvale::Application

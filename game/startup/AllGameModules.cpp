@@ -4,15 +4,19 @@
 #include "economy/customization/CustomizationModule.h"
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
 #include "economy/inventory/InventoryModule.h"
+#include "game/race/GameplayModule.h"
 #include "progression/leagues/LeaguesModule.h"
 #include "progression/metrics/MetricsModule.h"
+#include "progression/rater/AppRaterModule.h"
 
 namespace Norvale::Application {
 
 void AddAllGameModules(GameModuleCatalog& catalog) {
     AddApplicationModules(catalog);
     catalog.Add<Features::Metrics::MetricsModule>()
+        .Add<Features::Gameplay::GameplayModule>()
         .Add<Features::Inventory::InventoryModule>()
+        .Add<Features::Rater::AppRaterModule>()
         .Add<Features::Leagues::LeaguesModule>()
         // Built with the car configurations registered among the configuration assets.
         .Add("CustomizationModule", [] {
