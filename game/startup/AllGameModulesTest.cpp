@@ -15,8 +15,8 @@ TEST(AllGameModulesTest, EveryModuleOfTheBuildInTheFixedOrder) {
                 ::testing::ElementsAre(
                     "AudioModule", "MetricsModule", "SplashModule", "AuthenticationModule",
                     "GameplayModule", "SplashConfiguration", "InventoryModule", "FacebookModule",
-                    "DisplayNameModule", "HomeModule", "AppRaterModule", "FeatureCheckerModule",
-                    "CustomizationModule", "LeaguesModule"));
+                    "DisplayNameModule", "AdsModule", "HomeModule", "AppRaterModule",
+                    "FeatureCheckerModule", "CustomizationModule", "LeaguesModule", "LivesModule"));
 }
 
 }  // namespace
