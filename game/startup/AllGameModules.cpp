@@ -5,10 +5,12 @@
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
 #include "economy/inventory/InventoryModule.h"
 #include "economy/lives/LivesModule.h"
+#include "game/dashboard/DashboardModule.h"
 #include "game/race/GameplayModule.h"
 #include "game/race/boosters/BoosterModule.h"
 #include "game/results/RoundResultModule.h"
 #include "game/results/RoundRewardModule.h"
+#include "game/room/RoomModule.h"
 #include "progression/ads/AdsModule.h"
 #include "progression/leagues/LeaguesModule.h"
 #include "progression/metrics/MetricsModule.h"
@@ -21,6 +23,8 @@ void AddAllGameModules(GameModuleCatalog& catalog) {
     AddApplicationModules(catalog);
     catalog.Add<Features::Metrics::MetricsModule>()
         .Add<Features::Gameplay::GameplayModule>()
+        .Add<Features::Dashboard::DashboardModule>()
+        .Add<Features::Room::RoomModule>()
         .Add<Features::Inventory::InventoryModule>()
         .Add<Features::Ads::AdsModule>()
         .Add<Features::Rater::AppRaterModule>()

@@ -14,10 +14,11 @@ TEST(AllGameModulesTest, EveryModuleOfTheBuildInTheFixedOrder) {
     EXPECT_THAT(catalog.Names(),
                 ::testing::ElementsAre(
                     "AudioModule", "MetricsModule", "SplashModule", "AuthenticationModule",
-                    "GameplayModule", "SplashConfiguration", "InventoryModule", "RankingModule",
-                    "FacebookModule", "DisplayNameModule", "AdsModule", "BoosterModule",
-                    "HomeModule", "RoundResultModule", "AppRaterModule", "FeatureCheckerModule",
-                    "RoundRewardModule", "CustomizationModule", "LeaguesModule", "LivesModule"));
+                    "GameplayModule", "DashboardModule", "RoomModule", "SplashConfiguration",
+                    "InventoryModule", "RankingModule", "FacebookModule", "DisplayNameModule",
+                    "AdsModule", "BoosterModule", "HomeModule", "RoundResultModule",
+                    "AppRaterModule", "FeatureCheckerModule", "RoundRewardModule",
+                    "CustomizationModule", "LeaguesModule", "LivesModule"));
 }
 
 }  // namespace

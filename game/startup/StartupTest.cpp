@@ -14,6 +14,7 @@
 #include "core/logger/Log.h"
 #include "game/startup/AllGameModules.h"
 #include "game/startup/ConfigurationAssets.h"
+#include "game/startup/GameTemplates.h"
 #include "host/analytics/RecordingAnalyticsSdks.h"
 #include "host/audio/WaveClipStore.h"
 #include "host/device/NativeComponents.h"
@@ -87,6 +88,7 @@ class StartupTest : public ::testing::Test {
         runtime = std::make_unique<Engine::ScopedNativeRuntime>(Host::MakeNativeRuntime(settings));
         AddAllGameModules(modules);
         RegisterMainScene(scene.World(), modules, RegisterConfigurationAssets);
+        RegisterGameTemplates(scene.World());
         // A start scene whose start-up waits to switch on one object.
         scene.World().RegisterScene("Scenes/test", [this](Scene::World& world) {
             auto camera = world.CreateObject("Main Camera")->AddComponent<Scene::Camera>();

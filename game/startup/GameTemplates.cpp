@@ -1,0 +1,19 @@
+#include "game/startup/GameTemplates.h"
+
+#include "app/shared/ui/avatar/DefaultAvatars.h"
+#include "game/dashboard/DashboardTemplates.h"
+#include "game/room/RoomTemplates.h"
+
+#include <memory>
+#include <vector>
+
+namespace Norvale::Application {
+
+void RegisterGameTemplates(Scene::World& world) {
+    Features::Dashboard::RegisterDashboardTemplates(world);
+    // No default avatar art ships with the client yet: the avatars show no picture of their own.
+    Features::Room::RegisterRoomTemplates(
+        world, std::make_shared<SharedUI::DefaultAvatars>(std::vector<Engine::Texture2DPtr>{}));
+}
+
+}  // namespace Norvale::Application
