@@ -4,6 +4,7 @@
 #include "economy/customization/CustomizationModule.h"
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
 #include "economy/inventory/InventoryModule.h"
+#include "game/race/GameplayModule.h"
 #include "game/race/boosters/BoosterModule.h"
 #include "progression/leagues/LeaguesModule.h"
 #include "progression/metrics/MetricsModule.h"
@@ -13,6 +14,7 @@ namespace Norvale::Application {
 void AddAllGameModules(GameModuleCatalog& catalog) {
     AddApplicationModules(catalog);
     catalog.Add<Features::Metrics::MetricsModule>()
+        .Add<Features::Gameplay::GameplayModule>()
         .Add<Features::Inventory::InventoryModule>()
         .Add<Features::Boosters::BoosterModule>()
         .Add<Features::Leagues::LeaguesModule>()

@@ -11,12 +11,12 @@ namespace {
 TEST(AllGameModulesTest, EveryModuleOfTheBuildInTheFixedOrder) {
     GameModuleCatalog catalog;
     AddAllGameModules(catalog);
-    EXPECT_THAT(
-        catalog.Names(),
-        ::testing::ElementsAre("AudioModule", "MetricsModule", "SplashModule",
-                               "AuthenticationModule", "SplashConfiguration", "InventoryModule",
-                               "FacebookModule", "DisplayNameModule", "BoosterModule", "HomeModule",
-                               "FeatureCheckerModule", "CustomizationModule", "LeaguesModule"));
+    EXPECT_THAT(catalog.Names(),
+                ::testing::ElementsAre(
+                    "AudioModule", "MetricsModule", "SplashModule", "AuthenticationModule",
+                    "GameplayModule", "SplashConfiguration", "InventoryModule", "FacebookModule",
+                    "DisplayNameModule", "BoosterModule", "HomeModule", "FeatureCheckerModule",
+                    "CustomizationModule", "LeaguesModule"));
 }
 
 }  // namespace
