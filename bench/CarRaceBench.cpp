@@ -8,7 +8,7 @@
 #include "game/race/Core/Domain/Events/InternalEvents.h"
 #include "game/race/Core/Domain/Events/RaceEvents.h"
 #include "host/loop/ScopedFrameLoop.h"
-#include "testing/CarRaceTestSupport.h"
+#include "testing/RecordingCarRaceView.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 #include "game/carrace/CarRacePresenter.h"
 #include "game/race/Core/Domain/Events/InternalEvents.h"
 #include "host/loop/ScopedFrameLoop.h"
-#include "testing/CarRaceTestSupport.h"
+#include "testing/RecordingCarRaceView.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
