@@ -14,8 +14,9 @@ TEST(AllGameModulesTest, EveryModuleOfTheBuildInTheFixedOrder) {
     EXPECT_THAT(catalog.Names(),
                 ::testing::ElementsAre(
                     "AudioModule", "MetricsModule", "SplashModule", "AuthenticationModule",
-                    "SplashConfiguration", "InventoryModule", "FacebookModule", "DisplayNameModule",
-                    "HomeModule", "FeatureCheckerModule", "CustomizationModule", "LeaguesModule"));
+                    "GameplayModule", "SplashConfiguration", "InventoryModule", "FacebookModule",
+                    "DisplayNameModule", "BoosterModule", "HomeModule", "FeatureCheckerModule",
+                    "CustomizationModule", "LeaguesModule"));
 }
 
 }  // namespace
