@@ -63,6 +63,10 @@ void VantaCarRaceView::Awake() {
     if (answerLanes.size() < LaneCount) {
         throw System::InvalidOperationException("The car race needs four answer lanes");
     }
+    presenter_ = std::make_unique<CarRacePresenter>(
+        *this, DependencyManager::Resolve<Application::ApplicationEventBus>(),
+        DependencyManager::Resolve<Application::UserProvider>(),
+        DependencyManager::Resolve<Application::DelayedExecutor>());
     for (std::int32_t lane = 0; lane < LaneCount; ++lane) {
         auto obstacle = World().Instantiate<ObstacleView>(obstaclePrefab, obstaclesContainer);
         if (!obstacle) {

@@ -16,6 +16,7 @@
 #include "app/shared/ui/Presentable.h"
 #include "core/maybe/Maybe.h"
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
+#include "game/carrace/CarRacePresenter.h"
 #include "game/carrace/CarRaceView.h"
 #include "game/carrace/CarView.h"
 #include "game/carrace/CoinView.h"
@@ -115,6 +116,8 @@ class VantaCarRaceView : public Scene::Component,
     void Awake() override;
     void OnEnable() override { RaiseEnabled(); }
     void OnDisable() override { RaiseDisabled(); }
+    // A destroyed view stops listening to the race.
+    void OnDestroy() override { presenter_ = nullptr; }
 
   private:
     struct Car {
@@ -132,6 +135,8 @@ class VantaCarRaceView : public Scene::Component,
     std::shared_ptr<Audio::SoundFxController> soundFxController_;
     std::shared_ptr<Customization::Infrastructure::VantaCarConfigs> carConfigs_;
     double lastCrashSound_ = 0.0;
+    // Last, so that it goes first: it calls into the members above.
+    std::unique_ptr<CarRacePresenter> presenter_;
 };
 
 }  // namespace Norvale::Features::Gameplay::CarRace
