@@ -23,8 +23,8 @@
 #include "host/resources/FileResourceStore.h"
 #include "host/scene/SceneHost.h"
 #include "platform_if/audio/AudioClips.h"
-#include "platform_if/resources/Resources.h"
 #include "platform_if/random/Random.h"
+#include "platform_if/resources/Resources.h"
 #include "progression/leagues/LeaguesModule.h"
 #include "testing/FeatureStorageFixture.h"
 #include "testing/HudTestSupport.h"
@@ -131,8 +131,7 @@ class CarRaceSceneFixture : public CarRaceFixture {
         using Application::DependencyManager;
         userProvider->user = Functional::Maybe::ToMaybe(player);
         DependencyManager::RegisterInstance<Application::UserProvider>(userProvider);
-        DependencyManager::Register<Application::DelayedExecutor,
-                                    Application::RxDelayedExecutor>();
+        DependencyManager::Register<Application::DelayedExecutor, Application::RxDelayedExecutor>();
         DependencyManager::RegisterInstance<Features::Audio::MusicController>(music);
         musicPlayer = World().CreateObject("Music")->AddComponent<Features::Shared::MusicPlayer>();
         musicPlayer->gameMusic = Engine::AudioClips::Load("Audio/Clips/race");

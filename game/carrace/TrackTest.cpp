@@ -197,8 +197,8 @@ TEST_F(TrackTest, AnObstacleShowsOneOfItsSpritesPickedAtRandomEachTimeItIsShown)
         float draw;
         const char* sprite;
     };
-    for (const Case c : {Case{0.0f, "cone"}, Case{0.34f, "barrel"}, Case{0.99f, "tyres"},
-                         Case{1.0f, "tyres"}}) {
+    for (const Case c :
+         {Case{0.0f, "cone"}, Case{0.34f, "barrel"}, Case{0.99f, "tyres"}, Case{1.0f, "tyres"}}) {
         random->Push({0.0f, c.draw});  // the start offset, then the sprite
         obstacle->ShowAndMove(0.0f);
         EXPECT_EQ(obstacle->image->Sprite(), c.sprite) << c.draw;

@@ -41,8 +41,7 @@ TEST_F(VantaCarRaceViewTest, CreationMakesAnObstacleAtEveryLaneAnchorUnderItsCon
         ASSERT_NE(obstacle, nullptr);
         EXPECT_EQ(obstacle->Transform().Parent(), view->obstaclesContainer);
         EXPECT_EQ(obstacle->Transform().Position(), view->answerLanes[lane]->Position());
-        EXPECT_EQ(obstacle->TrackBackground(),
-                  view->raceTrackBackground->GetTrackBackground());
+        EXPECT_EQ(obstacle->TrackBackground(), view->raceTrackBackground->GetTrackBackground());
         EXPECT_EQ(obstacle->possibleSprites, layout->ObstacleSprites);
     }
     EXPECT_EQ(view->inLaneCoin->TrackBackground(), view->raceTrackBackground->GetTrackBackground());
@@ -104,9 +103,9 @@ TEST_F(VantaCarRaceViewTest, MarginsPutTheCarFurtherRightOfTheSameSlot) {
         LeftMarginDistance margin;
         float extra;
     };
-    for (const Case c : {Case{LeftMarginDistance::None, 0.0f},
-                         Case{LeftMarginDistance::Medium, 240.0f},
-                         Case{LeftMarginDistance::Large, 520.0f}}) {
+    for (const Case c :
+         {Case{LeftMarginDistance::None, 0.0f}, Case{LeftMarginDistance::Medium, 240.0f},
+          Case{LeftMarginDistance::Large, 520.0f}}) {
         view->AddCar(player);
         view->PrepareForQuestion();
         view->MoveToLane(player, 0, 0.8333333f, c.margin);
@@ -139,8 +138,8 @@ TEST_F(VantaCarRaceViewTest, ObstaclesRunInEveryWrongLaneAndTheCoinInTheRightOne
         bool userRight;
         float draw;
     };
-    for (const Case c : {Case{2.0f, 2, true, 0.0f}, Case{2.0f, 4, false, 1.0f},
-                         Case{4.0f, 1, true, 0.5f}}) {
+    for (const Case c :
+         {Case{2.0f, 2, true, 0.0f}, Case{2.0f, 4, false, 1.0f}, Case{4.0f, 1, true, 0.5f}}) {
         view->raceTrackBackground->SetCurrentSpeedMultiplier(c.multiplier);
         view->PrepareOpponentsToMove(player);
         random->fallback = c.draw;
@@ -173,8 +172,8 @@ TEST_F(VantaCarRaceViewTest, AnAnswerOutsideOneToFourIndexesNoLaneAndShowsNoCoin
         for (int lane = 0; lane < 4; ++lane) {
             EXPECT_TRUE(view->ObstacleOfLane(lane)->GameObject()->ActiveSelf()) << id;
         }
-        EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::HasSubstr(
-                                     "correct answer " + std::to_string(id))));
+        EXPECT_THAT(log.Lines(), ::testing::Contains(
+                                     ::testing::HasSubstr("correct answer " + std::to_string(id))));
     }
 }
 
