@@ -122,6 +122,27 @@ inline Application::User Racer(std::int64_t id, std::string name = "racer") {
     return Application::User(Application::UserId(id), Functional::Maybe::Nothing, std::move(name));
 }
 
+// A busy race frame for frame-cost checks: a car for every user, all driving into the lanes
+// (user i into lane i mod 4) over a very long time, so every car keeps swaying and moving; the
+// cars outside lane 0 watch their lane's obstacle, the first user watches the coin, and all four
+// obstacles and the coin run on the track.
+inline void StageBusyRace(Features::Gameplay::CarRace::VantaCarRaceView& view,
+                          const std::vector<Application::User>& users) {
+    using Features::Gameplay::CarRace::LeftMarginDistance;
+    for (const auto& user : users) view.AddCar(user);
+    view.StartRace();
+    view.PrepareForQuestion();
+    view.PrepareOpponentsToMove(users.front());
+    for (std::size_t i = 0; i < users.size(); ++i) {
+        const auto lane = static_cast<std::int32_t>(i % 4);
+        view.MoveToLane(users[i], lane, 100000.0f, LeftMarginDistance::Medium);
+        if (lane != 0) view.CrashOnObstacle(users[i], lane);
+    }
+    view.CarCollectCoin(users.front());
+    view.PrepareAndMoveObstacles(Features::Gameplay::Core::Domain::AnswerId(1), true);
+    view.ObstacleOfLane(0)->ShowAndMove(view.CalculateObstacleXDistance());
+}
+
 // The race scene as the game lays it out (the shipped layout asset, clips and templates) with
 // its presenter listening to the bus: the signed-in player is `player` (id 42), delays run on
 // the virtual clock, and the scene's music player records what it plays.
