@@ -1,8 +1,13 @@
 #include "game/race/VantaDelivery/GameplayScreenTemplates.h"
 
 #include "app/shared/ui/avatar/VantaUserAvatarWidget.h"
+#include "app/shared/ui/visuals/MaterialApplier.h"
+#include "game/carrace/CarRaceTemplates.h"
+#include "game/carrace/VantaUICarView.h"
 #include "game/hud/VantaHeaderWidget.h"
 #include "game/hud/answers/VantaAnswersWidget.h"
+#include "game/hud/boosters/VantaRightAnswerUsedWidget.h"
+#include "game/hud/boosters/VantaRightAnswerWidget.h"
 #include "game/hud/countdown/VantaCountDownWidget.h"
 #include "game/hud/currency/VantaRemainingCurrencyWidget.h"
 #include "game/hud/question/QuestionFeedbackView.h"
@@ -29,6 +34,7 @@ namespace {
 using namespace Hud;
 
 constexpr const char* EffectClip = "Audio/Clips/click";
+constexpr const char* UnavailableMaterial = "Unavailable";
 
 std::shared_ptr<Scene::GameObject> Child(Scene::World& world, const std::string& name,
                                          Scene::GameObject& parent) {
@@ -136,6 +142,36 @@ void BuildAnswers(Scene::World& world, Scene::GameObject& screen) {
     }
 }
 
+std::shared_ptr<VantaRightAnswerWidget> BuildBooster(Scene::World& world, Scene::GameObject& screen,
+                                                     const Sound::AudioClipPtr& effect) {
+    auto root = Child(world, "RightAnswer", screen);
+    auto content = Child(world, "Content", *root);
+    auto booster = root->AddComponent<VantaRightAnswerWidget>();
+    booster->content = content;
+    booster->button = content->AddComponent<UI::Button>();
+    booster->countText = Label(world, "Count", *content);
+    booster->materialApplier = content->AddComponent<Application::SharedUI::MaterialApplier>();
+    booster->materialApplier->SetMaterial(UnavailableMaterial);
+    booster->powerUpSound = effect;
+    content->SetActive(false);
+
+    auto used = Child(world, "RightAnswerUsed", screen);
+    auto animation = Child(world, "Animation", *used);
+    auto usedWidget = used->AddComponent<VantaRightAnswerUsedWidget>();
+    usedWidget->animator = animation->AddComponent<Animation::Animator>();
+    // The power-up shows until "exit", then leaves in a second.
+    auto controller = std::make_shared<Animation::AnimatorController>();
+    controller->states = {{"Show", nullptr, 1.0f, false, 1.0f},
+                          {"Leave", nullptr, 1.0f, false, 1.0f}};
+    controller->parameters = {{"exit", Animation::ParameterType::Trigger, false}};
+    controller->transitions = {
+        {"Show", "Leave", {{Animation::AnimatorCondition::Mode::If, "exit"}}, 1.0f}};
+    controller->observesStateMachine = true;
+    usedWidget->animator->SetController(controller);
+    usedWidget->car = Child(world, "Car", *animation)->AddComponent<CarRace::VantaUICarView>();
+    return booster;
+}
+
 void BuildResults(Scene::World& world, Scene::GameObject& screen) {
     auto banner = Child(world, "ResultBanner", screen);
     banner->AddComponent<VantaResultWidget>()->animator =
@@ -149,11 +185,14 @@ std::shared_ptr<Scene::GameObject> BuildScreen(
     const auto effect = Engine::AudioClips::Load(EffectClip);
     auto root = world.CreateUIObject(GameplayScreenTemplate);
     auto screen = root->AddComponent<VantaGameplayScreen>();
+    // The track first, so that the widgets draw over it.
+    world.Instantiate(CarRace::CarRaceViewTemplate, &root->Transform());
     BuildHeader(world, *root, avatars);
     screen->QuestionWidget = BuildQuestionPanel(world, *root, effect);
     BuildRadialClock(world, *root, effect);
     screen->countDownWidget = BuildCountDown(world, *root, effect);
     BuildAnswers(world, *root);
+    screen->RightAnswerWidget = BuildBooster(world, *root, effect);
     BuildResults(world, *root);
     return root;
 }
