@@ -14,6 +14,7 @@
 #include "core/logger/Log.h"
 #include "game/startup/AllGameModules.h"
 #include "game/startup/ConfigurationAssets.h"
+#include "game/startup/GameScene.h"
 #include "host/analytics/RecordingAnalyticsSdks.h"
 #include "host/audio/WaveClipStore.h"
 #include "host/device/NativeComponents.h"
@@ -83,7 +84,8 @@ class StartupTest : public ::testing::Test {
         settings.MachineIdFile = directory.Path() / "no-machine-id";
         runtime = std::make_unique<Engine::ScopedNativeRuntime>(Host::MakeNativeRuntime(settings));
         AddAllGameModules(modules);
-        RegisterMainScene(scene.World(), modules, RegisterConfigurationAssets);
+        RegisterGameTemplates(scene.World());
+        RegisterMainScene(scene.World(), modules, RegisterConfigurationAssets, AddGameSceneObjects);
         // A start scene whose start-up waits to switch on one object.
         scene.World().RegisterScene("Scenes/test", [this](Scene::World& world) {
             auto camera = world.CreateObject("Main Camera")->AddComponent<Scene::Camera>();
