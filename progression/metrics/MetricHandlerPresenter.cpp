@@ -2,11 +2,11 @@
 
 #include "app/shared/bus/ApplicationEvents.h"
 #include "core/eventbus/SingleStreamEventBusSerializer.h"
-#include "core/logger/Log.h"
 #include "core/maybe/MaybeEnumerable.h"
 #include "economy/inventory/Core/Services/CoinsRewardsService.h"
 #include "game/race/Core/Domain/Events/InternalEvents.h"
 #include "platform/analytics/data/EventCategories.h"
+#include "platform_if/log/ConsoleLog.h"
 #include "toolkit/web/RequestLog.h"
 
 #include <algorithm>
@@ -36,8 +36,8 @@ void Listen(const Application::ApplicationEventBus& bus, const std::string& topi
         try {
             payload.emplace(EventBus::SingleStreamEventBusSerializer::Deserialize<T>(event.Data()));
         } catch (const std::exception& error) {
-            Logger::Log::Error("Metrics: a \"" + topic +
-                               "\" payload does not decode: " + error.what());
+            Engine::ConsoleLog::Warning("Metrics - a \"" + topic +
+                                        "\" payload does not decode: " + error.what());
             return;
         }
         handler(*payload);
