@@ -28,10 +28,10 @@ namespace Events = Gameplay::Core::Domain::Events;
 // Runs `handler` with each payload of the topic that decodes; one that does not is logged and
 // skipped, so the subscription outlives it.
 template <class T, class Handler>
-void Listen(const Application::ApplicationEventBus& bus, const std::string& topic,
-            Handler handler) {
-    bus.Events(topic).Subscribe([topic,
-                                 handler = std::move(handler)](const EventBus::Event& event) {
+Reactive::DisposablePtr Listen(const Application::ApplicationEventBus& bus,
+                               const std::string& topic, Handler handler) {
+    return bus.Events(topic).Subscribe([topic, handler = std::move(handler)](
+                                           const EventBus::Event& event) {
         std::optional<T> payload;
         try {
             payload.emplace(EventBus::SingleStreamEventBusSerializer::Deserialize<T>(event.Data()));
@@ -45,9 +45,10 @@ void Listen(const Application::ApplicationEventBus& bus, const std::string& topi
 }
 
 template <class Handler>
-void ListenToUnits(const Application::ApplicationEventBus& bus, const std::string& topic,
-                   Handler handler) {
-    bus.Get(topic).Subscribe([handler = std::move(handler)](const Reactive::Unit&) { handler(); });
+Reactive::DisposablePtr ListenToUnits(const Application::ApplicationEventBus& bus,
+                                      const std::string& topic, Handler handler) {
+    return bus.Get(topic).Subscribe(
+        [handler = std::move(handler)](const Reactive::Unit&) { handler(); });
 }
 
 bool IsUser(const Player& player, const Application::UserId& userId) {
@@ -56,7 +57,7 @@ bool IsUser(const Player& player, const Application::UserId& userId) {
 
 }  // namespace
 
-void MetricHandlerPresenter::Create(
+std::shared_ptr<Reactive::CompositeDisposable> MetricHandlerPresenter::Create(
     std::shared_ptr<MetricsService> metricsService,
     const std::shared_ptr<Application::ApplicationEventBus>& eventBus,
     std::shared_ptr<Application::UserIdProvider> userIdProvider,
@@ -65,7 +66,9 @@ void MetricHandlerPresenter::Create(
     std::shared_ptr<MetricHandlerPresenter> presenter(
         new MetricHandlerPresenter(std::move(metricsService), std::move(userIdProvider),
                                    std::move(localStorage), std::move(liveDataRepository)));
-    presenter->Subscribe(*eventBus);
+    auto subscriptions = std::make_shared<Reactive::CompositeDisposable>();
+    presenter->Subscribe(*eventBus, *subscriptions);
+    return subscriptions;
 }
 
 MetricHandlerPresenter::MetricHandlerPresenter(
@@ -78,39 +81,42 @@ MetricHandlerPresenter::MetricHandlerPresenter(
       localStorage_(std::move(localStorage)),
       liveDataRepository_(std::move(liveDataRepository)) {}
 
-void MetricHandlerPresenter::Subscribe(const Application::ApplicationEventBus& bus) {
+void MetricHandlerPresenter::Subscribe(const Application::ApplicationEventBus& bus,
+                                       Reactive::CompositeDisposable& subscriptions) {
     const auto self = shared_from_this();
-    Listen<Events::GameStatusEvent>(bus, Events::GameStatusEvent::Topic,
-                                    [self](const auto& status) { self->OnGameStatus(status); });
-    Listen<Events::UserSelectedAnswerInternalEvent>(
+    subscriptions.Add(Listen<Events::GameStatusEvent>(
+        bus, Events::GameStatusEvent::Topic,
+        [self](const auto& status) { self->OnGameStatus(status); }));
+    subscriptions.Add(Listen<Events::UserSelectedAnswerInternalEvent>(
         bus, Events::UserSelectedAnswerInternalEvent::Topic,
-        [self](const auto& event) { self->userSelectedAnswer_ = ToMaybe(event.Selection); });
-    ListenToUnits(bus, Events::UserUsedRightAnswerInternalEvent::Topic,
-                  [self] { self->userSelectedRightAnswer_ = true; });
-    ListenToUnits(bus, Events::NewQuestionEvent::Topic, [self] {
+        [self](const auto& event) { self->userSelectedAnswer_ = ToMaybe(event.Selection); }));
+    subscriptions.Add(ListenToUnits(bus, Events::UserUsedRightAnswerInternalEvent::Topic,
+                                    [self] { self->userSelectedRightAnswer_ = true; }));
+    subscriptions.Add(ListenToUnits(bus, Events::NewQuestionEvent::Topic, [self] {
         self->userSelectedRightAnswer_ = false;
         self->userSelectedAnswer_ = Nothing;
-    });
-    ListenToUnits(bus, Events::UserDuplicatedScoreInternalEvent::Topic, [self] {
+    }));
+    subscriptions.Add(ListenToUnits(bus, Events::UserDuplicatedScoreInternalEvent::Topic, [self] {
         self->metricsService_->LogEvent(EventCategories::Gameplay(), "double_trophies_claimed",
                                         Nothing);
-    });
-    Listen<Events::RoomStatusEvent>(bus, Events::RoomStatusEvent::Topic, [self](const auto& room) {
-        self->liveDataRepository_->SetRemainingOpponents(
-            std::max(0, static_cast<std::int32_t>(room.Players.size()) - 1));
-    });
-    ListenToUnits(bus, Application::UserNameUpdatedEvent::Topic, [self] {
+    }));
+    subscriptions.Add(Listen<Events::RoomStatusEvent>(
+        bus, Events::RoomStatusEvent::Topic, [self](const auto& room) {
+            self->liveDataRepository_->SetRemainingOpponents(
+                std::max(0, static_cast<std::int32_t>(room.Players.size()) - 1));
+        }));
+    subscriptions.Add(ListenToUnits(bus, Application::UserNameUpdatedEvent::Topic, [self] {
         self->metricsService_->LogEvent(EventCategories::Navigation(), "change_username", Nothing);
-    });
-    Listen<Application::DailyBonusCollectedEvent>(
+    }));
+    subscriptions.Add(Listen<Application::DailyBonusCollectedEvent>(
         bus, Application::DailyBonusCollectedEvent::Topic, [self](const auto& bonus) {
             self->metricsService_->LogEvent(
                 "day_bonus_collect",
                 ToMaybe(MetricsProperties{{"day", std::to_string(bonus.DayCollected)}}));
-        });
-    Listen<Application::Errors::UnexpectedErrorEvent>(
+        }));
+    subscriptions.Add(Listen<Application::Errors::UnexpectedErrorEvent>(
         bus, Application::Errors::UnexpectedErrorEvent::Topic,
-        [self](const auto& error) { self->OnUnexpectedError(error); });
+        [self](const auto& error) { self->OnUnexpectedError(error); }));
 }
 
 void MetricHandlerPresenter::OnGameStatus(const GameStatusEvent& status) {

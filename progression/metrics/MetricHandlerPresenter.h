@@ -12,10 +12,11 @@
 //   "UnhandledErrorEvent"    "tec_unexpected_error", credentials redacted
 // Whether a race is the device's first is kept device-wide under "isFirstRace".
 //
-//   MetricHandlerPresenter::Create(metrics, bus, userIdProvider, localStorage, liveData);
+//   auto subscriptions = MetricHandlerPresenter::Create(metrics, bus, users, storage, liveData);
 //
-// The subscriptions are never disposed: they live as long as the bus and hold the presenter, so
-// make one per bus. A payload that does not decode is logged and skipped. Main thread only.
+// The presenter never ends its subscriptions, which hold it: whoever made it ends them with the
+// scene it belongs to (they keep the bus and the metrics service alive, and with them what those
+// hold). A payload that does not decode is logged and skipped. Main thread only.
 
 #include "app/auth/UserIdProvider.h"
 #include "app/errors/UnexpectedErrorEvent.h"
@@ -24,6 +25,7 @@
 #include "app/shared/storage/LocalStorage.h"
 #include "core/maybe/Maybe.h"
 #include "game/race/Core/Domain/Events/RaceEvents.h"
+#include "platform_if/rx/CompositeDisposable.h"
 #include "progression/metrics/LiveDataRepository.h"
 
 #include <cstdint>
@@ -36,12 +38,13 @@ class MetricHandlerPresenter final : public std::enable_shared_from_this<MetricH
   public:
     static constexpr const char* IsFirstRaceKey = "isFirstRace";
 
-    // Subscribes to the bus's topics in the order of the list above.
-    static void Create(std::shared_ptr<MetricsService> metricsService,
-                       const std::shared_ptr<Application::ApplicationEventBus>& eventBus,
-                       std::shared_ptr<Application::UserIdProvider> userIdProvider,
-                       std::shared_ptr<Application::LocalStorage> localStorage,
-                       std::shared_ptr<LiveDataRepository> liveDataRepository);
+    // Subscribes to the bus's topics in the order of the list above; gives the subscriptions.
+    static std::shared_ptr<Reactive::CompositeDisposable> Create(
+        std::shared_ptr<MetricsService> metricsService,
+        const std::shared_ptr<Application::ApplicationEventBus>& eventBus,
+        std::shared_ptr<Application::UserIdProvider> userIdProvider,
+        std::shared_ptr<Application::LocalStorage> localStorage,
+        std::shared_ptr<LiveDataRepository> liveDataRepository);
 
   private:
     using GameStatusEvent = Gameplay::Core::Domain::Events::GameStatusEvent;
@@ -51,7 +54,8 @@ class MetricHandlerPresenter final : public std::enable_shared_from_this<MetricH
                            std::shared_ptr<Application::LocalStorage> localStorage,
                            std::shared_ptr<LiveDataRepository> liveDataRepository);
 
-    void Subscribe(const Application::ApplicationEventBus& eventBus);
+    void Subscribe(const Application::ApplicationEventBus& eventBus,
+                   Reactive::CompositeDisposable& subscriptions);
     void OnGameStatus(const GameStatusEvent& status);
     void LogRaceFinished(const GameStatusEvent& status, bool eliminated,
                          const Functional::Maybe::Maybe<Application::UserId>& userId);

@@ -58,9 +58,10 @@ Events::GameStatusEvent StillRacing(std::int64_t gameId) {
 
 class MetricHandlerPresenterTest : public Testing::FeatureStorageFixture {
   protected:
-    MetricHandlerPresenterTest() {
-        MetricHandlerPresenter::Create(metrics_, Bus(), account_, Storage(), liveData_);
-    }
+    MetricHandlerPresenterTest()
+        : subscriptions_(
+              MetricHandlerPresenter::Create(metrics_, Bus(), account_, Storage(), liveData_)) {}
+    ~MetricHandlerPresenterTest() override { subscriptions_->Dispose(); }
 
     template <class T>
     void Publish(const T& payload) {
@@ -78,6 +79,7 @@ class MetricHandlerPresenterTest : public Testing::FeatureStorageFixture {
         std::make_shared<Norvale::Testing::RecordingMetricsService>();
     std::shared_ptr<InMemoryLiveDataRepository> liveData_ =
         std::make_shared<InMemoryLiveDataRepository>();
+    std::shared_ptr<Reactive::CompositeDisposable> subscriptions_;
 };
 
 TEST_F(MetricHandlerPresenterTest, TheRoundCounterFollowsTheGameId) {
@@ -237,6 +239,14 @@ TEST_F(MetricHandlerPresenterTest, CredentialsInAnErrorNeverReachAnalytics) {
             std::pair<std::string, std::string>{"http_body",
                                                 "{\"Set-Cookie\":\"<redacted>\","
                                                 "\"Proxy-Authorization\":\"<redacted>\"}"}));
+}
+
+TEST_F(MetricHandlerPresenterTest, EndedSubscriptionsLogNothingMore) {
+    subscriptions_->Dispose();
+    Publish(StillRacing(4));
+    Publish(Events::UserDuplicatedScoreInternalEvent{});
+    Publish(UnexpectedErrorEvent{});
+    EXPECT_THAT(Lines(), IsEmpty());
 }
 
 TEST_F(MetricHandlerPresenterTest, APayloadThatDoesNotDecodeIsSkipped) {

@@ -7,11 +7,16 @@ namespace Norvale::Features::Metrics {
 
 void VantaMetricsHandler::Awake() {
     using Application::DependencyManager;
-    MetricHandlerPresenter::Create(DependencyManager::Resolve<MetricsService>(),
-                                   DependencyManager::Resolve<Application::ApplicationEventBus>(),
-                                   DependencyManager::Resolve<Application::UserIdProvider>(),
-                                   DependencyManager::Resolve<Application::LocalStorage>(),
-                                   DependencyManager::Resolve<LiveDataRepository>());
+    subscriptions_ = MetricHandlerPresenter::Create(
+        DependencyManager::Resolve<MetricsService>(),
+        DependencyManager::Resolve<Application::ApplicationEventBus>(),
+        DependencyManager::Resolve<Application::UserIdProvider>(),
+        DependencyManager::Resolve<Application::LocalStorage>(),
+        DependencyManager::Resolve<LiveDataRepository>());
+}
+
+void VantaMetricsHandler::OnDestroy() {
+    if (subscriptions_) subscriptions_->Dispose();
 }
 
 }  // namespace Norvale::Features::Metrics
