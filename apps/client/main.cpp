@@ -9,7 +9,8 @@
 #include "app/startup/MainScene.h"
 #include "game/startup/AllGameModules.h"
 #include "game/startup/ConfigurationAssets.h"
-#include "game/startup/GameScene.h"
+#include "game/startup/GameSceneObjects.h"
+#include "game/startup/GameTemplates.h"
 #include "host/app/ClientPlatform.h"
 #include "host/config/HostConfigurationFile.h"
 #include "platform_if/log/ConsoleLog.h"
@@ -125,10 +126,10 @@ int main(int argc, char** argv) {
     auto& world = platform.Scene().World();
     Norvale::Application::GameModuleCatalog modules;
     Norvale::Application::AddAllGameModules(modules);
-    Norvale::Application::RegisterGameTemplates(world);
     Norvale::Application::RegisterMainScene(world, std::move(modules),
                                             Norvale::Application::RegisterConfigurationAssets,
                                             Norvale::Application::AddGameSceneObjects);
+    Norvale::Application::RegisterGameTemplates(world);
     world.LoadScene(Norvale::Application::MainSceneName);
     Engine::ConsoleLog::Info("Client started");
     loop.Run();

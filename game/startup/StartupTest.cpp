@@ -15,7 +15,8 @@
 #include "game/race/Core/Domain/Events/RaceEvents.h"
 #include "game/startup/AllGameModules.h"
 #include "game/startup/ConfigurationAssets.h"
-#include "game/startup/GameScene.h"
+#include "game/startup/GameSceneObjects.h"
+#include "game/startup/GameTemplates.h"
 #include "host/analytics/RecordingAnalyticsSdks.h"
 #include "host/audio/WaveClipStore.h"
 #include "host/device/NativeComponents.h"
@@ -86,8 +87,8 @@ class StartupTest : public ::testing::Test {
         settings.MachineIdFile = directory.Path() / "no-machine-id";
         runtime = std::make_unique<Engine::ScopedNativeRuntime>(Host::MakeNativeRuntime(settings));
         AddAllGameModules(modules);
-        RegisterGameTemplates(scene.World());
         RegisterMainScene(scene.World(), modules, RegisterConfigurationAssets, AddGameSceneObjects);
+        RegisterGameTemplates(scene.World());
         // A start scene whose start-up waits to switch on one object.
         scene.World().RegisterScene("Scenes/test", [this](Scene::World& world) {
             auto camera = world.CreateObject("Main Camera")->AddComponent<Scene::Camera>();

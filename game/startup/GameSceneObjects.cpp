@@ -1,13 +1,8 @@
-#include "game/startup/GameScene.h"
+#include "game/startup/GameSceneObjects.h"
 
 #include "progression/metrics/VantaMetricsHandler.h"
-#include "progression/rater/RaterTemplates.h"
 
 namespace Norvale::Application {
-
-void RegisterGameTemplates(Scene::World& world) {
-    Features::Rater::RegisterRaterTemplates(world);
-}
 
 void AddGameSceneObjects(Scene::World& world) {
     world.CreateObject(MetricsHandlerObjectName)
