@@ -4,6 +4,8 @@
 #include "economy/customization/CustomizationModule.h"
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
 #include "economy/inventory/InventoryModule.h"
+#include "game/race/GameplayModule.h"
+#include "game/race/boosters/BoosterModule.h"
 #include "progression/leagues/LeaguesModule.h"
 #include "progression/metrics/MetricsModule.h"
 #include "progression/rater/AppRaterModule.h"
@@ -13,8 +15,10 @@ namespace Norvale::Application {
 void AddAllGameModules(GameModuleCatalog& catalog) {
     AddApplicationModules(catalog);
     catalog.Add<Features::Metrics::MetricsModule>()
+        .Add<Features::Gameplay::GameplayModule>()
         .Add<Features::Inventory::InventoryModule>()
         .Add<Features::Rater::AppRaterModule>()
+        .Add<Features::Boosters::BoosterModule>()
         .Add<Features::Leagues::LeaguesModule>()
         // Built with the car configurations registered among the configuration assets.
         .Add("CustomizationModule", [] {
