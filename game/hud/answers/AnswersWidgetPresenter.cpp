@@ -86,7 +86,7 @@ void AnswersWidgetPresenter::OnGameStatus(const GameStatusEvent& status) {
 void AnswersWidgetPresenter::ShowResult(const GameStatusEvent& status) {
     const AnswerId correct = status.CorrectAnswerId;
     if (IsAnswerOfQuestion(correct)) widget_.MarkAsCorrect(correct);
-    userSelectedAnswer_.Where([&](const AnswerId& selected) { return !(selected == correct); })
+    userSelectedAnswer_.Where([&](const AnswerId& selected) { return selected != correct; })
         .Do([this](const AnswerId& selected) {
             if (IsAnswerOfQuestion(selected)) widget_.MarkAsIncorrect(selected);
         });
