@@ -8,6 +8,7 @@
 #include "app/screens/splash/SplashTemplates.h"
 #include "app/shared/ui/SharedUITemplates.h"
 #include "app/startup/Context.h"
+#include "platform/ads/simulated/VantaAdTemplates.h"
 #include "platform_if/audio/AudioClips.h"
 #include "toolkit/console/UIConsoleTemplates.h"
 
@@ -43,6 +44,7 @@ void RegisterMainScene(Scene::World& world, GameModuleCatalog modules,
     Features::Splash::RegisterSplashTemplates(world);
     Features::Home::RegisterHomeTemplates(world);
     Features::Events::RegisterEventsTemplates(world);
+    XAds::Scripts::RegisterVantaAdTemplates(world);
     // No default avatar art ships with the client yet: the avatars show no picture of their own.
     Features::Settings::RegisterSettingsTemplates(
         world, std::make_shared<SharedUI::DefaultAvatars>(std::vector<Engine::Texture2DPtr>{}));

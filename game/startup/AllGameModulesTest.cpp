@@ -12,11 +12,12 @@ TEST(AllGameModulesTest, EveryModuleOfTheBuildInTheFixedOrder) {
     GameModuleCatalog catalog;
     AddAllGameModules(catalog);
     EXPECT_THAT(catalog.Names(),
-                ::testing::ElementsAre(
-                    "AudioModule", "MetricsModule", "SplashModule", "AuthenticationModule",
-                    "GameplayModule", "SplashConfiguration", "InventoryModule", "FacebookModule",
-                    "DisplayNameModule", "BoosterModule", "HomeModule", "AppRaterModule",
-                    "FeatureCheckerModule", "CustomizationModule", "LeaguesModule"));
+                ::testing::ElementsAre("AudioModule", "MetricsModule", "SplashModule",
+                                       "AuthenticationModule", "GameplayModule",
+                                       "SplashConfiguration", "InventoryModule", "FacebookModule",
+                                       "DisplayNameModule", "AdsModule", "BoosterModule",
+                                       "HomeModule", "AppRaterModule", "FeatureCheckerModule",
+                                       "CustomizationModule", "LeaguesModule", "LivesModule"));
 }
 
 }  // namespace

@@ -24,6 +24,8 @@
 #include "host/prefs/SqlitePreferences.h"
 #include "host/resources/FileResourceStore.h"
 #include "host/scene/SceneHost.h"
+#include "platform/ads/config/XAdsSettings.h"
+#include "platform/ads/service/XAdsService.h"
 #include "platform/remoteconfig/PlatformServicesExtensions.h"
 #include "platform_if/analytics/Amplitude.h"
 #include "platform_if/analytics/Braze.h"
@@ -38,6 +40,7 @@
 #include "platform_if/resources/Resources.h"
 #include "platform_if/time/IFrameLoop.h"
 #include "platform_if/ui/Canvas.h"
+#include "progression/ads/ZadirIvaService.h"
 #include "progression/metrics/VantaMetricsHandler.h"
 #include "testing/AppsFlyerRecording.h"
 #include "testing/CrashReportingRecording.h"
@@ -172,6 +175,13 @@ class StartupTest : public ::testing::Test {
         remoteConfigurations{Platform::RemoteConfigurations::PlatformServicesExtensions::Slot()};
     System::ScopedInstall<Features::Firebase::FirebaseInitialization::State> firebaseState{
         Features::Firebase::FirebaseInitialization::Slot()};
+    // The advertising library and its settings are the process's, made by the first start.
+    System::ScopedInstall<XAds::Scripts::AdsService> adsLibrary{
+        XAds::Scripts::XAdsService::Instance()};
+    System::ScopedInstall<XAds::Scripts::AdsService> adsInitialized{
+        Features::Ads::ZadirIvaService::InitializedLibrary()};
+    System::ScopedInstall<XAds::Scripts::XAdsSettings> adsSettings{
+        XAds::Scripts::XAdsSettings::Instance()};
     Engine::ScopedFirebasePlatform firebase{std::make_shared<Host::ScriptedFirebasePlatform>()};
     Engine::ScopedFirebaseAnalyticsSdk firebaseAnalytics{
         std::make_shared<Host::RecordingFirebaseAnalyticsSdk>()};
