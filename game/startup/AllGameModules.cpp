@@ -7,10 +7,14 @@
 #include "economy/lives/LivesModule.h"
 #include "game/dashboard/DashboardModule.h"
 #include "game/race/GameplayModule.h"
+#include "game/race/boosters/BoosterModule.h"
+#include "game/results/RoundResultModule.h"
+#include "game/results/RoundRewardModule.h"
 #include "game/room/RoomModule.h"
 #include "progression/ads/AdsModule.h"
 #include "progression/leagues/LeaguesModule.h"
 #include "progression/metrics/MetricsModule.h"
+#include "progression/ranking/RankingModule.h"
 #include "progression/rater/AppRaterModule.h"
 
 namespace Norvale::Application {
@@ -26,6 +30,10 @@ void AddAllGameModules(GameModuleCatalog& catalog) {
         .Add<Features::Rater::AppRaterModule>()
         .Add<Features::Leagues::LeaguesModule>()
         .Add<Features::Lives::LivesModule>()
+        .Add<Features::Ranking::RankingModule>()
+        .Add<Features::Boosters::BoosterModule>()
+        .Add<Features::Gameplay::RoundResult::RoundResultModule>()
+        .Add<Features::Gameplay::RoundReward::RoundRewardModule>()
         // Built with the car configurations registered among the configuration assets.
         .Add("CustomizationModule", [] {
             return std::make_shared<Features::Customization::CustomizationModule>(
