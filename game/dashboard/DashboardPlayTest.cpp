@@ -7,7 +7,11 @@
 #include "game/dashboard/DashboardTemplates.h"
 #include "game/dashboard/GameDashboardServices.h"
 #include "game/dashboard/VantaDashboardScreen.h"
+#include "game/race/VantaDelivery/VantaGameplayScreen.h"
+#include "game/room/VantaRoomScreen.h"
+#include "host/audio/WaveClipStore.h"
 #include "host/resources/FileResourceStore.h"
+#include "platform_if/audio/AudioClips.h"
 #include "platform_if/resources/Resources.h"
 #include "platform_if/rx/Subject.h"
 #include "progression/rater/RateConditionsService.h"
@@ -17,6 +21,7 @@
 #include "testing/LivesTestSupport.h"
 #include "testing/NavigatorTestSupport.h"
 #include "testing/RecordingMetricsService.h"
+#include "testing/RoomTestSupport.h"
 #include "toolkit/ui/CanvasBuilder.h"
 
 #include <gmock/gmock.h>
@@ -67,11 +72,13 @@ class ScriptedJoiner final : public RoomJoiner {
 class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
   protected:
     DashboardPlayTest() {
-        World().RegisterTemplate("GameplayScreen", [this](Scene::World& world) {
+        // The race screen without its widgets: it opens the waiting room over itself.
+        World().RegisterTemplate("GameplayScreen", [](Scene::World& world) {
             auto root = world.CreateUIObject("GameplayScreen");
-            root->AddComponent<Norvale::Testing::TracedView>(journal, "Gameplay");
+            root->AddComponent<Gameplay::VantaDelivery::VantaGameplayScreen>();
             return root;
         });
+        Norvale::Testing::Room::RegisterRoom(World(), journal);
         RegisterDashboardTemplates(World());
         navigator =
             Navigator::WithRootView(
@@ -120,6 +127,7 @@ class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
     std::int32_t Lives() { return lives.service->GetLivesSummary().CurrentlyAvailableLives; }
 
     Engine::ScopedResourceStore resources{std::make_shared<Host::FileResourceStore>()};
+    Engine::ScopedAudioClipStore clips{std::make_shared<Host::WaveClipStore>()};
     Application::SharedUI::ViewProvider::ScopedViewCache views;
     std::shared_ptr<UI::Canvas> canvas =
         Canvases::VantaDelivery::Builder::CanvasBuilder::GetCanvas()
@@ -153,7 +161,12 @@ TEST_F(DashboardPlayTest, WithLivesOffPlayJoinsAtOnceAndOpensTheRace) {
     EXPECT_THAT(metrics->Lines(), ElementsAre("nav_view_home", "gpy_click_play"));
     joiner->outcome->OnNext(Reactive::Unit());
     joiner->outcome->OnCompleted();
-    EXPECT_THAT(journal, ElementsAre("StartGame", "Gameplay.Load", "Gameplay.Appear"));
+    EXPECT_THAT(journal, ElementsAre("StartGame"));
+    ASSERT_EQ(navigator->Views().size(), 4u);
+    EXPECT_NE(std::dynamic_pointer_cast<Gameplay::VantaDelivery::VantaGameplayScreen>(
+                  navigator->Views()[2]),
+              nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Room::VantaRoomScreen>(navigator->Views()[3]), nullptr);
     EXPECT_EQ(Lives(), 3);
     EXPECT_THAT(banners->calls, ElementsAre("Show dashboard_banner", "Hide dashboard_banner"));
 }

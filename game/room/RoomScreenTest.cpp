@@ -1,13 +1,10 @@
 #include "app/auth/UserProvider.h"
 #include "app/di/DependencyManager.h"
-#include "app/errors/ErrorReporter.h"
 #include "app/shared/bus/ApplicationEvents.h"
 #include "app/shared/ui/TemplateParts.h"
 #include "app/shared/ui/views/ViewProvider.h"
-#include "app/shared/utils/RxDelayedExecutor.h"
 #include "game/race/Core/Services/GameplayService.h"
 #include "game/room/RoomScreenProvider.h"
-#include "game/room/RoomTemplates.h"
 #include "game/room/VantaRoomScreen.h"
 #include "host/audio/WaveClipStore.h"
 #include "host/resources/FileResourceStore.h"
@@ -19,6 +16,7 @@
 #include "testing/LoggedErrors.h"
 #include "testing/NavigatorTestSupport.h"
 #include "testing/RecordingMetricsService.h"
+#include "testing/RoomTestSupport.h"
 #include "testing/ScopedWallClock.h"
 #include "toolkit/navigator/TabBar.h"
 #include "toolkit/navigator/TabBarButton.h"
@@ -46,34 +44,6 @@ using Package::ViewNavigator::Domain::Navigator;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Writes "Disconnect" when the race service closes the connection.
-class RecordingGateway final : public Gameplay::Core::Services::GameplayGateway {
-  public:
-    explicit RecordingGateway(Norvale::Testing::Journal& journal) : journal_(journal) {}
-    void RegisterCallbacks(
-        std::function<void(const RoomStatusEvent&)>, std::function<void(const CountdownEvent&)>,
-        std::function<void(const Gameplay::Core::Domain::Events::NewQuestionEvent&)>,
-        std::function<void(const Gameplay::Core::Domain::Events::GameStatusEvent&)>,
-        std::function<void(const Gameplay::Core::Domain::Events::SocketErrorEvent&)>,
-        std::function<void(std::exception_ptr)>, std::function<void(std::exception_ptr)>) override {
-    }
-    void Connect() override {}
-    void AnswerQuestion(std::int64_t, std::int64_t) override {}
-    void RightAnswer(std::int64_t) override {}
-    void Disconnect(std::exception_ptr) override { journal_.push_back("Disconnect"); }
-
-  private:
-    Norvale::Testing::Journal& journal_;
-};
-
-class NoErrors final : public Application::Errors::ErrorReporter {
-  public:
-    void ReportCapturedError(Application::Errors::ExceptionType, std::exception_ptr,
-                             bool) override {
-        ADD_FAILURE() << "an error was reported";
-    }
-};
-
 class Me final : public Application::UserProvider {
   public:
     Functional::Maybe::Maybe<Application::User> GetUser() const override {
@@ -82,20 +52,14 @@ class Me final : public Application::UserProvider {
 };
 
 // The room over a race screen on the application's navigator, with the real race service over a
-// gateway that only records, on the virtual clock. The device clock follows the virtual one.
+// gateway that only records (testing/RoomTestSupport.h), on the virtual clock. The device clock
+// follows the virtual one.
 class RoomScreenTest : public Norvale::Testing::CarRace::CarRaceFixture {
   protected:
     RoomScreenTest() {
         DependencyManager::RegisterInstance<Application::UserProvider>(std::make_shared<Me>());
         DependencyManager::RegisterInstance<Metrics::MetricsService>(metrics);
-        DependencyManager::RegisterInstance<Gameplay::Core::Services::GameplayGateway>(
-            std::make_shared<RecordingGateway>(journal));
-        DependencyManager::RegisterInstance<Application::Errors::ErrorReporter>(
-            std::make_shared<NoErrors>());
-        DependencyManager::Register<Gameplay::Core::Services::GameplayService>();
-        DependencyManager::Register<Application::DelayedExecutor, Application::RxDelayedExecutor>();
-        RegisterRoomTemplates(World(), std::make_shared<Application::SharedUI::DefaultAvatars>(
-                                           std::vector<Engine::Texture2DPtr>{}));
+        Norvale::Testing::Room::RegisterRoom(World(), journal);
         RegisterHomeScreen();
         race = World().CreateUIObject("Race")->AddComponent<Norvale::Testing::TracedView>(journal,
                                                                                           "Race");
