@@ -157,7 +157,7 @@ TEST_F(RoomScreenTest, TheShowSoundPlaysAfterEightTenthsAndTheBackButtonAfterTwe
     const auto room = ShowRoom();
     ASSERT_NE(room->showSound, nullptr);
     EXPECT_FALSE(BackShown(*room));
-    EXPECT_THAT(Names(*room), ElementsAre("Me", "...", "...", "...", "..."));
+    EXPECT_THAT(Names(*room), ElementsAre("Me", "...", "...", "...", "...", "..."));
     Run(0.79f);
     EXPECT_THAT(sounds->played, IsEmpty());
     Run(0.02f);
@@ -217,13 +217,14 @@ TEST_F(RoomScreenTest, ADisconnectBetweenTheCountdownAndTheDismissalLeavesTheRoo
 TEST_F(RoomScreenTest, RoomStatusesFillTheOpponentSlotsInOrderWithoutThePlayer) {
     const auto room = ShowRoom();
     Publish({Racer(7, "Ann"), Racer(42, "Me"), Racer(8, "Bob")});
-    EXPECT_THAT(Names(*room), ElementsAre("Me", "Ann", "Bob", "...", "..."));
+    EXPECT_THAT(Names(*room), ElementsAre("Me", "Ann", "Bob", "...", "...", "..."));
     Publish({Racer(9, "Cy")});
-    EXPECT_THAT(Names(*room), ElementsAre("Me", "Cy", "Bob", "...", "..."));
-    EXPECT_THAT(Triggers(*room, VantaRoomPlayerItemView::IntroTrigger), ElementsAre(1, 2, 1, 0, 0));
+    EXPECT_THAT(Names(*room), ElementsAre("Me", "Cy", "Bob", "...", "...", "..."));
+    EXPECT_THAT(Triggers(*room, VantaRoomPlayerItemView::IntroTrigger),
+                ElementsAre(1, 2, 1, 0, 0, 0));
     // The player listed twice is still the player; a repeated opponent fills two slots.
     Publish({Racer(42, "Me"), Racer(9, "Cy"), Racer(42, "Me"), Racer(9, "Cy")});
-    EXPECT_THAT(Names(*room), ElementsAre("Me", "Cy", "Cy", "...", "..."));
+    EXPECT_THAT(Names(*room), ElementsAre("Me", "Cy", "Cy", "...", "...", "..."));
     EXPECT_EQ(room->opponentItems[1]->car->CarInstance()->GameObject()->Transform().Parent(),
               &room->opponentItems[1]->car->Transform());
 }
@@ -231,12 +232,13 @@ TEST_F(RoomScreenTest, RoomStatusesFillTheOpponentSlotsInOrderWithoutThePlayer) 
 TEST_F(RoomScreenTest, OpponentsBeyondTheLastSlotAreLeftOutAndLoggedOncePerStatus) {
     const auto room = ShowRoom();
     Norvale::Testing::LoggedLines log;
-    Publish(
-        {Racer(1, "A"), Racer(2, "B"), Racer(3, "C"), Racer(4, "D"), Racer(5, "E"), Racer(6, "F")});
-    EXPECT_THAT(Names(*room), ElementsAre("Me", "A", "B", "C", "D"));
+    Publish({Racer(1, "A"), Racer(2, "B"), Racer(3, "C"), Racer(4, "D"), Racer(5, "E"),
+             Racer(6, "F"), Racer(7, "G")});
+    EXPECT_THAT(Names(*room), ElementsAre("Me", "A", "B", "C", "D", "E"));
     const auto lines = log.Lines();
     const auto warnings = std::count_if(lines.begin(), lines.end(), [](const auto& line) {
-        return line.find("2 more of the room status are not shown") != std::string::npos;
+        return line.find("2 opponents of the room status left out, beyond its 5 slots") !=
+               std::string::npos;
     });
     EXPECT_EQ(warnings, 1);
 }
@@ -266,7 +268,7 @@ TEST_F(RoomScreenTest, ASecondShowingClearsTheNamesAndStartsTheTimelineAgain) {
     Advance(std::chrono::seconds(1));
     EXPECT_EQ(ShowRoom(), room);
     EXPECT_FALSE(BackShown(*room));
-    EXPECT_THAT(Names(*room), ElementsAre("Me", "...", "...", "...", "..."));
+    EXPECT_THAT(Names(*room), ElementsAre("Me", "...", "...", "...", "...", "..."));
     Advance(std::chrono::milliseconds(11990));
     EXPECT_FALSE(BackShown(*room));
     EXPECT_EQ(sounds->played.size(), 2u);
