@@ -6,6 +6,7 @@
 //   Norvale::Testing::Room::RegisterRoom(World(), journal);
 //   navigator->PushOverlayView(RoomScreenProvider::View());
 
+#include "app/auth/UserProvider.h"
 #include "app/di/DependencyManager.h"
 #include "app/errors/ErrorReporter.h"
 #include "app/shared/ui/avatar/DefaultAvatars.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Norvale::Testing::Room {
@@ -39,6 +41,18 @@ class RecordingGameplayGateway final : public Features::Gameplay::Core::Services
 
   private:
     Journal& journal_;
+};
+
+// Always the same signed-in player.
+class FixedUserProvider final : public Application::UserProvider {
+  public:
+    explicit FixedUserProvider(Application::User user) : user_(std::move(user)) {}
+    Functional::Maybe::Maybe<Application::User> GetUser() const override {
+        return Functional::Maybe::ToMaybe(user_);
+    }
+
+  private:
+    Application::User user_;
 };
 
 class FailingErrorReporter final : public Application::Errors::ErrorReporter {

@@ -2,17 +2,12 @@
 #include "app/di/DependencyManager.h"
 #include "app/features/Feature.h"
 #include "app/shared/bus/ApplicationEvents.h"
-#include "app/shared/ui/views/ViewProvider.h"
 #include "economy/lives/ConsumeAndPlay.h"
 #include "game/dashboard/DashboardTemplates.h"
 #include "game/dashboard/GameDashboardServices.h"
 #include "game/dashboard/VantaDashboardScreen.h"
 #include "game/race/VantaDelivery/VantaGameplayScreen.h"
 #include "game/room/VantaRoomScreen.h"
-#include "host/audio/WaveClipStore.h"
-#include "host/resources/FileResourceStore.h"
-#include "platform_if/audio/AudioClips.h"
-#include "platform_if/resources/Resources.h"
 #include "platform_if/rx/Subject.h"
 #include "progression/rater/RateConditionsService.h"
 #include "progression/rater/ShowRateConditionsService.h"
@@ -22,7 +17,7 @@
 #include "testing/NavigatorTestSupport.h"
 #include "testing/RecordingMetricsService.h"
 #include "testing/RoomTestSupport.h"
-#include "toolkit/ui/CanvasBuilder.h"
+#include "testing/ScreenAssets.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,13 +35,6 @@ using Norvale::Testing::CarRace::Racer;
 using Package::ViewNavigator::Domain::Navigator;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-class Me final : public Application::UserProvider {
-  public:
-    Functional::Maybe::Maybe<Application::User> GetUser() const override {
-        return Functional::Maybe::ToMaybe(Racer(42, "Me"));
-    }
-};
 
 class RecordingBanners final : public Ads::BannerService {
   public:
@@ -88,7 +76,8 @@ class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
                 .Build();
         navigator->StartNavigation();
         DependencyManager::RegisterInstance<Navigator>(navigator);
-        DependencyManager::RegisterInstance<Application::UserProvider>(std::make_shared<Me>());
+        DependencyManager::RegisterInstance<Application::UserProvider>(
+            std::make_shared<Norvale::Testing::Room::FixedUserProvider>(Racer(42, "Me")));
         DependencyManager::RegisterInstance<Metrics::MetricsService>(metrics);
         DependencyManager::RegisterInstance<Application::SharedUI::LoaderView>(loader);
         DependencyManager::RegisterInstance<Application::Clock>(lives.clock);
@@ -126,14 +115,7 @@ class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
     }
     std::int32_t Lives() { return lives.service->GetLivesSummary().CurrentlyAvailableLives; }
 
-    Engine::ScopedResourceStore resources{std::make_shared<Host::FileResourceStore>()};
-    Engine::ScopedAudioClipStore clips{std::make_shared<Host::WaveClipStore>()};
-    Application::SharedUI::ViewProvider::ScopedViewCache views;
-    std::shared_ptr<UI::Canvas> canvas =
-        Canvases::VantaDelivery::Builder::CanvasBuilder::GetCanvas()
-            .WithId("views")
-            .WithName("ViewsCanvas")
-            .Create();
+    Norvale::Testing::ScreenAssets screens;
     Norvale::Testing::Journal journal;
     Lives::Testing::LivesWorld lives{};
     std::shared_ptr<Lives::Testing::RecordingLoaderView> loader =

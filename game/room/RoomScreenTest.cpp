@@ -2,14 +2,9 @@
 #include "app/di/DependencyManager.h"
 #include "app/shared/bus/ApplicationEvents.h"
 #include "app/shared/ui/TemplateParts.h"
-#include "app/shared/ui/views/ViewProvider.h"
 #include "game/race/Core/Services/GameplayService.h"
 #include "game/room/RoomScreenProvider.h"
 #include "game/room/VantaRoomScreen.h"
-#include "host/audio/WaveClipStore.h"
-#include "host/resources/FileResourceStore.h"
-#include "platform_if/audio/AudioClips.h"
-#include "platform_if/resources/Resources.h"
 #include "platform_if/ui/Button.h"
 #include "platform_if/ui/LayoutGroup.h"
 #include "testing/CarRaceTestSupport.h"
@@ -18,9 +13,9 @@
 #include "testing/RecordingMetricsService.h"
 #include "testing/RoomTestSupport.h"
 #include "testing/ScopedWallClock.h"
+#include "testing/ScreenAssets.h"
 #include "toolkit/navigator/TabBar.h"
 #include "toolkit/navigator/TabBarButton.h"
-#include "toolkit/ui/CanvasBuilder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -44,20 +39,14 @@ using Package::ViewNavigator::Domain::Navigator;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class Me final : public Application::UserProvider {
-  public:
-    Functional::Maybe::Maybe<Application::User> GetUser() const override {
-        return Functional::Maybe::ToMaybe(Racer(42, "Me"));
-    }
-};
-
 // The room over a race screen on the application's navigator, with the real race service over a
 // gateway that only records (testing/RoomTestSupport.h), on the virtual clock. The device clock
 // follows the virtual one.
 class RoomScreenTest : public Norvale::Testing::CarRace::CarRaceFixture {
   protected:
     RoomScreenTest() {
-        DependencyManager::RegisterInstance<Application::UserProvider>(std::make_shared<Me>());
+        DependencyManager::RegisterInstance<Application::UserProvider>(
+            std::make_shared<Norvale::Testing::Room::FixedUserProvider>(Racer(42, "Me")));
         DependencyManager::RegisterInstance<Metrics::MetricsService>(metrics);
         Norvale::Testing::Room::RegisterRoom(World(), journal);
         RegisterHomeScreen();
@@ -136,15 +125,8 @@ class RoomScreenTest : public Norvale::Testing::CarRace::CarRaceFixture {
     void Countdown() { Bus()->Publish(CountdownEvent::Topic, CountdownEvent{3000, 0}); }
     void Advance(std::chrono::milliseconds time) { host.Loop().AdvanceTime(time); }
 
-    Engine::ScopedResourceStore resources{std::make_shared<Host::FileResourceStore>()};
-    Engine::ScopedAudioClipStore clips{std::make_shared<Host::WaveClipStore>()};
-    Application::SharedUI::ViewProvider::ScopedViewCache views;
+    Norvale::Testing::ScreenAssets screens;
     Norvale::Testing::ScopedWallClock wallClock{Norvale::Testing::UtcDate(2026, 6, 1, 10, 0, 0)};
-    std::shared_ptr<UI::Canvas> canvas =
-        Canvases::VantaDelivery::Builder::CanvasBuilder::GetCanvas()
-            .WithId("views")
-            .WithName("ViewsCanvas")
-            .Create();
     Norvale::Testing::Journal journal;
     std::shared_ptr<Norvale::Testing::RecordingMetricsService> metrics =
         std::make_shared<Norvale::Testing::RecordingMetricsService>();
