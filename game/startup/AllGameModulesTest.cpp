@@ -12,12 +12,13 @@ TEST(AllGameModulesTest, EveryModuleOfTheBuildInTheFixedOrder) {
     GameModuleCatalog catalog;
     AddAllGameModules(catalog);
     EXPECT_THAT(catalog.Names(),
-                ::testing::ElementsAre("AudioModule", "MetricsModule", "SplashModule",
-                                       "AuthenticationModule", "GameplayModule",
-                                       "SplashConfiguration", "InventoryModule", "FacebookModule",
-                                       "DisplayNameModule", "AdsModule", "BoosterModule",
-                                       "HomeModule", "AppRaterModule", "FeatureCheckerModule",
-                                       "CustomizationModule", "LeaguesModule", "LivesModule"));
+                ::testing::ElementsAre(
+                    "AudioModule", "MetricsModule", "SplashModule", "AuthenticationModule",
+                    "GameplayModule", "DashboardModule", "RoomModule", "SplashConfiguration",
+                    "InventoryModule", "RankingModule", "FacebookModule", "DisplayNameModule",
+                    "AdsModule", "BoosterModule", "HomeModule", "RoundResultModule",
+                    "AppRaterModule", "FeatureCheckerModule", "RoundRewardModule",
+                    "CustomizationModule", "LeaguesModule", "LivesModule"));
 }
 
 }  // namespace

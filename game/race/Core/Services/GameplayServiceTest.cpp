@@ -420,5 +420,69 @@ TEST_F(GameplayServiceTest, RightAnswerLogsTheBoosterWithTheRoundAndRacersLeftAs
     service.AbandonRoom();
 }
 
+// The room's simulated race, stepped: opponents join one by one, then the countdown and the
+// questions; a booster always counts as right, so the player survives to the finish.
+TEST_F(GameplayServiceTest, ASimulatedRaceRunsFromTheRoomToItsFinish) {
+    host.Room().Race({{"opponents", 3}, {"rightChance", 1.0}, {"rounds", 2}});
+    JoinAndWaitOpen();
+    const auto step = [&](std::size_t count) {
+        host.Room().Step();
+        ASSERT_TRUE(host.RunUntil([&] { return published.size() >= count; }));
+    };
+    for (std::size_t joined = 1; joined <= 4; ++joined) step(joined);
+    EXPECT_EQ(Payload<RoomStatusEvent>(3).Players.size(), 4u);
+    step(5);
+    step(6);
+    ASSERT_EQ(published[5], "NewQuestionEvent");
+    const auto question = Payload<NewQuestionEvent>(5);
+    EXPECT_EQ(question.Question.Answers.size(), 4u);
+    service.RightAnswer(question.Question.Id);
+    ASSERT_TRUE(host.RunUntil([&] { return SentFrames().size() == 1; }));
+    step(8);
+    const auto status = Payload<GameStatusEvent>(7);
+    EXPECT_EQ(status.RemainingPlayers.size(), 4u);
+    EXPECT_FALSE(status.IsFinished);
+    step(9);
+    service.RightAnswer(Payload<NewQuestionEvent>(8).Question.Id);
+    ASSERT_TRUE(host.RunUntil([&] { return SentFrames().size() == 2; }));
+    step(12);
+
+    EXPECT_THAT(std::vector(published.begin() + 4, published.end()),
+                ElementsAre("CountdownEvent", "NewQuestionEvent", "ConsumeInventoryItem",
+                            "GameStatusEvent", "NewQuestionEvent", "ConsumeInventoryItem",
+                            "GameStatusEvent", "GameEndedEvent"));
+    const auto ended = Payload<GameEndedEvent>(11);
+    EXPECT_EQ(ended.GameResult, Actions::GameResult::Won);
+    EXPECT_EQ(ended.CorrectQuestions, 2);
+    EXPECT_TRUE(ended.LastGameStatus.IsFinished);
+    EXPECT_THAT(reports, IsEmpty());
+}
+
+// Opponents who are never right leave at the first status, which finishes the race; a wrong or
+// missing answer of the player's eliminates the player with them.
+TEST_F(GameplayServiceTest, ASimulatedRaceEliminatesTheWrongAndEndsWhenNoOpponentIsLeft) {
+    host.Room().Race({{"opponents", 2}, {"rightChance", 0.0}, {"rounds", 5}});
+    JoinAndWaitOpen();
+    for (int i = 0; i < 5; ++i) host.Room().Step();
+    ASSERT_TRUE(host.RunUntil([&] { return published.size() >= 5; }));
+    ASSERT_EQ(published[4], "NewQuestionEvent");
+    host.Room().Step();
+    ASSERT_TRUE(host.RunUntil([&] { return published.size() >= 7; }));
+    EXPECT_THAT(std::vector(published.begin() + 5, published.end()),
+                ElementsAre("GameStatusEvent", "GameEndedEvent"));
+    const auto status = Payload<GameStatusEvent>(5);
+    EXPECT_TRUE(status.IsFinished);
+    EXPECT_TRUE(status.RemainingPlayers.empty());
+    EXPECT_EQ(status.EliminatedPlayers.size(), 3u);
+    std::int32_t counted = 0;
+    for (const auto& count : status.AnswerSelectedCount) {
+        EXPECT_FALSE(count.AnswerId == status.CorrectAnswerId);
+        counted += count.Count;
+    }
+    // The player did not answer, so only the two opponents chose.
+    EXPECT_EQ(counted, 2);
+    EXPECT_EQ(Payload<GameEndedEvent>(6).GameResult, Actions::GameResult::Lost);
+}
+
 }  // namespace
 }  // namespace Norvale::Features::Gameplay::Core::Services

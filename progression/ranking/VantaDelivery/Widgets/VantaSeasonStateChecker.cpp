@@ -1,0 +1,43 @@
+#include "progression/ranking/VantaDelivery/Widgets/VantaSeasonStateChecker.h"
+
+#include "app/di/DependencyManager.h"
+#include "platform_if/log/ConsoleLog.h"
+#include "progression/ranking/EndSeason/EndSeasonProvider.h"
+
+namespace Norvale::Features::Ranking::VantaDelivery::Widgets {
+
+using Application::DependencyManager;
+
+void VantaSeasonStateChecker::Awake() {
+    // The presenter and the component hold each other until the component is destroyed.
+    presenter_ = std::make_shared<Presentation::SeasonStateCheckPresenter>(
+        std::static_pointer_cast<VantaSeasonStateChecker>(shared_from_this()),
+        DependencyManager::Resolve<Core::Actions::RefreshSeasonalRanking>(),
+        DependencyManager::Resolve<Package::ViewNavigator::Domain::Navigator>());
+}
+
+void VantaSeasonStateChecker::OnEnable() {
+    RaiseEnabled();
+}
+
+void VantaSeasonStateChecker::OnDisable() {
+    RaiseDisabled();
+}
+
+void VantaSeasonStateChecker::OnDestroy() {
+    presenter_.reset();
+}
+
+void VantaSeasonStateChecker::PresentEndSeasonPopUp(
+    const std::shared_ptr<Package::ViewNavigator::Domain::Navigator>& navigator) {
+    const auto popup = EndSeason::EndSeasonProvider::View();
+    if (popup == nullptr) {
+        Engine::ConsoleLog::Warning(
+            "Ranking: the season waits to be collected, but the scene has "
+            "no end-of-season popup");
+        return;
+    }
+    navigator->PushOverlayView(popup);
+}
+
+}  // namespace Norvale::Features::Ranking::VantaDelivery::Widgets

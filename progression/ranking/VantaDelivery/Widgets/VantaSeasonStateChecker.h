@@ -1,0 +1,31 @@
+#pragma once
+// The season state checker in the scene: on every enabling it fetches the ranking and pushes the
+// end-of-season popup when the season waits to be collected. Builds its presenter from the
+// registry when it wakes.
+
+#include "platform_if/scene/Component.h"
+#include "progression/ranking/Presentation/SeasonStateCheckPresenter.h"
+#include "progression/ranking/Presentation/SeasonStateCheckerWidget.h"
+
+#include <memory>
+
+namespace Norvale::Features::Ranking::VantaDelivery::Widgets {
+
+class VantaSeasonStateChecker final : public Scene::Component,
+                                      public Presentation::SeasonStateCheckerWidget {
+  public:
+    // Logs a warning and pushes nothing while the scene has no end-of-season popup.
+    void PresentEndSeasonPopUp(
+        const std::shared_ptr<Package::ViewNavigator::Domain::Navigator>& navigator) override;
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    std::shared_ptr<Presentation::SeasonStateCheckPresenter> presenter_;
+};
+
+}  // namespace Norvale::Features::Ranking::VantaDelivery::Widgets
