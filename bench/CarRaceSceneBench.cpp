@@ -53,8 +53,7 @@ struct RaceScene {
             std::make_shared<Testing::Hud::RecordingSoundFx>());
         userProvider->user = Functional::Maybe::ToMaybe(Player(42));
         DependencyManager::RegisterInstance<Application::UserProvider>(userProvider);
-        DependencyManager::Register<Application::DelayedExecutor,
-                                    Application::RxDelayedExecutor>();
+        DependencyManager::Register<Application::DelayedExecutor, Application::RxDelayedExecutor>();
         CarRace::RegisterCarTemplates(host.World(), *cars, *characters);
         CarRace::RegisterCarRaceTemplates(host.World(), CarRace::CarRaceLayout::Load());
         view = host.World().Instantiate<CarRace::VantaCarRaceView>(CarRace::CarRaceViewTemplate);
