@@ -37,6 +37,7 @@ class RecordingCarRaceView final : public Features::Gameplay::CarRace::CarRaceVi
         const char* Easing = nullptr;
         bool HasNumber = false;
         bool HasTime = false;
+        bool HasMargin = false;
         bool Flag = false;
         bool HasFlag = false;
     };
@@ -74,6 +75,7 @@ class RecordingCarRaceView final : public Features::Gameplay::CarRace::CarRaceVi
         call.Time = time;
         call.HasTime = true;
         call.Margin = margin;
+        call.HasMargin = true;
     }
     void MoveCarAhead(const Application::User& user, float inSeconds, Utilities::Rx::Easing easing,
                       float distance) override {
@@ -141,7 +143,7 @@ class RecordingCarRaceView final : public Features::Gameplay::CarRace::CarRaceVi
         if (call.HasNumber) line << " " << call.Number;
         if (call.HasTime) line << " " << call.Time;
         if (call.Easing != nullptr) line << " " << call.Easing << " " << call.Distance;
-        if (call.Name == std::string("MoveToLane")) line << " " << MarginName(call.Margin);
+        if (call.HasMargin) line << " " << MarginName(call.Margin);
         if (call.HasFlag) line << " " << (call.Flag ? "true" : "false");
         return line.str();
     }
