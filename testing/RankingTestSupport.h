@@ -139,7 +139,8 @@ inline Core::Domain::Season SeasonEndingAt(
 // `rows` players placed 1..rows with ids 1000 + place, the player at `playerPlace` (0: none);
 // tiers by quarters: Gold, Silver, Bronze, Stone.
 inline SeasonalRankingPtr RankingOf(int rows, int playerPlace = 0,
-                                    Core::Domain::Season season = SeasonEndingAt(0)) {
+                                    Core::Domain::Season season = SeasonEndingAt(30LL * 24 *
+                                                                                 3'600'000)) {
     std::vector<RankingPosition> positions;
     positions.reserve(static_cast<std::size_t>(rows));
     for (int place = 1; place <= rows; ++place) {
