@@ -78,11 +78,6 @@ class RankingEntryWidgetsTest : public Testing::RankingScene {
         return Make<T>(name, [](Scene::GameObject&, T&) {});
     }
 
-    void Cache(const Core::Domain::SeasonalRankingPtr& ranking) {
-        gateway->AnswerAtOnce(ranking);
-        DependencyManager::Resolve<Core::Actions::RefreshSeasonalRanking>()->Execute().Subscribe(
-            [](const Core::Domain::SeasonalRankingPtr&) {});
-    }
     static void Reenable(Scene::Component& component) {
         component.GameObject()->SetActive(false);
         component.GameObject()->SetActive(true);
