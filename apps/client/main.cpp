@@ -9,7 +9,6 @@
 #include "app/startup/MainScene.h"
 #include "game/startup/AllGameModules.h"
 #include "game/startup/ConfigurationAssets.h"
-#include "game/startup/GameTemplates.h"
 #include "host/app/ClientPlatform.h"
 #include "host/config/HostConfigurationFile.h"
 #include "platform_if/log/ConsoleLog.h"
@@ -127,7 +126,6 @@ int main(int argc, char** argv) {
     Norvale::Application::AddAllGameModules(modules);
     Norvale::Application::RegisterMainScene(world, std::move(modules),
                                             Norvale::Application::RegisterConfigurationAssets);
-    Norvale::Application::RegisterGameTemplates(world);
     world.LoadScene(Norvale::Application::MainSceneName);
     Engine::ConsoleLog::Info("Client started");
     loop.Run();
