@@ -139,6 +139,9 @@ class Session : public std::enable_shared_from_this<Session> {
         response_.keep_alive(keepAlive_);
         if (answer.chunked) {
             response_.chunked(true);
+        } else if (answer.status == 204) {
+            // A 204 has no body by definition and carries no Content-Length either.
+            response_.body().clear();
         } else {
             response_.prepare_payload();
         }

@@ -70,8 +70,11 @@ Response Serve(World& world, const Request& request, const std::string& path,
                const std::function<Response()>& handler) {
     json headers = json::array();
     for (const auto& header : request.headers) headers.push_back({header.name, header.value});
-    world.journal.push_back(nlohmann::ordered_json{
-        {"method", request.method}, {"path", path}, {"headers", headers}, {"body", request.body}});
+    world.journal.push_back(nlohmann::ordered_json{{"method", request.method},
+                                                   {"path", path},
+                                                   {"query", request.rawQuery},
+                                                   {"headers", headers},
+                                                   {"body", request.body}});
     for (auto& fault : world.faults) {
         if (!Matches(fault, request, path)) continue;
         --fault.times;
@@ -88,6 +91,18 @@ Response Serve(World& world, const Request& request, const std::string& path,
         return response;
     }
     return handler();
+}
+
+std::optional<Response> RefuseGameRequest(World& world, const Request& request,
+                                          const std::string& id) {
+    if (!request.HeaderValue("tag") || request.HeaderValue("X-Accept-Version") != "2") {
+        return Response::Json(400, R"({"error":"missing game headers"})");
+    }
+    const auto* account = world.ByCookie(request);
+    if (account == nullptr || std::to_string(account->id) != id) {
+        return Response::Json(403, R"({"error":"login cookie not accepted"})");
+    }
+    return std::nullopt;
 }
 
 Response AccountAnswer(const Account& account, bool withCookie) {
@@ -107,6 +122,16 @@ std::optional<nlohmann::json> JsonBody(const Request& request) {
     auto body = json::parse(request.body, nullptr, false);
     if (body.is_discarded()) return std::nullopt;
     return body;
+}
+
+std::optional<std::string> ScriptedAnswerBody(const Request& request, const std::string& member) {
+    const auto body = JsonBody(request);
+    if (!body || !body->is_object()) return std::nullopt;
+    if (body->contains("body") && (*body)["body"].is_string()) {
+        return (*body)["body"].get<std::string>();
+    }
+    if (body->contains(member)) return json{{member, (*body)[member]}}.dump();
+    return std::nullopt;
 }
 
 }  // namespace Norvale::TestBackend::Accounts

@@ -9,7 +9,7 @@
 //                  "slow" (answered as usual); "delayMs" delays the answer of any kind
 //   POST expire   every login cookie handed out so far goes stale (answered 403)
 //   POST server-time {"millis": N}: what GET "/user/config" answers from then on
-//   GET  journal  every request the world received, in order: method, path, headers, body
+//   GET  journal  every request the world received, in order: method, path, query, headers, body
 //   GET  accounts the accounts: id, username, email, installation id, country, cookie
 
 #include "apps/test-backend/Routes.h"
@@ -70,6 +70,15 @@ Response Serve(World& world, const Request& request, const std::string& path,
 
 // The JSON answer about an account, with its cookie in "Set-Cookie".
 Response AccountAnswer(const Account& account, bool withCookie);
+
+// The refusal of a game back-end request for account `id`: 400 without the game headers ("tag",
+// "X-Accept-Version" 2), 403 without that account's current login cookie; nullopt when neither.
+std::optional<Response> RefuseGameRequest(World& world, const Request& request,
+                                          const std::string& id);
+
+// The answer body a control request sets: {"body": "<raw text>"} gives that text, {member: value}
+// gives {member: value} written out; nullopt for anything else.
+std::optional<std::string> ScriptedAnswerBody(const Request& request, const std::string& member);
 
 // The request's body as JSON, or nullopt.
 std::optional<nlohmann::json> JsonBody(const Request& request);

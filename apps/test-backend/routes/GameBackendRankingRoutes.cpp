@@ -66,19 +66,6 @@ nlohmann::json DemoSeason(std::int64_t userId) {
             {"positions", positions}};
 }
 
-// The game headers and the account's cookie, or the refusal.
-std::optional<Response> Refusal(Accounts::World& world, const Request& request,
-                                const std::string& id) {
-    if (!request.HeaderValue("tag") || request.HeaderValue("X-Accept-Version") != "2") {
-        return Response::Json(400, R"({"error":"missing game headers"})");
-    }
-    const auto* account = world.ByCookie(request);
-    if (account == nullptr || std::to_string(account->id) != id) {
-        return Response::Json(403, R"({"error":"login cookie not accepted"})");
-    }
-    return std::nullopt;
-}
-
 Season& SeasonOf(const std::string& world, const std::string& id) {
     auto [found, added] = Seasons().try_emplace({world, id});
     if (added) found->second.document = DemoSeason(std::stoll(id));
@@ -91,7 +78,7 @@ const RouteRegistration status{
         auto& world = Accounts::WorldNamed(worldName);
         const auto& id = request.pathParams.at("id");
         return Accounts::Serve(world, request, "/user/" + id + "/ranking/status", [&] {
-            if (auto refusal = Refusal(world, request, id)) return *refusal;
+            if (auto refusal = Accounts::RefuseGameRequest(world, request, id)) return *refusal;
             const auto& season = SeasonOf(worldName, id);
             return Response::Json(200, season.raw ? *season.raw : season.document.dump());
         });
@@ -103,7 +90,7 @@ const RouteRegistration collect{
         auto& world = Accounts::WorldNamed(worldName);
         const auto& id = request.pathParams.at("id");
         return Accounts::Serve(world, request, "/user/" + id + "/ranking/collect", [&] {
-            if (auto refusal = Refusal(world, request, id)) return *refusal;
+            if (auto refusal = Accounts::RefuseGameRequest(world, request, id)) return *refusal;
             auto& season = SeasonOf(worldName, id);
             if (season.document.is_object() &&
                 season.document.value("status", "") == "PENDING_COLLECT") {

@@ -1,0 +1,134 @@
+#include "game/results/RoundResultProvider.h"
+#include "game/results/RoundResultTemplates.h"
+#include "platform_if/ui/ScrollRect.h"
+#include "testing/ResultsTestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Norvale::Features::Gameplay::RoundResult {
+namespace {
+
+using Core::Actions::GameResult;
+using ::testing::ElementsAre;
+using Testing::Results::Ended;
+using Testing::Results::Racer;
+
+std::vector<std::string> Names(const std::vector<std::shared_ptr<RoundResultItem>>& rows) {
+    std::vector<std::string> names;
+    for (const auto& row : rows) {
+        names.push_back(row->GameObject()->Name() + ":" +
+                        (row->GetParts().title ? row->GetParts().title->Text() : ""));
+    }
+    return names;
+}
+
+class RoundResultScreenTest : public Testing::Results::ResultsFixture {
+  protected:
+    std::shared_ptr<VantaRoundResultScreen> Show(const Core::Domain::Events::GameEndedEvent& e) {
+        auto screen = RoundResultProvider::View();
+        screen->SetGameEnded(e);
+        navigator->PushView(screen);
+        return screen;
+    }
+    // Half the screen's height less half a row: what the target leaves above the player's row.
+    static float HalfScreenLessHalfRow(const VantaRoundResultScreen& screen) {
+        return screen.GameObject()->GetRectTransform()->GetRect().height * 0.5f - 90.0f;
+    }
+    float ContentY(const VantaRoundResultScreen&) {
+        return host.World()
+            .FindObjectOfType<UI::ScrollRect>()
+            ->Content()
+            ->Transform()
+            .LocalPosition()
+            .y;
+    }
+};
+
+// The server's name of the player is replaced by the name chosen on this device.
+TEST_F(RoundResultScreenTest, AWonRaceListsThePlayerFirstThenTheOthersThenTheEmptyTrack) {
+    const auto screen = Show(Ended(GameResult::Won, {Racer(5, "Bo", 20), Racer(1, "Server", 30)},
+                                   {Racer(6, "Cy", 10), Racer(7, "Di", 0)}));
+    EXPECT_THAT(Names(screen->OnTrackRows()),
+                ElementsAre("RoundResultOnTrackWinnerItem:Me", "RoundResultOnTrackItem:Bo"));
+    EXPECT_THAT(Names(screen->OffTrackRows()),
+                ElementsAre("RoundResultOffTrackItem:Cy", "RoundResultOffTrackItem:Di",
+                            "RoundResultEmptyTrackItem:"));
+    EXPECT_EQ(host.World().FindObjectOfType<UI::RichText>()->Text(), "You won!");
+    EXPECT_EQ(screen->ScrollTarget(), 0.0f);
+}
+
+TEST_F(RoundResultScreenTest, ALostRaceWithNobodyLeftHidesTheWinnersSection) {
+    const auto screen =
+        Show(Ended(GameResult::Lost, {}, {Racer(6, "Cy", 10), Racer(1, "Server", 30)}));
+    EXPECT_TRUE(screen->OnTrackRows().empty());
+    EXPECT_THAT(Names(screen->OffTrackRows()),
+                ElementsAre("RoundResultOffTrackPlayerItem:Me", "RoundResultOffTrackItem:Cy",
+                            "RoundResultEmptyTrackItem:"));
+    const auto& content = *host.World().FindObjectOfType<UI::ScrollRect>()->Content();
+    const auto& top = content.Transform().GetChild(0);
+    EXPECT_TRUE(top.GetChild(0).GameObject().ActiveSelf());
+    EXPECT_FALSE(top.GetChild(1).GameObject().ActiveSelf());
+    EXPECT_FALSE(top.GetChild(2).GameObject().ActiveSelf());
+}
+
+// The racer skipped is the player's exact entry: another entry of the same user stays.
+TEST_F(RoundResultScreenTest, OnlyThePlayersOwnEntryIsSkippedFromTheLists) {
+    const auto screen = Show(Ended(GameResult::Won, {Racer(1, "Server", 30)},
+                                   {Racer(1, "Server", 12), Racer(6, "Cy", 10)}));
+    EXPECT_THAT(Names(screen->OffTrackRows()),
+                ElementsAre("RoundResultOffTrackItem:Me", "RoundResultOffTrackItem:Cy",
+                            "RoundResultEmptyTrackItem:"));
+}
+
+TEST_F(RoundResultScreenTest, ScrollsTheContentToThePlayerOnTheFrameAfterAppearing) {
+    std::vector<Core::Domain::Player> ahead;
+    for (int i = 0; i < 12; ++i) ahead.push_back(Racer(100 + i, "R", 50));
+    const auto screen = Show(Ended(GameResult::Lost, ahead, {Racer(1, "Server", 3)}));
+    // Twelve rows above the player's, each 180 high.
+    EXPECT_FLOAT_EQ(screen->ScrollTarget(), 180.0f * 12 - HalfScreenLessHalfRow(*screen));
+    EXPECT_GT(screen->ScrollTarget(), 0.0f);
+    EXPECT_EQ(ContentY(*screen), 0.0f);
+    host.RunFrames(1, 0.01f);
+    EXPECT_NEAR(ContentY(*screen), screen->ScrollTarget() * 0.005f, 0.01f);
+    Run(0.99f);
+    EXPECT_NEAR(ContentY(*screen), screen->ScrollTarget() / 2, 15.0f);
+    Run(1.1f);
+    EXPECT_FLOAT_EQ(ContentY(*screen), screen->ScrollTarget());
+}
+
+// A malformed last status or a lost sign-in never takes the screen down: the standings show
+// without a player row, scrolled by all of them.
+TEST_F(RoundResultScreenTest, WithoutThePlayerTheListsHaveNoPlayerRow) {
+    for (const bool signedIn : {true, false}) {
+        if (!signedIn) account->Clear();
+        std::vector<Core::Domain::Player> ahead;
+        for (int i = 0; i < 8; ++i) ahead.push_back(Racer(100 + i, "R", 50));
+        const auto screen = Show(Ended(GameResult::Won, ahead, {Racer(9, "Cy", 1)}));
+        EXPECT_FALSE(screen->PlayerFound().HasValue());
+        EXPECT_EQ(screen->OnTrackRows().size(), 8u);
+        EXPECT_THAT(Names(screen->OffTrackRows()),
+                    ElementsAre("RoundResultOffTrackItem:Cy", "RoundResultEmptyTrackItem:"));
+        EXPECT_FLOAT_EQ(screen->ScrollTarget(), 180.0f * 10 - HalfScreenLessHalfRow(*screen));
+        navigator->PopView();
+        host.RunFrames(1, 0.01f);
+    }
+}
+
+TEST_F(RoundResultScreenTest, RowsGoWhenItDisappearsAndTheScreenWhenItIsUnloaded) {
+    const auto first = Show(Ended(GameResult::Won, {Racer(1, "Server", 30)}, {}));
+    const auto rows = first->OnTrackRows();
+    ASSERT_EQ(rows.size(), 1u);
+    navigator->PopView();
+    host.RunFrames(1, 0.01f);
+    EXPECT_FALSE(Scene::IsAlive(rows.front()));
+    EXPECT_FALSE(Scene::IsAlive(first));
+    const auto second = RoundResultProvider::View();
+    EXPECT_NE(second, first);
+}
+
+}  // namespace
+}  // namespace Norvale::Features::Gameplay::RoundResult
