@@ -360,8 +360,9 @@ TEST_F(RankingListTest, ARefreshingListFetchesOnEveryShowAndTheRaceScreenCanMove
 }
 
 TEST_F(RankingListTest, RowsCarryTheirTiersRewardAndMadeUpPicturesOnlyWhenToggled) {
-    AskedTextures textures;
-    const auto store = std::shared_ptr<AskedTextures>(&textures, [](AskedTextures*) {});
+    // Shared with the loads still running on worker threads when the test ends.
+    const auto store = std::make_shared<AskedTextures>();
+    const AskedTextures& textures = *store;
     Engine::ScopedTextureStore scoped(store);
     InLeague(LeagueId::Wood);
     Cache(RankingOf(8, 1));
