@@ -3,6 +3,7 @@
 #include "game/race/Presentation/GameplayScreenPresenter.h"
 #include "host/loop/ScopedFrameLoop.h"
 #include "testing/MemoryUserDetailsRepository.h"
+#include "testing/RecordingRateConditions.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,17 +31,6 @@ class RecordingScreen final : public GameplayScreen {
 
     int rooms = 0;
     std::vector<std::int32_t> results;
-};
-
-class RecordingRateConditions final : public Rater::RateConditionsService {
-  public:
-    bool ShouldShowPreRater() override { return false; }
-    void StartCoolDown() override {}
-    void MatchEndedWithPoints(std::int32_t value) override { points.push_back(value); }
-    void DismissRate() override {}
-    void Rated() override {}
-
-    std::vector<std::int32_t> points;
 };
 
 class GameplayScreenPresenterTest : public testing::Test {
@@ -74,8 +64,8 @@ class GameplayScreenPresenterTest : public testing::Test {
     std::shared_ptr<Application::ApplicationEventBus> bus =
         std::make_shared<Application::VantaApplicationEventBus>();
     std::shared_ptr<RecordingScreen> screen = std::make_shared<RecordingScreen>();
-    std::shared_ptr<RecordingRateConditions> rateConditions =
-        std::make_shared<RecordingRateConditions>();
+    std::shared_ptr<Testing::RecordingRateConditions> rateConditions =
+        std::make_shared<Testing::RecordingRateConditions>();
     std::shared_ptr<Testing::MemoryUserDetailsRepository> account =
         std::make_shared<Testing::MemoryUserDetailsRepository>();
 };

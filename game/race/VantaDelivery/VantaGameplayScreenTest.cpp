@@ -1,26 +1,34 @@
 #include "app/di/DependencyManager.h"
-#include "app/errors/ErrorReporter.h"
 #include "app/features/audio/MusicPlayer.h"
 #include "app/features/displayname/CachedMaskDisplayName.h"
 #include "app/shared/ui/views/ViewProvider.h"
-#include "app/shared/utils/RxDelayedExecutor.h"
-#include "game/race/Core/Services/GameplayService.h"
+#include "game/carrace/CarRaceLayout.h"
+#include "game/carrace/CarRaceTemplates.h"
+#include "game/carrace/VantaCarRaceView.h"
+#include "game/hud/answers/AnswerButtonView.h"
+#include "game/race/Core/Actions/AnswerQuestion.h"
+#include "game/race/Core/Actions/RightAnswer.h"
+#include "game/race/Core/Domain/Events/InternalEvents.h"
 #include "game/race/Providers/GameplayScreenProvider.h"
+#include "game/race/VantaDelivery/GameplayScreenTemplates.h"
 #include "game/race/VantaDelivery/VantaGameplayScreen.h"
 #include "game/results/RoundResultTemplates.h"
 #include "game/results/VantaRoundResultScreen.h"
-#include "game/room/RoomTemplates.h"
 #include "game/room/VantaRoomScreen.h"
 #include "host/audio/WaveClipStore.h"
 #include "host/resources/FileResourceStore.h"
 #include "platform_if/audio/AudioClips.h"
 #include "platform_if/resources/Resources.h"
 #include "platform_if/time/IFrameLoop.h"
+#include "progression/metrics/LiveDataRepository.h"
 #include "testing/CarRaceTestSupport.h"
+#include "testing/HudTestSupport.h"
 #include "testing/MemoryUserDetailsRepository.h"
 #include "testing/NavigatorTestSupport.h"
 #include "testing/RecordingMetricsService.h"
+#include "testing/RecordingRateConditions.h"
 #include "testing/ResultsTestSupport.h"
+#include "testing/RoomTestSupport.h"
 #include "testing/ScopedWallClock.h"
 #include "toolkit/translation/DefaultTranslator.h"
 #include "toolkit/ui/CanvasBuilder.h"
@@ -41,65 +49,12 @@ using Platform::ITime;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class SilentGateway final : public Core::Services::GameplayGateway {
-  public:
-    void RegisterCallbacks(std::function<void(const Core::Domain::Events::RoomStatusEvent&)>,
-                           std::function<void(const Core::Domain::Events::CountdownEvent&)>,
-                           std::function<void(const Core::Domain::Events::NewQuestionEvent&)>,
-                           std::function<void(const Core::Domain::Events::GameStatusEvent&)>,
-                           std::function<void(const Core::Domain::Events::SocketErrorEvent&)>,
-                           std::function<void(std::exception_ptr)>,
-                           std::function<void(std::exception_ptr)>) override {}
-    void Connect() override {}
-    void AnswerQuestion(std::int64_t, std::int64_t) override {}
-    void RightAnswer(std::int64_t) override {}
-    void Disconnect(std::exception_ptr) override {}
-};
-
-class NoErrors final : public Application::Errors::ErrorReporter {
-  public:
-    void ReportCapturedError(Application::Errors::ExceptionType, std::exception_ptr,
-                             bool) override {
-        ADD_FAILURE() << "an error was reported";
-    }
-};
-
-class RecordingRateConditions final : public Rater::RateConditionsService {
-  public:
-    bool ShouldShowPreRater() override { return false; }
-    void StartCoolDown() override {}
-    void MatchEndedWithPoints(std::int32_t value) override { points.push_back(value); }
-    void DismissRate() override {}
-    void Rated() override {}
-
-    std::vector<std::int32_t> points;
-};
-
-class RecordingMusic final : public Audio::MusicController {
-  public:
-    void Initialize(const Norvale::Audio::Controllers::AudioControllerSettings&,
-                    std::shared_ptr<Norvale::Audio::AudioClipLoaders::IAudioClipLoaderService>,
-                    std::shared_ptr<Norvale::Audio::Repositories::IAudioClipsRepository>) override {
-    }
-    Functional::Maybe::Maybe<std::shared_ptr<Sound::AudioSource>> Play(
-        const Norvale::Audio::AudioClips::AudioClipRequest& request) override {
-        played.push_back(request.AudioClip()->Name());
-        return Functional::Maybe::Nothing;
-    }
-    void Pause() override {}
-    void Resume() override {}
-    void Mute() override {}
-    void UnMute() override {}
-    void Stop() override {}
-
-    std::vector<std::string> played;
-};
-
-// The race screen (its own part of the template only) on the application's navigator, with the
-// real waiting room and round result screens, on the virtual clock.
+// The race screen on the application's navigator, with the real waiting room and round result
+// screens, on the virtual clock: its own part of the template only, or the shipped template with
+// every widget.
 class VantaGameplayScreenTest : public Norvale::Testing::CarRace::CarRaceFixture {
   protected:
-    VantaGameplayScreenTest() {
+    explicit VantaGameplayScreenTest(bool shippedTemplate = false) {
         account->Set(Application::UserDetails(Application::UserId(42), "Me",
                                               Functional::Maybe::Nothing, "sid=1"));
         DependencyManager::RegisterInstance<Application::UserProvider>(account);
@@ -111,24 +66,22 @@ class VantaGameplayScreenTest : public Norvale::Testing::CarRace::CarRaceFixture
                 {{"BINGO_YOU_WON", "You won!"}, {"TRY_AGAIN", "Try again"}})));
         DependencyManager::RegisterInstance<Metrics::MetricsService>(
             std::make_shared<Norvale::Testing::RecordingMetricsService>());
-        DependencyManager::RegisterInstance<Core::Services::GameplayGateway>(
-            std::make_shared<SilentGateway>());
-        DependencyManager::RegisterInstance<Application::Errors::ErrorReporter>(
-            std::make_shared<NoErrors>());
-        DependencyManager::Register<Core::Services::GameplayService>();
-        DependencyManager::Register<Application::DelayedExecutor, Application::RxDelayedExecutor>();
+        Norvale::Testing::Room::RegisterRoom(World(), journal);
         DependencyManager::RegisterInstance<Rater::RateConditionsService>(rateConditions);
         DependencyManager::RegisterInstance<Audio::MusicController>(music);
 
         const auto avatars = std::make_shared<Application::SharedUI::DefaultAvatars>(
             std::vector<Engine::Texture2DPtr>{});
-        Room::RegisterRoomTemplates(World(), avatars);
         RoundResult::RegisterRoundResultTemplates(World(), avatars);
-        World().RegisterTemplate(VantaGameplayScreen::ViewId, [](Scene::World& world) {
-            auto root = world.CreateUIObject(VantaGameplayScreen::ViewId);
-            root->AddComponent<VantaGameplayScreen>();
-            return root;
-        });
+        if (shippedTemplate) {
+            RegisterShippedTemplate(avatars);
+        } else {
+            World().RegisterTemplate(VantaGameplayScreen::ViewId, [](Scene::World& world) {
+                auto root = world.CreateUIObject(VantaGameplayScreen::ViewId);
+                root->AddComponent<VantaGameplayScreen>();
+                return root;
+            });
+        }
         auto player = World().CreateObject("MusicPlayer")->AddComponent<Shared::MusicPlayer>();
         player->dashboardMusic = std::make_shared<Sound::AudioClip>("theme", 1.0f, 44100, 1);
 
@@ -141,6 +94,18 @@ class VantaGameplayScreenTest : public Norvale::Testing::CarRace::CarRaceFixture
     ~VantaGameplayScreenTest() override {
         host.RunFrames(1, 1.0f);
         EXPECT_THAT(host.UnhandledErrors(), IsEmpty());
+    }
+
+    // With what its widgets resolve when they wake.
+    void RegisterShippedTemplate(
+        const std::shared_ptr<Application::SharedUI::DefaultAvatars>& avatars) {
+        DependencyManager::RegisterInstance<Application::UserInventoryProvider>(inventory);
+        DependencyManager::Register<Metrics::LiveDataRepository,
+                                    Metrics::InMemoryLiveDataRepository>();
+        DependencyManager::Register<Core::Actions::AnswerQuestion>();
+        DependencyManager::Register<Core::Actions::RightAnswer>();
+        CarRace::RegisterCarRaceTemplates(World(), CarRace::CarRaceLayout::Load());
+        RegisterGameplayScreenTemplates(World(), avatars);
     }
 
     std::shared_ptr<VantaGameplayScreen> Play() {
@@ -174,9 +139,12 @@ class VantaGameplayScreenTest : public Norvale::Testing::CarRace::CarRaceFixture
             .Create();
     std::shared_ptr<Norvale::Testing::MemoryUserDetailsRepository> account =
         std::make_shared<Norvale::Testing::MemoryUserDetailsRepository>();
-    std::shared_ptr<RecordingRateConditions> rateConditions =
-        std::make_shared<RecordingRateConditions>();
-    std::shared_ptr<RecordingMusic> music = std::make_shared<RecordingMusic>();
+    std::shared_ptr<Norvale::Testing::RecordingRateConditions> rateConditions =
+        std::make_shared<Norvale::Testing::RecordingRateConditions>();
+    std::shared_ptr<Norvale::Testing::Hud::EmptyInventory> inventory =
+        std::make_shared<Norvale::Testing::Hud::EmptyInventory>();
+    std::shared_ptr<Norvale::Testing::Hud::RecordingMusic> music =
+        std::make_shared<Norvale::Testing::Hud::RecordingMusic>();
     Norvale::Testing::Journal journal;
     std::shared_ptr<Norvale::Testing::TracedView> home;
     std::shared_ptr<Navigator> navigator;
@@ -214,7 +182,8 @@ TEST_F(VantaGameplayScreenTest, TheRaceEndReportsTrophiesAtOnceAndPushesTheRound
     ASSERT_NE(result, nullptr);
     ASSERT_TRUE(result->PlayerFound().HasValue());
     EXPECT_EQ(result->PlayerFound().Value().Trophies, 0x2'0000'0009LL);
-    EXPECT_THAT(music->played, ElementsAre("theme"));
+    ASSERT_EQ(music->played.size(), 1u);
+    EXPECT_EQ(music->played[0].AudioClip()->Name(), "theme");
     // The race screen is hidden now.
     EXPECT_EQ(SleepTimeout(), ITime::SystemSetting);
 }
@@ -228,6 +197,70 @@ TEST_F(VantaGameplayScreenTest, LeavingWithinTheDelayStillPushesTheRoundResult) 
     EXPECT_EQ(SleepTimeout(), ITime::SystemSetting);
     Advance(std::chrono::milliseconds(6500));
     EXPECT_NE(Top<RoundResult::VantaRoundResultScreen>(), nullptr);
+}
+
+class ShippedGameplayScreenTest : public VantaGameplayScreenTest {
+  protected:
+    ShippedGameplayScreenTest() : VantaGameplayScreenTest(true) {}
+
+    std::vector<std::shared_ptr<Hud::AnswerButtonView>> Interactable() {
+        std::vector<std::shared_ptr<Hud::AnswerButtonView>> buttons;
+        for (const auto& button : World().FindObjectsOfType<Hud::AnswerButtonView>()) {
+            if (button->button->IsInteractable()) buttons.push_back(button);
+        }
+        return buttons;
+    }
+    void Question() {
+        Core::Domain::Events::NewQuestionEvent question;
+        question.GameId = 77;
+        question.Round = 1;
+        question.SecondsToAnswer = 10;
+        question.Question.Id = Core::Domain::QuestionId(5);
+        question.Question.Text = "Which planet is closest to the Sun?";
+        for (const char* text : {"Venus", "Mars", "Mercury", "Earth"}) {
+            question.Question.Answers.push_back(
+                {Core::Domain::AnswerId(
+                     static_cast<std::int64_t>(question.Question.Answers.size()) + 1),
+                 text});
+        }
+        Bus()->Publish(Core::Domain::Events::NewQuestionEvent::Topic, question);
+    }
+};
+
+// The template's widgets wake with the client's services and play a question: the answers take
+// taps 0.25 s after it, and a tap goes to the race service and closes them.
+TEST_F(ShippedGameplayScreenTest, TheShippedTemplatePlaysAQuestion) {
+    const auto screen = Play();
+    ASSERT_NE(screen->QuestionWidget, nullptr);
+    ASSERT_NE(screen->countDownWidget, nullptr);
+    ASSERT_NE(screen->RightAnswerWidget, nullptr);
+    ASSERT_NE(screen->GameObject()->GetComponentInChildren<CarRace::VantaCarRaceView>(), nullptr);
+    // The room's race: the player's car joins at the countdown, and the room leaves a second later.
+    Core::Domain::Events::RoomStatusEvent room;
+    room.Players.push_back(Norvale::Testing::Results::Racer(42, "Me", 10));
+    Bus()->Publish(Core::Domain::Events::RoomStatusEvent::Topic, room);
+    Bus()->Publish(Core::Domain::Events::CountdownEvent::Topic,
+                   Core::Domain::Events::CountdownEvent{3000, 0});
+    Run(4.0f);
+    EXPECT_EQ(Top<VantaGameplayScreen>(), screen);
+    EXPECT_THAT(Interactable(), IsEmpty());
+
+    Question();
+    EXPECT_THAT(Interactable(), IsEmpty());
+    Run(0.3f);
+    const auto buttons = Interactable();
+    ASSERT_EQ(buttons.size(), 4u);
+    EXPECT_EQ(buttons[2]->GetAnswer().Text, "Mercury");
+    EXPECT_EQ(screen->QuestionWidget->questionText->Text(), "Which planet is closest to the Sun?");
+
+    int selected = 0;
+    const auto selections = Bus()
+                                ->Get(Core::Domain::Events::UserSelectedAnswerInternalEvent::Topic)
+                                .Subscribe([&](const Reactive::Unit&) { ++selected; });
+    buttons[2]->button->Click();
+    selections->Dispose();
+    EXPECT_EQ(selected, 1);
+    EXPECT_THAT(Interactable(), IsEmpty());
 }
 
 }  // namespace
