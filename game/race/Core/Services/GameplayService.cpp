@@ -54,8 +54,20 @@ GameplayService::~GameplayService() {
 }
 
 void GameplayService::JoinRoom() {
-    gameplayGateway_->Connect();
+    joining_ = true;
+    failedWhileJoining_.reset();
+    try {
+        gameplayGateway_->Connect();
+    } catch (...) {
+        joining_ = false;
+        throw;
+    }
+    joining_ = false;
     isGameInProgress_ = true;
+    if (failedWhileJoining_) {
+        auto reason = *std::exchange(failedWhileJoining_, std::nullopt);
+        OnDisconnect(std::move(reason));
+    }
 }
 
 void GameplayService::AbandonRoom() {
@@ -115,6 +127,10 @@ void GameplayService::OnSocketError(const SocketErrorEvent& socketError) {
 }
 
 void GameplayService::OnDisconnect(std::exception_ptr reason) {
+    if (joining_) {
+        failedWhileJoining_ = std::move(reason);
+        return;
+    }
     if (!isGameInProgress_) return;
     eventBus_->Publish(DisconnectEvent::Topic, DisconnectEvent{});
     errorReporter_->ReportCapturedError(ExceptionType::Websocket,

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 namespace Norvale::Features::Gameplay::Core::Services {
@@ -41,7 +42,8 @@ class GameplayService {
     GameplayService& operator=(const GameplayService&) = delete;
 
     // Starts opening the connection and marks a race in progress; the connection is still being
-    // opened when it returns.
+    // opened when it returns. A connection that fails before Connect returns (no socket client,
+    // a header the client refuses) is reported as a lost connection of the race just begun.
     virtual void JoinRoom();
     // No race in progress any more, then a close without a reason, so nothing is reported.
     void AbandonRoom();
@@ -75,6 +77,9 @@ class GameplayService {
     bool localPlayerUsedBooster_ = false;
     std::int64_t lastGameId_ = 0;
     std::int32_t roundNumber_ = 0;
+    // Inside the gateway's Connect, and the disconnection it reported meanwhile.
+    bool joining_ = false;
+    std::optional<std::exception_ptr> failedWhileJoining_;
 };
 
 }  // namespace Norvale::Features::Gameplay::Core::Services

@@ -13,6 +13,7 @@
 #include "game/race/GameplayModule.h"
 #include "game/socket/WebSocketGameplayGateway.h"
 #include "platform_if/rx/Subject.h"
+#include "platform_if/websocket/ClientWebSocket.h"
 #include "testing/DeviceScope.h"
 #include "testing/GatewayTestSupport.h"
 #include "testing/MemoryUserDetailsRepository.h"
@@ -294,6 +295,19 @@ TEST_F(GameplayServiceTest, ALostConnectionInARaceIsReportedWithItsReasonAndIgno
     host.Loop().RunFrames(3, Reactive::Duration::zero());
     EXPECT_THAT(published, IsEmpty());
     EXPECT_THAT(reports, IsEmpty());
+}
+
+// Without a socket client the connection fails inside Connect, before the race has begun: it is
+// reported as the race's lost connection all the same.
+TEST_F(GameplayServiceTest, AConnectionThatFailsBeforeConnectReturnsIsReportedAsLost) {
+    Engine::ScopedWebSockets none(nullptr);
+    service.JoinRoom();
+    EXPECT_TRUE(service.IsGameInProgress());
+    EXPECT_THAT(published, ElementsAre("DisconnectEvent"));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].Popup);
+    EXPECT_THAT(ReportTexts()[0],
+                testing::StartsWith("System::Exception: Websocket disconnected ---> "));
 }
 
 TEST_F(GameplayServiceTest, AClosedConnectionWithoutAReasonReportsNoReason) {
