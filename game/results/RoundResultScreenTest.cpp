@@ -13,9 +13,9 @@ namespace Norvale::Features::Gameplay::RoundResult {
 namespace {
 
 using Core::Actions::GameResult;
+using Norvale::Testing::Results::Ended;
+using Norvale::Testing::Results::Racer;
 using ::testing::ElementsAre;
-using Testing::Results::Ended;
-using Testing::Results::Racer;
 
 std::vector<std::string> Names(const std::vector<std::shared_ptr<RoundResultItem>>& rows) {
     std::vector<std::string> names;
@@ -26,7 +26,7 @@ std::vector<std::string> Names(const std::vector<std::shared_ptr<RoundResultItem
     return names;
 }
 
-class RoundResultScreenTest : public Testing::Results::ResultsFixture {
+class RoundResultScreenTest : public Norvale::Testing::Results::ResultsFixture {
   protected:
     std::shared_ptr<VantaRoundResultScreen> Show(const Core::Domain::Events::GameEndedEvent& e) {
         auto screen = RoundResultProvider::View();
