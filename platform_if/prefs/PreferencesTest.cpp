@@ -71,7 +71,21 @@ TEST(RandomTest, RangeScalesTheSourcesValueAndTheDefaultStaysInRange) {
         EXPECT_FLOAT_EQ(Random::Range(0.3f, 0.5f), 0.35f);
         EXPECT_EQ(Random::Value(), 0.25f);
     }
+    struct Case {
+        float value;
+        int min, max, expected;
+    };
+    for (const Case c :
+         {Case{0.0f, 0, 4, 0}, Case{0.24f, 0, 4, 0}, Case{0.25f, 0, 4, 1}, Case{0.99f, 0, 4, 3},
+          Case{1.0f, 0, 4, 3}, Case{0.5f, -2, 2, 0}, Case{0.7f, 3, 3, 3}, Case{0.7f, 5, 1, 5}}) {
+        const ScopedRandomSource scope(std::make_shared<FixedRandom>(c.value));
+        EXPECT_EQ(Random::Range(c.min, c.max), c.expected)
+            << c.value << " in [" << c.min << ", " << c.max << ")";
+    }
     for (int i = 0; i < 100; ++i) {
+        const int index = Random::Range(0, 3);
+        EXPECT_GE(index, 0);
+        EXPECT_LT(index, 3);
         const float value = Random::Value();
         EXPECT_GE(value, 0.0f);
         EXPECT_LE(value, 1.0f);

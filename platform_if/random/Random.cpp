@@ -2,6 +2,9 @@
 
 #include "platform_if/runtime/ProcessSlot.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <mutex>
 #include <random>
 
@@ -39,6 +42,14 @@ float Random::Value() {
 
 float Random::Range(float min, float max) {
     return min + (max - min) * Value();
+}
+
+int Random::Range(int min, int max) {
+    if (max <= min) return min;
+    const auto span = static_cast<std::int64_t>(max) - min;
+    // Value() may give 1 itself, which would reach max: it draws the last number instead.
+    const auto offset = std::min(static_cast<std::int64_t>(std::floor(Value() * span)), span - 1);
+    return static_cast<int>(min + std::max<std::int64_t>(offset, 0));
 }
 
 std::shared_ptr<IRandomSource> Random::Install(std::shared_ptr<IRandomSource> source) {

@@ -2,6 +2,7 @@
 // The engine's random numbers, for what the game leaves to chance (decorative motion, picks).
 //
 //   auto speed = Engine::Random::Range(0.3f, 0.5f);
+//   auto index = Engine::Random::Range(0, static_cast<int>(sprites.size()));
 //
 // Until something else is installed the numbers come from a generator seeded once per process.
 // A test scripts the numbers by installing its own source with `Engine::ScopedRandomSource`.
@@ -26,6 +27,9 @@ class Random {
     static float Value();
     // A float in [min, max], both ends included.
     static float Range(float min, float max);
+    // A whole number in [min, max): min itself when max <= min. Drawn from one Value(), so a
+    // scripted source answers it too.
+    static int Range(int min, int max);
 
     // Replaces the process's source (null puts the seeded generator back); gives the previous one.
     static std::shared_ptr<IRandomSource> Install(std::shared_ptr<IRandomSource> source);

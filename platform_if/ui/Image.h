@@ -2,6 +2,7 @@
 // An image widget: a sprite by name drawn in one of the image modes; in the filled mode the fill
 // amount (0 to 1) says how much of it shows, which is how progress bars and countdown rings draw.
 
+#include "platform_if/graphics/Sprite.h"
 #include "platform_if/ui/Graphic.h"
 
 #include <algorithm>
@@ -18,6 +19,15 @@ class Image : public Graphic {
     const std::string& Sprite() const { return sprite_; }
     void SetSprite(std::string sprite) {
         sprite_ = std::move(sprite);
+        spriteAsset_ = nullptr;
+        SetAllDirty();
+    }
+    // A sprite made in memory (its name becomes Sprite()); null when it was set by name or not
+    // at all.
+    const Engine::SpritePtr& SpriteAsset() const { return spriteAsset_; }
+    void SetSprite(Engine::SpritePtr sprite) {
+        sprite_ = sprite ? sprite->Name() : std::string();
+        spriteAsset_ = std::move(sprite);
         SetAllDirty();
     }
     Type ImageType() const { return type_; }
@@ -41,6 +51,7 @@ class Image : public Graphic {
 
   private:
     std::string sprite_;
+    Engine::SpritePtr spriteAsset_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     int fillOrigin_ = 0;
