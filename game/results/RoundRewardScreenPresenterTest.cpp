@@ -142,6 +142,20 @@ TEST_F(RoundRewardScreenPresenterTest, AWatchedVideoDoublesTheRewardThenClaimsIt
     EXPECT_THAT(view->Take(), ElementsAre("ReturnToHome", "NavigateBackToDashboard"));
 }
 
+// The spinner's taps and a tap after the doubling must not pay the doubled coins twice.
+TEST_F(RoundRewardScreenPresenterTest, TheVideoRunsOnceAtATimeAndNotAfterTheDoubling) {
+    AppearAfterAWin();
+    view->ClickDouble();
+    view->ClickDouble();
+    EXPECT_EQ(videos->Asked.size(), 1u);
+    videos->Finish(true);
+    view->ClickDouble();
+    claim->Answer(true);
+    view->ClickDouble();
+    EXPECT_EQ(videos->Asked.size(), 1u);
+    EXPECT_THAT(claim->Claims, ElementsAre("77,30"));
+}
+
 // A video closed early, or a doubling the server refused, leaves the screen as it was: the
 // player may still claim without it, and continue shows the interstitial.
 TEST_F(RoundRewardScreenPresenterTest, AClosedVideoOrAFailedClaimChangesNothing) {
