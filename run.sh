@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds the client and then runs the demo or the test suite.
-#   ./run.sh demo   build and run the headless client
+#   ./run.sh demo   build and run the headless client through one race
+# JOBS sets the build's parallel jobs (default: every processor).
 #   ./run.sh test   build and run the whole test suite through CTest, plainly and under sanitizers
 #   ./run.sh fuzz [seconds]   build the libFuzzer targets with clang and run each (default 60 s)
 set -euo pipefail
@@ -69,32 +70,35 @@ build() {
     rm -rf "build/$1/CMakeCache.txt" "build/$1/CMakeFiles"
   fi
   cmake --preset "$1" >/dev/null
-  cmake --build --preset "$1" -j"$(nproc)"
+  cmake --build --preset "$1" -j"${JOBS:-$(nproc)}"
 }
 
-# run_demo: the local test back-end and the headless client against it, on a fresh data
-# directory: guest sign-up, splash and home. Prints the client's log and stops both.
+# run_demo: the local test back-end, whose race room races simulated opponents in real time, and
+# the headless client against it on a fresh data directory, played by its autopilot: guest
+# sign-up, splash, home, play, the waiting room, one whole race and its round result. Prints the
+# client's log and stops both.
 run_demo() {
-  local port="" waited=0 status=0 base
+  local https="" wss="" waited=0 status=0 base
   # Globals: the exit trap reads them after this function has returned.
   work="$(mktemp -d)"
   client_pid=""
   mkdir -m 700 "$work/data"
-  build/ci/apps/test-backend --certs "$CERT_DIR" >"$work/backend.out" 2>"$work/backend.err" &
+  build/ci/apps/test-backend --certs "$CERT_DIR" --paced-race >"$work/backend.out" 2>"$work/backend.err" &
   backend_pid=$!
   trap 'kill $backend_pid $client_pid 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-  until port="$(sed -n 's/^ports https=\([0-9]*\).*/\1/p' "$work/backend.out")" && [ -n "$port" ]; do
+  until https="$(sed -n 's/^ports https=\([0-9]*\).*/\1/p' "$work/backend.out")" && [ -n "$https" ]; do
     kill -0 "$backend_pid" 2>/dev/null || { cat "$work/backend.err" >&2; exit 1; }
     sleep 0.1
   done
-  echo "Test back-end listening on 127.0.0.1:$port"
+  wss="$(sed -n 's/^ports .* wss=\([0-9]*\).*/\1/p' "$work/backend.out")"
+  echo "Test back-end listening on 127.0.0.1:$https (race room on port $wss)"
   # Every base address with its port, the test CA, a fresh data directory; the accounts of the
   # back-end's "demo" world.
-  base="127.0.0.1:$port"
+  base="127.0.0.1:$https"
   cat >"$work/client.json" <<JSON
 {
   "gameBackendHost": "$base/kb/demo",
-  "socketHost": "$base",
+  "socketHost": "127.0.0.1:$wss",
   "productLineApiBase": "$base/pl/demo/api",
   "platformApiBase": "https://$base/pf/demo",
   "geoIpBase": "https://$base",
@@ -103,16 +107,16 @@ run_demo() {
   "assetsDirectory": "$PWD/assets"
 }
 JSON
-  build/ci/apps/client --config "$work/client.json" 2>"$work/client.log" &
+  build/ci/apps/client --config "$work/client.json" --autopilot 2>"$work/client.log" &
   client_pid=$!
-  # Until the client has announced "Authenticated" (at most 30 s), then a second on the home
-  # screen, then a stop as a user's Ctrl-C would do it.
-  while ! grep -q "published Authenticated" "$work/client.log" && [ "$waited" -lt 300 ]; do
+  # Until the round result shows (at most 3 minutes), then two seconds on it, then a stop as a
+  # user's Ctrl-C would do it.
+  while ! grep -q "\[Autopilot\] the round result shows" "$work/client.log" && [ "$waited" -lt 1800 ]; do
     kill -0 "$client_pid" 2>/dev/null || break
     sleep 0.1
     waited=$((waited + 1))
   done
-  sleep 1
+  sleep 2
   kill -INT "$client_pid" 2>/dev/null || true
   wait "$client_pid" || status=$?
   client_pid=""
@@ -121,8 +125,12 @@ JSON
   echo "---- end of client log (exit status $status) ----"
   kill -TERM "$backend_pid" 2>/dev/null || true
   wait "$backend_pid" 2>/dev/null || true
-  if ! grep -q "published Authenticated" "$work/client.log"; then
-    echo "The client did not reach \"Authenticated\"." >&2
+  if ! grep -q "published GameEndedEvent" "$work/client.log"; then
+    echo "The client did not finish a race." >&2
+    exit 1
+  fi
+  if ! grep -q "\[Autopilot\] the round result shows" "$work/client.log"; then
+    echo "The client did not reach the round result." >&2
     exit 1
   fi
 }

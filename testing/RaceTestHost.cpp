@@ -78,6 +78,14 @@ void RaceRoomControl::Drop() {
     Call("POST", "/race/control/drop", nlohmann::json::object());
 }
 
+void RaceRoomControl::Race(const nlohmann::json& settings) {
+    Call("POST", "/race/control/race", settings);
+}
+
+std::string RaceRoomControl::Step() {
+    return Call("POST", "/race/control/step", nlohmann::json::object())["text"].get<std::string>();
+}
+
 nlohmann::json RaceRoomControl::Connections() {
     return Call("GET", "/race/control/connections", nullptr);
 }

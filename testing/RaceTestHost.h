@@ -48,6 +48,11 @@ class RaceRoomControl {
     void SendError(const nlohmann::json& code);
     void Close();
     void Drop();
+    // New connections race simulated opponents (`settings` as the room's "race" route takes them:
+    // "opponents", "rightChance", "rounds", "seed", "paced", ...).
+    void Race(const nlohmann::json& settings);
+    // The newest connection's next race message, sent; throws when there is none.
+    std::string Step();
     // Every connection: {"id", "headers": [[name, value]...], "frames": [{"text", "fin"}...],
     // "open", "closedBy"}.
     nlohmann::json Connections();

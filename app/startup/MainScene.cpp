@@ -8,6 +8,7 @@
 #include "app/screens/splash/SplashTemplates.h"
 #include "app/shared/ui/SharedUITemplates.h"
 #include "app/startup/Context.h"
+#include "platform/ads/simulated/VantaAdTemplates.h"
 #include "platform_if/audio/AudioClips.h"
 #include "toolkit/console/UIConsoleTemplates.h"
 
@@ -15,7 +16,8 @@ namespace Norvale::Application {
 namespace {
 
 void BuildMainScene(Scene::World& world, const GameModuleCatalog& modules,
-                    const std::function<void()>& registerConfigurationAssets) {
+                    const std::function<void()>& registerConfigurationAssets,
+                    const std::function<void(Scene::World&)>& addGameObjects) {
     auto camera = world.CreateObject("Main Camera")->AddComponent<Scene::Camera>();
 
     auto music = world.CreateObject("MusicPlayer")->AddComponent<Features::Shared::MusicPlayer>();
@@ -29,24 +31,28 @@ void BuildMainScene(Scene::World& world, const GameModuleCatalog& modules,
 
     // After the start-up component, whose modules register the effects channel it resolves.
     world.CreateObject("SoundFx")->AddComponent<Features::Shared::SoundSfxPlayer>();
+    if (addGameObjects) addGameObjects(world);
 }
 
 }  // namespace
 
 void RegisterMainScene(Scene::World& world, GameModuleCatalog modules,
-                       std::function<void()> registerConfigurationAssets) {
+                       std::function<void()> registerConfigurationAssets,
+                       std::function<void(Scene::World&)> addGameObjects) {
     Utilities::VantaDelivery::UIConsole::RegisterUIConsoleTemplates(world);
     SharedUI::RegisterSharedUITemplates(world);
     Features::Splash::RegisterSplashTemplates(world);
     Features::Home::RegisterHomeTemplates(world);
     Features::Events::RegisterEventsTemplates(world);
+    XAds::Scripts::RegisterVantaAdTemplates(world);
     // No default avatar art ships with the client yet: the avatars show no picture of their own.
     Features::Settings::RegisterSettingsTemplates(
         world, std::make_shared<SharedUI::DefaultAvatars>(std::vector<Engine::Texture2DPtr>{}));
-    world.RegisterScene(
-        MainSceneName,
-        [modules = std::move(modules), assets = std::move(registerConfigurationAssets)](
-            Scene::World& scene) { BuildMainScene(scene, modules, assets); });
+    world.RegisterScene(MainSceneName, [modules = std::move(modules),
+                                        assets = std::move(registerConfigurationAssets),
+                                        objects = std::move(addGameObjects)](Scene::World& scene) {
+        BuildMainScene(scene, modules, assets, objects);
+    });
 }
 
 }  // namespace Norvale::Application

@@ -20,8 +20,11 @@ inline constexpr const char* DashboardMusicClip = "Audio/Clips/theme";
 inline constexpr const char* GameMusicClip = "Audio/Clips/race";
 
 // The scene's start-up component initialises `modules`, after registering the configuration
-// assets through `registerConfigurationAssets` (none when empty).
+// assets through `registerConfigurationAssets` (none when empty). `addGameObjects` adds the scene
+// objects of the game's own layers, once the start-up component has initialised the modules
+// whose services they resolve (none when empty).
 void RegisterMainScene(Scene::World& world, GameModuleCatalog modules,
-                       std::function<void()> registerConfigurationAssets = {});
+                       std::function<void()> registerConfigurationAssets = {},
+                       std::function<void(Scene::World&)> addGameObjects = {});
 
 }  // namespace Norvale::Application

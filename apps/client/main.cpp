@@ -1,14 +1,19 @@
 // The headless client: loads the host configuration, installs the platform, builds the start
 // scene and runs frames on the real clock until SIGINT or SIGTERM, or until a set time has passed.
 //
-//   client [--config FILE] [--run-for SECONDS] [key=value ...]
+//   client [--config FILE] [--run-for SECONDS] [--autopilot] [key=value ...]
+//
+// "--autopilot" plays as a player would: play on the dashboard, then an answer at each question
+// (Autopilot.h), for the demo.
 //
 // The log goes to standard error. Exit status: 0 after a clean stop, 2 for a bad command line or
 // configuration.
 
 #include "app/startup/MainScene.h"
+#include "apps/client/Autopilot.h"
 #include "game/startup/AllGameModules.h"
 #include "game/startup/ConfigurationAssets.h"
+#include "game/startup/GameTemplates.h"
 #include "host/app/ClientPlatform.h"
 #include "host/config/HostConfigurationFile.h"
 #include "platform_if/log/ConsoleLog.h"
@@ -29,6 +34,7 @@ namespace {
 struct CommandLine {
     std::optional<std::string> configFile;
     std::optional<double> runForSeconds;
+    bool autopilot = false;
     std::vector<std::string> overrides;
 };
 
@@ -45,6 +51,8 @@ CommandLine Parse(int argc, char** argv) {
         } else if (argument == "--run-for") {
             line.runForSeconds = std::stod(value());
             if (*line.runForSeconds <= 0) throw std::invalid_argument("--run-for must be positive");
+        } else if (argument == "--autopilot") {
+            line.autopilot = true;
         } else if (argument.find('=') != std::string::npos) {
             line.overrides.push_back(argument);
         } else {
@@ -100,7 +108,7 @@ int main(int argc, char** argv) {
         configuration = Norvale::Host::ApplyOverrides(configuration, line.overrides);
     } catch (const std::exception& error) {
         std::fprintf(stderr,
-                     "client: %s\nusage: client [--config FILE] [--run-for SECONDS] "
+                     "client: %s\nusage: client [--config FILE] [--run-for SECONDS] [--autopilot] "
                      "[key=value ...]\n",
                      error.what());
         return 2;
@@ -126,9 +134,13 @@ int main(int argc, char** argv) {
     Norvale::Application::AddAllGameModules(modules);
     Norvale::Application::RegisterMainScene(world, std::move(modules),
                                             Norvale::Application::RegisterConfigurationAssets);
+    Norvale::Application::RegisterGameTemplates(world);
     world.LoadScene(Norvale::Application::MainSceneName);
     Engine::ConsoleLog::Info("Client started");
+    std::optional<Norvale::Client::Autopilot> autopilot;
+    if (line.autopilot) autopilot.emplace(world, loop);
     loop.Run();
+    autopilot.reset();
     world.SendApplicationQuit();
     world.Shutdown();
     Engine::ConsoleLog::Info("Client stopped");

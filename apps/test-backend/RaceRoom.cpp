@@ -1,5 +1,6 @@
 #include "apps/test-backend/RaceRoom.h"
 
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
@@ -39,7 +40,8 @@ std::int64_t ParsePlayerId(const std::string& text) {
 
 class Session final : public RaceSession, public std::enable_shared_from_this<Session> {
   public:
-    Session(tcp::socket socket, asio::ssl::context& tls) : ws_(std::move(socket), tls) {}
+    Session(tcp::socket socket, asio::ssl::context& tls)
+        : ws_(std::move(socket), tls), paceTimer_(ws_.get_executor()) {}
 
     void Run() {
         beast::get_lowest_layer(ws_).expires_after(std::chrono::seconds(30));
@@ -61,6 +63,14 @@ class Session final : public RaceSession, public std::enable_shared_from_this<Se
     }
 
     void SendClose() override { Queue({"", true, true}); }
+
+    std::optional<std::string> Step() override {
+        if (!race_) return std::nullopt;
+        auto step = race_->Next();
+        if (!step) return std::nullopt;
+        SendText(step->text, {});
+        return step->text;
+    }
 
     void Drop() override {
         MarkClosed("drop");
@@ -117,7 +127,11 @@ class Session final : public RaceSession, public std::enable_shared_from_this<Se
         ws_.auto_fragment(false);
         ws_.async_accept(request_, [self = shared_from_this()](beast::error_code error) {
             if (error) return self->MarkClosed("accept failed");
-            if (!RaceRoom::Instance().silent) {
+            auto& room = RaceRoom::Instance();
+            if (room.race) {
+                self->race_.emplace(*room.race, self->playerId_);
+                if (room.pacedRace) self->Pace();
+            } else if (!room.silent) {
                 self->SendText(RaceRoom::RoomStatus(self->playerId_), {});
             }
             self->Read();
@@ -148,13 +162,34 @@ class Session final : public RaceSession, public std::enable_shared_from_this<Se
         Read();
     }
 
-    // An answer gets the status of its round; anything else is only recorded.
+    // The next step of a paced race, then a wait for the one after it.
+    void Pace() {
+        const auto step = race_->Next();
+        if (!step) return;
+        SendText(step->text, {});
+        paceTimer_.expires_after(step->delay);
+        paceTimer_.async_wait([self = shared_from_this()](beast::error_code error) {
+            if (!error && !self->closed_) self->Pace();
+        });
+    }
+
+    // In a simulated race, answers and boosters count for its open question. Otherwise an answer
+    // gets the status of its round, and anything else is only recorded.
     void Answer(const std::string& text) {
         const auto message = nlohmann::json::parse(text, nullptr, false);
-        if (!message.is_object() || message.value("type", "") != "ANSWER_QUESTION") return;
-        if (RaceRoom::Instance().silent) return;
-        const auto& data = message.contains("data") ? message["data"] : nlohmann::json::object();
-        const auto selected = data.is_object() ? data.value("selected_answer", std::int64_t{0}) : 0;
+        if (!message.is_object()) return;
+        const auto type = message.value("type", "");
+        const auto& data = message.contains("data") && message["data"].is_object()
+                               ? message["data"]
+                               : nlohmann::json::object();
+        const auto questionId = data.value("question_id", std::int64_t{0});
+        const auto selected = data.value("selected_answer", std::int64_t{0});
+        if (race_) {
+            if (type == "ANSWER_QUESTION") race_->Answer(questionId, selected);
+            if (type == "RIGHT_ANSWER") race_->UseBooster(questionId);
+            return;
+        }
+        if (type != "ANSWER_QUESTION" || RaceRoom::Instance().silent) return;
         SendText(RaceRoom::GameStatus(playerId_, selected, ++round_), {});
     }
 
@@ -182,6 +217,8 @@ class Session final : public RaceSession, public std::enable_shared_from_this<Se
     }
 
     void MarkClosed(const std::string& why) {
+        closed_ = true;
+        paceTimer_.cancel();
         if (auto* connection = RaceRoom::Instance().Find(id_); connection && connection->open) {
             connection->open = false;
             connection->closedBy = why;
@@ -198,6 +235,9 @@ class Session final : public RaceSession, public std::enable_shared_from_this<Se
     long id_ = 0;
     std::int64_t playerId_ = -1;
     int round_ = 0;
+    std::optional<SimulatedRace> race_;
+    asio::steady_timer paceTimer_;
+    bool closed_ = false;
 };
 
 }  // namespace
@@ -233,6 +273,8 @@ void RaceRoom::Reset() {
     connections_.clear();
     silent = false;
     refuseWith = 0;
+    race.reset();
+    pacedRace = false;
 }
 
 std::string RaceRoom::RoomStatus(std::int64_t playerId) {

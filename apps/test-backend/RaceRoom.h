@@ -1,10 +1,13 @@
 #pragma once
 // The test back-end's race room: a WSS listener that speaks the race messages and that tests
 // script through the control routes of routes/RaceRoomRoutes.cpp. It checks the "Cookie" and
-// "player-id" headers of the opening handshake, greets each player with a ROOM_STATUS (unless
-// told to stay silent), answers every ANSWER_QUESTION with a GAME_STATUS, and records the
-// handshake headers and every frame each connection sent. Everything runs on the server's one
-// thread, so the room needs no lock.
+// "player-id" headers of the opening handshake and records the handshake headers and every frame
+// each connection sent. By default it greets each player with a ROOM_STATUS (unless told to stay
+// silent) and answers every ANSWER_QUESTION with a GAME_STATUS. With a race set, each player
+// races simulated opponents instead (SimulatedRace.h), paced in real time or one step per control
+// command. Everything runs on the server's one thread, so the room needs no lock.
+
+#include "apps/test-backend/SimulatedRace.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
@@ -13,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +50,10 @@ class RaceRoom {
     bool silent = false;
     // Refuse every handshake with this status (0: accept those with a cookie and a player id).
     int refuseWith = 0;
+    // Each new connection races simulated opponents.
+    std::optional<RaceSettings> race;
+    // The race's steps follow each other in real time; otherwise each waits for a step command.
+    bool pacedRace = false;
 
     RaceConnection& Open(std::vector<std::pair<std::string, std::string>> headers,
                          std::weak_ptr<RaceSession> session);
@@ -73,6 +81,8 @@ class RaceSession {
     virtual void SendClose() = 0;
     // Closes the TCP connection without a Close frame.
     virtual void Drop() = 0;
+    // Sends the simulated race's next message and gives it; nullopt without a race or after it.
+    virtual std::optional<std::string> Step() = 0;
 };
 
 // Serves one accepted connection as a race room session (an HttpsListener's starter).

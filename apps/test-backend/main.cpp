@@ -4,7 +4,10 @@
 // "wrong-name" serves a certificate of the same trusted CA issued for another host name; "wss" is
 // the race room (RaceRoom.h).
 //
-//   test-backend --certs build/certs [--exit-on-stdin-eof]
+//   test-backend --certs build/certs [--exit-on-stdin-eof] [--paced-race]
+//
+// "--paced-race" makes every race room connection race simulated opponents in real time (the
+// demo); tests set the room up through its control routes instead.
 
 #include "apps/test-backend/RaceRoom.h"
 #include "apps/test-backend/Server.h"
@@ -57,8 +60,12 @@ int main(int argc, char** argv) {
             certs = argv[++i];
         } else if (argument == "--exit-on-stdin-eof") {
             exitOnStdinEof = true;
+        } else if (argument == "--paced-race") {
+            auto& room = Norvale::TestBackend::RaceRoom::Instance();
+            room.race = Norvale::TestBackend::RaceSettings{};
+            room.pacedRace = true;
         } else {
-            std::cerr << "usage: test-backend [--certs DIR] [--exit-on-stdin-eof]\n";
+            std::cerr << "usage: test-backend [--certs DIR] [--exit-on-stdin-eof] [--paced-race]\n";
             return 2;
         }
     }

@@ -2,11 +2,13 @@
 // Registers lives: the per-user repository, the fixed constants, the rules and the gate before
 // a race. Starts nothing.
 
+#include "app/startup/GameModule.h"
+
 namespace Norvale::Features::Lives {
 
-class LivesModule {
+class LivesModule final : public Application::GameModule {
   public:
-    void Initialize();
+    void Initialize() override;
 };
 
 }  // namespace Norvale::Features::Lives

@@ -11,13 +11,14 @@ namespace {
 TEST(AllGameModulesTest, EveryModuleOfTheBuildInTheFixedOrder) {
     GameModuleCatalog catalog;
     AddAllGameModules(catalog);
-    EXPECT_THAT(
-        catalog.Names(),
-        ::testing::ElementsAre(
-            "AudioModule", "MetricsModule", "SplashModule", "AuthenticationModule",
-            "SplashConfiguration", "InventoryModule", "RankingModule", "FacebookModule",
-            "DisplayNameModule", "BoosterModule", "HomeModule", "RoundResultModule",
-            "FeatureCheckerModule", "RoundRewardModule", "CustomizationModule", "LeaguesModule"));
+    EXPECT_THAT(catalog.Names(),
+                ::testing::ElementsAre(
+                    "AudioModule", "MetricsModule", "SplashModule", "AuthenticationModule",
+                    "GameplayModule", "DashboardModule", "RoomModule", "SplashConfiguration",
+                    "InventoryModule", "RankingModule", "FacebookModule", "DisplayNameModule",
+                    "AdsModule", "BoosterModule", "HomeModule", "RoundResultModule",
+                    "AppRaterModule", "FeatureCheckerModule", "RoundRewardModule",
+                    "CustomizationModule", "LeaguesModule", "LivesModule"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "economy/customization/Core/Services/CarConfigProvider.h"
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
 #include "economy/customization/Infrastructure/VantaCharacterPrefabs.h"
+#include "game/carrace/CarTemplates.h"
+#include "platform_if/scene/World.h"
 #include "progression/leagues/Core/Services/LeaguesConfigsProvider.h"
 #include "progression/leagues/Infrastructure/VantaLeaguesConfigs.h"
 
@@ -21,8 +23,10 @@ void RegisterConfigurationAssets() {
     DependencyManager::RegisterInstance(leagues);
     DependencyManager::RegisterUniqueInstance<Leagues::Core::Services::LeaguesConfigsProvider>(
         leagues);
-    DependencyManager::RegisterInstance(
-        Customization::Infrastructure::VantaCharacterPrefabs::Load());
+    const auto characters = Customization::Infrastructure::VantaCharacterPrefabs::Load();
+    DependencyManager::RegisterInstance(characters);
+    // The car previews and the race instantiate the cars' templates, made from these assets.
+    Features::Gameplay::CarRace::RegisterCarTemplates(Scene::World::Current(), *cars, *characters);
 }
 
 }  // namespace Norvale::Application

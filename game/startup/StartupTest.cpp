@@ -14,6 +14,7 @@
 #include "core/logger/Log.h"
 #include "game/startup/AllGameModules.h"
 #include "game/startup/ConfigurationAssets.h"
+#include "game/startup/GameTemplates.h"
 #include "host/analytics/RecordingAnalyticsSdks.h"
 #include "host/audio/WaveClipStore.h"
 #include "host/device/NativeComponents.h"
@@ -21,6 +22,8 @@
 #include "host/prefs/SqlitePreferences.h"
 #include "host/resources/FileResourceStore.h"
 #include "host/scene/SceneHost.h"
+#include "platform/ads/config/XAdsSettings.h"
+#include "platform/ads/service/XAdsService.h"
 #include "platform/remoteconfig/PlatformServicesExtensions.h"
 #include "platform_if/analytics/Amplitude.h"
 #include "platform_if/analytics/Braze.h"
@@ -35,6 +38,7 @@
 #include "platform_if/resources/Resources.h"
 #include "platform_if/time/IFrameLoop.h"
 #include "platform_if/ui/Canvas.h"
+#include "progression/ads/ZadirIvaService.h"
 #include "testing/AppsFlyerRecording.h"
 #include "testing/CrashReportingRecording.h"
 #include "testing/HttpPump.h"
@@ -84,6 +88,7 @@ class StartupTest : public ::testing::Test {
         runtime = std::make_unique<Engine::ScopedNativeRuntime>(Host::MakeNativeRuntime(settings));
         AddAllGameModules(modules);
         RegisterMainScene(scene.World(), modules, RegisterConfigurationAssets);
+        RegisterGameTemplates(scene.World());
         // A start scene whose start-up waits to switch on one object.
         scene.World().RegisterScene("Scenes/test", [this](Scene::World& world) {
             auto camera = world.CreateObject("Main Camera")->AddComponent<Scene::Camera>();
@@ -167,6 +172,13 @@ class StartupTest : public ::testing::Test {
         remoteConfigurations{Platform::RemoteConfigurations::PlatformServicesExtensions::Slot()};
     System::ScopedInstall<Features::Firebase::FirebaseInitialization::State> firebaseState{
         Features::Firebase::FirebaseInitialization::Slot()};
+    // The advertising library and its settings are the process's, made by the first start.
+    System::ScopedInstall<XAds::Scripts::AdsService> adsLibrary{
+        XAds::Scripts::XAdsService::Instance()};
+    System::ScopedInstall<XAds::Scripts::AdsService> adsInitialized{
+        Features::Ads::ZadirIvaService::InitializedLibrary()};
+    System::ScopedInstall<XAds::Scripts::XAdsSettings> adsSettings{
+        XAds::Scripts::XAdsSettings::Instance()};
     Engine::ScopedFirebasePlatform firebase{std::make_shared<Host::ScriptedFirebasePlatform>()};
     Engine::ScopedFirebaseAnalyticsSdk firebaseAnalytics{
         std::make_shared<Host::RecordingFirebaseAnalyticsSdk>()};

@@ -11,8 +11,12 @@
 #include "app/shared/metrics/MetricsService.h"
 #include "app/shared/ui/views/ViewProvider.h"
 #include "host/resources/FileResourceStore.h"
+#include "platform_if/animation/Animator.h"
 #include "platform_if/resources/Resources.h"
+#include "platform_if/ui/Button.h"
+#include "platform_if/ui/Text.h"
 #include "testing/NavigatorTestSupport.h"
+#include "toolkit/navigator/TabBarButton.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -69,7 +73,27 @@ class HomeTest : public Testing::NavigatorFixture {
         DependencyManager::RegisterInstance<FeatureChecker::Domain::FeatureCheck>(features);
         RegisterHomeTemplates(host.World());
         Events::RegisterEventsTemplates(host.World());
+        RegisterDashboardTab();
         bus = DependencyManager::Resolve<Application::ApplicationEventBus>();
+    }
+
+    // The dashboard is the game's: its tab here is a plain view with a plain button.
+    void RegisterDashboardTab() {
+        host.World().RegisterTemplate("DashboardScreen", [this](Scene::World& world) {
+            auto root = world.CreateUIObject("DashboardScreen");
+            root->AddComponent<Testing::TracedView>(journal, "Dashboard");
+            return root;
+        });
+        host.World().RegisterTemplate("DashboardTabButton", [](Scene::World& world) {
+            auto root = world.CreateUIObject("DashboardTabButton");
+            auto button = root->AddComponent<::ViewNavigator::Domain::TabBarButton>();
+            button->Animator = root->AddComponent<Animation::Animator>();
+            button->DockNavButton = root->AddComponent<UI::Button>();
+            button->Badge = world.CreateUIObject("Badge");
+            button->Badge->Transform().SetParent(&root->Transform(), false);
+            button->BadgeText = button->Badge->AddComponent<UI::Label>();
+            return root;
+        });
     }
 
     std::shared_ptr<VantaHomeScreen> HomeOf(
@@ -109,14 +133,16 @@ TEST_F(HomeTest, TheHomeScreenIsMadeOnceWithTheDefaultTabsAndTheirButtons) {
     auto home = HomeScreenProvider::View();
     EXPECT_EQ(HomeScreenProvider::View(), home);
     EXPECT_EQ(home->defaultTab, 0);
-    EXPECT_THAT(home->tabViews, ElementsAre("EventsScreen"));
-    EXPECT_THAT(home->tabBarButtonTemplates, ElementsAre("EventsTabButton"));
+    EXPECT_THAT(home->tabViews, ElementsAre("DashboardScreen", "EventsScreen"));
+    EXPECT_THAT(home->tabBarButtonTemplates, ElementsAre("DashboardTabButton", "EventsTabButton"));
 
     auto navigator = Instant(MakeView("Splash"));
     navigator->StartNavigation();
     navigator->RestartNavigation(home);
-    ASSERT_EQ(home->TabBarButtons().size(), 1u);
-    auto events = home->GetNavigatorFromTab(0)->CurrentView();
+    ASSERT_EQ(home->TabBarButtons().size(), 2u);
+    auto dashboard = home->GetNavigatorFromTab(0)->CurrentView();
+    EXPECT_EQ(std::dynamic_pointer_cast<Testing::TracedView>(dashboard)->Name(), "Dashboard");
+    auto events = home->GetNavigatorFromTab(1)->CurrentView();
     EXPECT_NE(std::dynamic_pointer_cast<Events::VantaEventsScreen>(events), nullptr);
 }
 

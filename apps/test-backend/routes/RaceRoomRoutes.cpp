@@ -7,6 +7,10 @@
 //   POST /race/control/close {"connection"}  a Close frame
 //   POST /race/control/drop {"connection"}   the TCP connection cut without a Close frame
 //   GET  /race/control/connections           every connection: headers, frames, open, closedBy
+//   POST /race/control/race {"opponents", "rightChance", "rounds", "seed", "paced",
+//                            "joinEveryMillis", "countdownMillis", "answerWindowMillis",
+//                            "afterStatusMillis"}   new connections race simulated opponents
+//   POST /race/control/step {"connection"}   the simulated race's next message: {"text"}
 // "connection" defaults to the newest one; a command for none answers 404.
 
 #include "apps/test-backend/RaceRoom.h"
@@ -79,6 +83,26 @@ const RouteRegistration error{"POST", "/race/control/error", [](const Request& r
                                           session.SendText(message.dump(), {});
                                       });
                               }};
+
+const RouteRegistration race{"POST", "/race/control/race", [](const Request& request) {
+                                 const auto body = Body(request);
+                                 auto& room = RaceRoom::Instance();
+                                 room.race = body.get<RaceSettings>();
+                                 room.pacedRace = body.value("paced", false);
+                                 return Response::Json(200, "{}");
+                             }};
+
+const RouteRegistration step{"POST", "/race/control/step", [](const Request& request) {
+                                 const auto session = Target(Body(request));
+                                 if (!session) {
+                                     return Response::Json(404,
+                                                           R"({"error":"no open connection"})");
+                                 }
+                                 const auto text = session->Step();
+                                 if (!text)
+                                     return Response::Json(404, R"({"error":"no race step"})");
+                                 return Response::Json(200, json{{"text", *text}}.dump());
+                             }};
 
 const RouteRegistration close{
     "POST", "/race/control/close", [](const Request& request) {

@@ -1,0 +1,145 @@
+#include "app/screens/dashboard/DashboardScreenPresenter.h"
+
+#include "app/shared/bus/ApplicationEvents.h"
+#include "app/shared/ui/loader/Loader.h"
+#include "platform_if/log/ConsoleLog.h"
+#include "platform_if/rx/FrameSources.h"
+#include "platform_if/rx/operators/Take.h"
+
+#include <string>
+#include <utility>
+
+namespace Norvale::Features::Dashboard {
+
+using Analytics::EventCategories;
+using Functional::Maybe::Maybe;
+using Functional::Maybe::Nothing;
+
+std::shared_ptr<DashboardScreenPresenter> DashboardScreenPresenter::Create(
+    DashboardScreen& view, std::shared_ptr<Application::ApplicationEventBus> eventBus,
+    std::shared_ptr<RoomJoiner> joinRoom, std::shared_ptr<Application::UserProvider> userProvider,
+    std::shared_ptr<DashboardBanner> bannerService,
+    std::shared_ptr<Application::SharedUI::LoaderView> loaderView,
+    std::shared_ptr<Metrics::MetricsService> metricsService,
+    std::shared_ptr<LivesGate> consumeAndExecute,
+    std::shared_ptr<MatchesCount> matchesCounterService) {
+    std::shared_ptr<DashboardScreenPresenter> presenter(new DashboardScreenPresenter(
+        view, std::move(eventBus), std::move(joinRoom), std::move(userProvider),
+        std::move(bannerService), std::move(loaderView), std::move(metricsService),
+        std::move(consumeAndExecute), std::move(matchesCounterService)));
+    presenter->SubscribeView();
+    return presenter;
+}
+
+DashboardScreenPresenter::DashboardScreenPresenter(
+    DashboardScreen& view, std::shared_ptr<Application::ApplicationEventBus> eventBus,
+    std::shared_ptr<RoomJoiner> joinRoom, std::shared_ptr<Application::UserProvider> userProvider,
+    std::shared_ptr<DashboardBanner> bannerService,
+    std::shared_ptr<Application::SharedUI::LoaderView> loaderView,
+    std::shared_ptr<Metrics::MetricsService> metricsService,
+    std::shared_ptr<LivesGate> consumeAndExecute,
+    std::shared_ptr<MatchesCount> matchesCounterService)
+    : view_(view),
+      eventBus_(std::move(eventBus)),
+      joinRoom_(std::move(joinRoom)),
+      userProvider_(std::move(userProvider)),
+      bannerService_(std::move(bannerService)),
+      loaderView_(std::move(loaderView)),
+      metricsService_(std::move(metricsService)),
+      consumeAndExecute_(std::move(consumeAndExecute)),
+      matchesCounterService_(std::move(matchesCounterService)) {}
+
+DashboardScreenPresenter::~DashboardScreenPresenter() {
+    view_.OnEnabled().RemoveListener(enabledToken_);
+    view_.OnDisabled().RemoveListener(disabledToken_);
+    view_.OnPlayClick().RemoveListener(playToken_);
+    view_.OnOverlayShown().RemoveListener(overlayShownToken_);
+    view_.OnOverlayHide().RemoveListener(overlayHideToken_);
+    disposables_->Dispose();
+}
+
+void DashboardScreenPresenter::SubscribeView() {
+    enabledToken_ = view_.OnEnabled().AddListener([this] { Present(); });
+    disabledToken_ = view_.OnDisabled().AddListener([this] { Dispose(); });
+    playToken_ = view_.OnPlayClick().AddListener([this] { Play(); });
+    overlayShownToken_ =
+        view_.OnOverlayShown().AddListener([this] { bannerService_->Hide(BannerSpace); });
+    overlayHideToken_ =
+        view_.OnOverlayHide().AddListener([this] { bannerService_->Show(BannerSpace); });
+}
+
+void DashboardScreenPresenter::Present() {
+    Populate();
+    disposables_->Add(eventBus_->Get(UserCarEquippedTopic).Subscribe([this](const Reactive::Unit&) {
+        Populate();
+    }));
+    bannerService_->Show(BannerSpace);
+    metricsService_->LogEvent(EventCategories::Navigation(), ViewHomeEvent, Nothing);
+    TrackReturnFromRace();
+    disposables_->Add(Reactive::EveryUpdate().Take(1).Subscribe([this](std::int64_t) {
+        eventBus_->Publish(Application::DashboardPopulatedEvent::Topic,
+                           Application::DashboardPopulatedEvent{});
+    }));
+}
+
+void DashboardScreenPresenter::Populate() {
+    view_.SetupPlayer(userProvider_->GetUser().Value());
+}
+
+void DashboardScreenPresenter::TrackReturnFromRace() {
+    const std::int32_t inSession = matchesCounterService_->GetPlayedMatchesCountForSession();
+    if (inSession <= previousMatchesCount_) return;
+    previousMatchesCount_ = inSession;
+    metricsService_->LogEvent(EventCategories::Navigation(), HomeFromRaceEvent,
+                              Functional::Maybe::ToMaybe(Metrics::MetricsProperties{
+                                  {"total_matches_played",
+                                   std::to_string(matchesCounterService_->GetPlayedMatchesCount())},
+                                  {"total_matches_played_in_session", std::to_string(inSession)}}));
+}
+
+void DashboardScreenPresenter::Play() {
+    std::weak_ptr<DashboardScreenPresenter> weak = weak_from_this();
+    consumeAndExecute_->Execute([weak](const Maybe<std::int32_t>& lives) {
+        const auto presenter = weak.lock();
+        if (presenter == nullptr) return;
+        presenter->metricsService_->LogEvent(
+            EventCategories::Gameplay(), ClickPlayEvent, lives.Select([](std::int32_t count) {
+                return Metrics::MetricsProperties{{"lives", std::to_string(count)}};
+            }));
+        presenter->JoinRoom(lives.HasValue());
+    });
+}
+
+void DashboardScreenPresenter::JoinRoom(bool lifeTaken) {
+    // Whether the join yielded: a join that ends without it, or fails, started no race.
+    auto joined = std::make_shared<bool>(false);
+    std::weak_ptr<DashboardScreenPresenter> weak = weak_from_this();
+    const auto giveBack = [weak, lifeTaken] {
+        if (!lifeTaken) return;
+        if (const auto presenter = weak.lock()) presenter->consumeAndExecute_->GiveBackLife();
+    };
+    disposables_->Add(Application::SharedUI::Loader::ShowLoading(joinRoom_->Execute(), loaderView_)
+                          .Subscribe(
+                              [weak, joined](const Reactive::Unit&) {
+                                  *joined = true;
+                                  const auto presenter = weak.lock();
+                                  if (presenter == nullptr) return;
+                                  presenter->eventBus_->Publish(Application::StartGameEvent::Topic,
+                                                                Application::StartGameEvent{});
+                                  presenter->view_.NavigateToGame();
+                              },
+                              [giveBack](std::exception_ptr error) {
+                                  giveBack();
+                                  Engine::ConsoleLog::Exception(error);
+                              },
+                              [giveBack, joined] {
+                                  if (!*joined) giveBack();
+                              }));
+}
+
+void DashboardScreenPresenter::Dispose() {
+    bannerService_->Hide(BannerSpace);
+    disposables_->Clear();
+}
+
+}  // namespace Norvale::Features::Dashboard

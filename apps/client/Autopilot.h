@@ -1,0 +1,45 @@
+#pragma once
+// The demo's player: once per frame it looks at the screen as a player would and taps what a
+// player taps: the dashboard's play button once, then, at each question, one of the answer buttons
+// while they take taps, after a moment's thought. It reads widgets and taps buttons only; it calls
+// no action or service. It logs what it does and when the round result shows.
+//
+//   Autopilot autopilot(world, loop);   // for as long as it should play
+
+#include "platform_if/rx/Disposable.h"
+#include "platform_if/scene/World.h"
+#include "platform_if/time/IFrameLoop.h"
+
+#include <random>
+#include <string>
+
+namespace Norvale::Client {
+
+class Autopilot {
+  public:
+    static constexpr double ThinkSeconds = 1.5;
+
+    Autopilot(Scene::World& world, Platform::IFrameLoop& loop, unsigned seed = 7);
+    ~Autopilot();
+    Autopilot(const Autopilot&) = delete;
+    Autopilot& operator=(const Autopilot&) = delete;
+
+  private:
+    void Look();
+    void PressPlay();
+    void Answer(double now);
+    void WatchRoundResult();
+
+    Scene::World& world_;
+    Platform::IFrameLoop& loop_;
+    std::mt19937 random_;
+    Reactive::DisposablePtr hook_;
+    bool playPressed_ = false;
+    // The answers of the question being thought about, and since when.
+    std::string question_;
+    double thinkingSince_ = -1;
+    std::string answered_;
+    bool roundResultSeen_ = false;
+};
+
+}  // namespace Norvale::Client

@@ -1,0 +1,205 @@
+#include "app/auth/UserProvider.h"
+#include "app/di/DependencyManager.h"
+#include "app/features/Feature.h"
+#include "app/shared/bus/ApplicationEvents.h"
+#include "app/shared/ui/views/ViewProvider.h"
+#include "economy/lives/ConsumeAndPlay.h"
+#include "game/dashboard/DashboardTemplates.h"
+#include "game/dashboard/GameDashboardServices.h"
+#include "game/dashboard/VantaDashboardScreen.h"
+#include "host/resources/FileResourceStore.h"
+#include "platform_if/resources/Resources.h"
+#include "platform_if/rx/Subject.h"
+#include "progression/rater/RateConditionsService.h"
+#include "progression/rater/ShowRateConditionsService.h"
+#include "testing/CarRaceTestSupport.h"
+#include "testing/FeatureTestSupport.h"
+#include "testing/LivesTestSupport.h"
+#include "testing/NavigatorTestSupport.h"
+#include "testing/RecordingMetricsService.h"
+#include "toolkit/ui/CanvasBuilder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Norvale::Features::Dashboard {
+namespace {
+
+using Application::DependencyManager;
+using Norvale::Testing::CarRace::Racer;
+using Package::ViewNavigator::Domain::Navigator;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class Me final : public Application::UserProvider {
+  public:
+    Functional::Maybe::Maybe<Application::User> GetUser() const override {
+        return Functional::Maybe::ToMaybe(Racer(42, "Me"));
+    }
+};
+
+class RecordingBanners final : public Ads::BannerService {
+  public:
+    void Show(const std::string& space) override { calls.push_back("Show " + space); }
+    void Hide(const std::string& space) override { calls.push_back("Hide " + space); }
+    std::vector<std::string> calls;
+};
+
+// Each join waits until the test ends it.
+class ScriptedJoiner final : public RoomJoiner {
+  public:
+    Reactive::Observable<Reactive::Unit> Execute() override {
+        ++joins;
+        outcome = std::make_shared<Reactive::Subject<Reactive::Unit>>();
+        return outcome->AsObservable();
+    }
+    int joins = 0;
+    std::shared_ptr<Reactive::Subject<Reactive::Unit>> outcome;
+};
+
+// The dashboard as the home tab shows it, over the real lives gate, car preview and rating
+// check, with the room join scripted and the race screen a plain view.
+class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
+  protected:
+    DashboardPlayTest() {
+        World().RegisterTemplate("GameplayScreen", [this](Scene::World& world) {
+            auto root = world.CreateUIObject("GameplayScreen");
+            root->AddComponent<Norvale::Testing::TracedView>(journal, "Gameplay");
+            return root;
+        });
+        RegisterDashboardTemplates(World());
+        navigator =
+            Navigator::WithRootView(
+                World().CreateUIObject("Splash")->AddComponent<Norvale::Testing::TracedView>(
+                    journal, "Splash"))
+                .Animated(false)
+                .Build();
+        navigator->StartNavigation();
+        DependencyManager::RegisterInstance<Navigator>(navigator);
+        DependencyManager::RegisterInstance<Application::UserProvider>(std::make_shared<Me>());
+        DependencyManager::RegisterInstance<Metrics::MetricsService>(metrics);
+        DependencyManager::RegisterInstance<Application::SharedUI::LoaderView>(loader);
+        DependencyManager::RegisterInstance<Application::Clock>(lives.clock);
+        DependencyManager::Register<Rater::RateConditionsService,
+                                    Rater::ShowRateConditionsService>();
+        DependencyManager::RegisterInstance<RoomJoiner>(joiner);
+        DependencyManager::RegisterInstance<Ads::BannerService>(banners);
+        DependencyManager::Register<DashboardBanner, AdsDashboardBanner>();
+        DependencyManager::Register<MatchesCount, CounterMatchesCount>();
+        starts = Bus()->Get(Application::StartGameEvent::Topic).Subscribe([this](auto&&) {
+            journal.push_back("StartGame");
+        });
+    }
+    ~DashboardPlayTest() override {
+        starts->Dispose();
+        host.RunFrames(1, 1.0f);
+        EXPECT_THAT(host.UnhandledErrors(), IsEmpty());
+    }
+
+    // Shows the dashboard with the lives feature on or off.
+    std::shared_ptr<VantaDashboardScreen> ShowDashboard(bool livesOn) {
+        auto toggles = std::make_shared<FeatureChecker::Testing::ScriptedToggles>(
+            std::map<std::string, bool>{{FeatureChecker::Domain::Feature::Lives, livesOn}});
+        auto features = std::make_shared<FeatureChecker::Domain::FeatureService>(
+            toggles, std::make_shared<FeatureChecker::Domain::ABTestingService>(
+                         std::make_shared<FeatureChecker::Testing::ScriptedCampaign>(),
+                         std::make_shared<Norvale::Testing::RecordingMetricsService>()));
+        DependencyManager::RegisterInstance<LivesGate>(std::make_shared<ConsumeAndPlayGate>(
+            std::make_shared<Lives::ConsumeAndPlay>(lives.service, features, navigator, loader),
+            lives.service));
+        auto dashboard = World().Instantiate<VantaDashboardScreen>(DashboardScreenTemplate);
+        navigator->PushView(dashboard);
+        journal.clear();
+        return dashboard;
+    }
+    std::int32_t Lives() { return lives.service->GetLivesSummary().CurrentlyAvailableLives; }
+
+    Engine::ScopedResourceStore resources{std::make_shared<Host::FileResourceStore>()};
+    Application::SharedUI::ViewProvider::ScopedViewCache views;
+    std::shared_ptr<UI::Canvas> canvas =
+        Canvases::VantaDelivery::Builder::CanvasBuilder::GetCanvas()
+            .WithId("views")
+            .WithName("ViewsCanvas")
+            .Create();
+    Norvale::Testing::Journal journal;
+    Lives::Testing::LivesWorld lives{};
+    std::shared_ptr<Lives::Testing::RecordingLoaderView> loader =
+        std::make_shared<Lives::Testing::RecordingLoaderView>();
+    std::shared_ptr<Norvale::Testing::RecordingMetricsService> metrics =
+        std::make_shared<Norvale::Testing::RecordingMetricsService>();
+    std::shared_ptr<ScriptedJoiner> joiner = std::make_shared<ScriptedJoiner>();
+    std::shared_ptr<RecordingBanners> banners = std::make_shared<RecordingBanners>();
+    std::shared_ptr<Navigator> navigator;
+    Reactive::DisposablePtr starts;
+};
+
+TEST_F(DashboardPlayTest, ItShowsThePlayersCarAndTheBannerWhileInView) {
+    const auto dashboard = ShowDashboard(false);
+    ASSERT_NE(dashboard->playerCar->CarInstance(), nullptr);
+    EXPECT_THAT(banners->calls, ElementsAre("Show dashboard_banner"));
+    EXPECT_THAT(metrics->Names(), ElementsAre("nav_view_home"));
+}
+
+TEST_F(DashboardPlayTest, WithLivesOffPlayJoinsAtOnceAndOpensTheRace) {
+    lives.Store(3);
+    const auto dashboard = ShowDashboard(false);
+    dashboard->playButton->Click();
+    EXPECT_EQ(joiner->joins, 1);
+    EXPECT_THAT(metrics->Lines(), ElementsAre("nav_view_home", "gpy_click_play"));
+    joiner->outcome->OnNext(Reactive::Unit());
+    joiner->outcome->OnCompleted();
+    EXPECT_THAT(journal, ElementsAre("StartGame", "Gameplay.Load", "Gameplay.Appear"));
+    EXPECT_EQ(Lives(), 3);
+    EXPECT_THAT(banners->calls, ElementsAre("Show dashboard_banner", "Hide dashboard_banner"));
+}
+
+TEST_F(DashboardPlayTest, WithLivesOnOneClickAmongTwoTakesALifeAndJoinsHalfASecondLater) {
+    lives.Store(3, lives.clock->Now());
+    const auto dashboard = ShowDashboard(true);
+    dashboard->playButton->Click();
+    Run(0.3f);
+    dashboard->playButton->Click();
+    EXPECT_EQ(Lives(), 2);
+    Run(0.19f);
+    EXPECT_EQ(joiner->joins, 0);
+    Run(0.02f);
+    EXPECT_EQ(joiner->joins, 1);
+    EXPECT_THAT(metrics->Lines(), ElementsAre("nav_view_home", "gpy_click_play lives=3"));
+    Run(1.0f);
+    EXPECT_EQ(joiner->joins, 1);
+    EXPECT_EQ(Lives(), 2);
+}
+
+TEST_F(DashboardPlayTest, AJoinThatFailsOrEndsEmptyGivesTheTakenLifeBack) {
+    lives.Store(3, lives.clock->Now());
+    const auto dashboard = ShowDashboard(true);
+    dashboard->playButton->Click();
+    Run(0.51f);
+    joiner->outcome->OnError(std::make_exception_ptr(System::InvalidOperationException("down")));
+    EXPECT_EQ(Lives(), 3);
+
+    Run(1.0f);
+    dashboard->playButton->Click();
+    Run(0.51f);
+    EXPECT_EQ(Lives(), 2);
+    joiner->outcome->OnCompleted();
+    EXPECT_EQ(Lives(), 3);
+    EXPECT_THAT(journal, IsEmpty());
+    EXPECT_EQ(navigator->CurrentView(), dashboard);
+}
+
+TEST_F(DashboardPlayTest, AFailedJoinWithLivesOffGivesNothing) {
+    lives.Store(3, lives.clock->Now());
+    const auto dashboard = ShowDashboard(false);
+    dashboard->playButton->Click();
+    joiner->outcome->OnCompleted();
+    EXPECT_EQ(Lives(), 3);
+}
+
+}  // namespace
+}  // namespace Norvale::Features::Dashboard

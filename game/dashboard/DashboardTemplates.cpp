@@ -1,0 +1,55 @@
+#include "game/dashboard/DashboardTemplates.h"
+
+#include "app/shared/ui/TemplateParts.h"
+#include "game/dashboard/VantaDashboardScreen.h"
+#include "platform_if/animation/Animator.h"
+#include "platform_if/ui/Button.h"
+#include "platform_if/ui/Image.h"
+#include "platform_if/ui/Text.h"
+#include "toolkit/navigator/TabBarButton.h"
+
+namespace Norvale::Features::Dashboard {
+namespace {
+
+using Application::SharedUI::CreateChild;
+
+std::shared_ptr<UI::Button> TextButton(Scene::World& world, const char* name, const char* text,
+                                       Scene::GameObject& parent) {
+    auto object = CreateChild(world, name, parent);
+    object->AddComponent<UI::Image>();
+    CreateChild(world, "Text", *object)->AddComponent<UI::Label>()->SetText(text);
+    return object->AddComponent<UI::Button>();
+}
+
+std::shared_ptr<Scene::GameObject> BuildScreen(Scene::World& world) {
+    auto root = world.CreateUIObject(DashboardScreenTemplate);
+    auto screen = root->AddComponent<VantaDashboardScreen>();
+    screen->playerCar =
+        CreateChild(world, "PlayerCar", *root)->AddComponent<Gameplay::CarRace::VantaUICarView>();
+    screen->playButton = TextButton(world, "PlayButton", "play", *root);
+    screen->customizationButton = TextButton(world, "GarageButton", "garage", *root);
+    screen->rateChecker = root->AddComponent<Rater::VantaRateChecker>();
+    return root;
+}
+
+std::shared_ptr<Scene::GameObject> BuildTabButton(Scene::World& world) {
+    auto root = world.CreateUIObject(DashboardTabButtonTemplate);
+    auto button = root->AddComponent<::ViewNavigator::Domain::TabBarButton>();
+    button->Animator = root->AddComponent<Animation::Animator>();
+    auto widget = CreateChild(world, "Button", *root);
+    widget->AddComponent<UI::Image>()->SetSprite("tab_home");
+    button->DockNavButton = widget->AddComponent<UI::Button>();
+    button->Badge = CreateChild(world, "Badge", *root);
+    button->BadgeText = CreateChild(world, "Text", *button->Badge)->AddComponent<UI::Label>();
+    button->Badge->SetActive(false);
+    return root;
+}
+
+}  // namespace
+
+void RegisterDashboardTemplates(Scene::World& world) {
+    world.RegisterTemplate(DashboardScreenTemplate, BuildScreen);
+    world.RegisterTemplate(DashboardTabButtonTemplate, BuildTabButton);
+}
+
+}  // namespace Norvale::Features::Dashboard

@@ -1,0 +1,19 @@
+#pragma once
+// The race screen's stored template, "GameplayScreen": the screen with its widgets (header and
+// coins, question panel with its timer and feedback banner, radial clock, start countdown, answer
+// buttons, win or lose banner and the won or lost panel).
+
+#include "app/shared/ui/avatar/DefaultAvatars.h"
+#include "platform_if/scene/World.h"
+
+#include <memory>
+
+namespace Norvale::Features::Gameplay::VantaDelivery {
+
+inline constexpr const char* GameplayScreenTemplate = "GameplayScreen";
+inline constexpr int AnswerButtonCount = 4;
+
+void RegisterGameplayScreenTemplates(
+    Scene::World& world, std::shared_ptr<Application::SharedUI::DefaultAvatars> avatars);
+
+}  // namespace Norvale::Features::Gameplay::VantaDelivery

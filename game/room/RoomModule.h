@@ -1,0 +1,13 @@
+#pragma once
+// The waiting room's module: the overlay resolves what it needs when it is made.
+
+#include "app/startup/GameModule.h"
+
+namespace Norvale::Features::Room {
+
+class RoomModule final : public Application::GameModule {
+  public:
+    void Initialize() override {}
+};
+
+}  // namespace Norvale::Features::Room

@@ -1,0 +1,14 @@
+#pragma once
+// The rating prompt's stored template, "PreRatePopup": a panel with the title and the message,
+// and the like, dislike, close and remind-me-later buttons, the close one an icon, the others
+// labelled in the current language.
+
+#include "platform_if/scene/World.h"
+
+namespace Norvale::Features::Rater {
+
+inline constexpr const char* PreRaterPopupTemplate = "PreRatePopup";
+
+void RegisterRaterTemplates(Scene::World& world);
+
+}  // namespace Norvale::Features::Rater

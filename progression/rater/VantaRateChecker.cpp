@@ -1,0 +1,38 @@
+#include "progression/rater/VantaRateChecker.h"
+
+#include "app/di/DependencyManager.h"
+#include "app/shared/ui/popups/PopUpsTransition.h"
+#include "progression/rater/PreRaterProvider.h"
+#include "progression/rater/RateCheckerPresenter.h"
+
+namespace Norvale::Features::Rater {
+
+using Application::DependencyManager;
+
+VantaRateChecker::VantaRateChecker() = default;
+
+VantaRateChecker::~VantaRateChecker() = default;
+
+void VantaRateChecker::Awake() {
+    navigator_ = DependencyManager::Resolve<Package::ViewNavigator::Domain::Navigator>();
+    std::shared_ptr<RateChecker> self =
+        std::static_pointer_cast<VantaRateChecker>(shared_from_this());
+    presenter_ = std::make_unique<RateCheckerPresenter>(
+        self, DependencyManager::Resolve<RateConditionsService>());
+}
+
+void VantaRateChecker::OnDestroy() {
+    presenter_.reset();
+}
+
+void VantaRateChecker::DidAppear() {
+    RaiseEnabled();
+}
+
+void VantaRateChecker::ShowPreRate() {
+    std::shared_ptr<::ViewNavigator::Domain::IOverlayTransition> transition =
+        std::make_shared<Application::SharedUI::PopUpsTransition>(PopupTransitionSeconds);
+    navigator_->PushOverlayView(PreRaterProvider::View(), transition);
+}
+
+}  // namespace Norvale::Features::Rater
