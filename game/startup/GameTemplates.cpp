@@ -4,7 +4,9 @@
 #include "game/dashboard/DashboardTemplates.h"
 #include "game/race/VantaDelivery/GameplayScreenTemplates.h"
 #include "game/results/RoundResultTemplates.h"
+#include "game/results/RoundRewardTemplates.h"
 #include "game/room/RoomTemplates.h"
+#include "progression/ranking/VantaDelivery/RankingTemplates.h"
 
 #include <memory>
 #include <vector>
@@ -19,6 +21,9 @@ void RegisterGameTemplates(Scene::World& world) {
     Features::Room::RegisterRoomTemplates(world, avatars);
     Features::Gameplay::VantaDelivery::RegisterGameplayScreenTemplates(world, avatars);
     Features::Gameplay::RoundResult::RegisterRoundResultTemplates(world, avatars);
+    Features::Ranking::VantaDelivery::RegisterRankingTemplates(world, avatars);
+    // Its placeholder row is drawn from the ranking's row templates.
+    Features::Gameplay::RoundReward::RegisterRoundRewardTemplates(world);
 }
 
 }  // namespace Norvale::Application
