@@ -8,16 +8,27 @@
 //   random->Push({0.0f, 0.5f, 1.0f});            // the next three draws of Engine::Random::Value
 //   auto preview = World().CreateObject("Preview")->AddComponent<VantaUICarView>();
 
+#include "app/auth/UserProvider.h"
 #include "app/di/DependencyManager.h"
+#include "app/features/audio/MusicPlayer.h"
+#include "app/shared/utils/RxDelayedExecutor.h"
 #include "economy/customization/CustomizationModule.h"
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
 #include "economy/customization/Infrastructure/VantaCharacterPrefabs.h"
+#include "game/carrace/CarRaceLayout.h"
+#include "game/carrace/CarRaceTemplates.h"
 #include "game/carrace/CarTemplates.h"
+#include "game/carrace/VantaCarRaceView.h"
+#include "host/audio/WaveClipStore.h"
+#include "host/resources/FileResourceStore.h"
 #include "host/scene/SceneHost.h"
+#include "platform_if/audio/AudioClips.h"
 #include "platform_if/random/Random.h"
+#include "platform_if/resources/Resources.h"
 #include "progression/leagues/LeaguesModule.h"
 #include "testing/FeatureStorageFixture.h"
 #include "testing/HudTestSupport.h"
+#include "testing/RecordingCarRaceView.h"
 
 #include <deque>
 #include <initializer_list>
@@ -110,5 +121,55 @@ class CarRaceFixture : public Features::Testing::FeatureStorageFixture {
 inline Application::User Racer(std::int64_t id, std::string name = "racer") {
     return Application::User(Application::UserId(id), Functional::Maybe::Nothing, std::move(name));
 }
+
+// A busy race frame for frame-cost checks: a car for every user, all driving into the lanes
+// (user i into lane i mod 4) over a very long time, so every car keeps swaying and moving; the
+// cars outside lane 0 watch their lane's obstacle, the first user watches the coin, and all four
+// obstacles and the coin run on the track.
+inline void StageBusyRace(Features::Gameplay::CarRace::VantaCarRaceView& view,
+                          const std::vector<Application::User>& users) {
+    using Features::Gameplay::CarRace::LeftMarginDistance;
+    for (const auto& user : users) view.AddCar(user);
+    view.StartRace();
+    view.PrepareForQuestion();
+    view.PrepareOpponentsToMove(users.front());
+    for (std::size_t i = 0; i < users.size(); ++i) {
+        const auto lane = static_cast<std::int32_t>(i % 4);
+        view.MoveToLane(users[i], lane, 100000.0f, LeftMarginDistance::Medium);
+        if (lane != 0) view.CrashOnObstacle(users[i], lane);
+    }
+    view.CarCollectCoin(users.front());
+    view.PrepareAndMoveObstacles(Features::Gameplay::Core::Domain::AnswerId(1), true);
+    view.ObstacleOfLane(0)->ShowAndMove(view.CalculateObstacleXDistance());
+}
+
+// The race scene as the game lays it out (the shipped layout asset, clips and templates) with
+// its presenter listening to the bus: the signed-in player is `player` (id 42), delays run on
+// the virtual clock, and the scene's music player records what it plays.
+class CarRaceSceneFixture : public CarRaceFixture {
+  protected:
+    CarRaceSceneFixture() {
+        using Application::DependencyManager;
+        userProvider->user = Functional::Maybe::ToMaybe(player);
+        DependencyManager::RegisterInstance<Application::UserProvider>(userProvider);
+        DependencyManager::Register<Application::DelayedExecutor, Application::RxDelayedExecutor>();
+        DependencyManager::RegisterInstance<Features::Audio::MusicController>(music);
+        musicPlayer = World().CreateObject("Music")->AddComponent<Features::Shared::MusicPlayer>();
+        musicPlayer->gameMusic = Engine::AudioClips::Load("Audio/Clips/race");
+        layout = Features::Gameplay::CarRace::CarRaceLayout::Load();
+        Features::Gameplay::CarRace::RegisterCarRaceTemplates(World(), layout);
+        view = World().Instantiate<Features::Gameplay::CarRace::VantaCarRaceView>(
+            Features::Gameplay::CarRace::CarRaceViewTemplate);
+    }
+
+    Engine::ScopedResourceStore resources{std::make_shared<Host::FileResourceStore>()};
+    Engine::ScopedAudioClipStore clips{std::make_shared<Host::WaveClipStore>()};
+    Application::User player = Racer(42, "Me");
+    std::shared_ptr<FixedUserProvider> userProvider = std::make_shared<FixedUserProvider>();
+    std::shared_ptr<Hud::RecordingMusic> music = std::make_shared<Hud::RecordingMusic>();
+    std::shared_ptr<Features::Shared::MusicPlayer> musicPlayer;
+    std::shared_ptr<const Features::Gameplay::CarRace::CarRaceLayout> layout;
+    std::shared_ptr<Features::Gameplay::CarRace::VantaCarRaceView> view;
+};
 
 }  // namespace Norvale::Testing::CarRace

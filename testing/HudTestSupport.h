@@ -32,7 +32,9 @@ class EmptyInventory final : public Application::UserInventoryProvider {
             Application::UserInventory::Empty());
 };
 
-class RecordingSoundFx final : public Features::Audio::SoundFxController {
+// An audio channel (effects or music) that keeps every request it is asked to play.
+template <class Channel>
+class RecordingAudioChannel final : public Channel {
   public:
     void Initialize(const Norvale::Audio::Controllers::AudioControllerSettings&,
                     std::shared_ptr<Norvale::Audio::AudioClipLoaders::IAudioClipLoaderService>,
@@ -51,6 +53,9 @@ class RecordingSoundFx final : public Features::Audio::SoundFxController {
 
     std::vector<Norvale::Audio::AudioClips::AudioClipRequest> played;
 };
+
+using RecordingSoundFx = RecordingAudioChannel<Features::Audio::SoundFxController>;
+using RecordingMusic = RecordingAudioChannel<Features::Audio::MusicController>;
 
 class HudTest : public ::testing::Test {
   protected:

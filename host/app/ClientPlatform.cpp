@@ -103,11 +103,18 @@ ClientPlatform::ClientPlatform(Engine::HostConfiguration configuration,
     : installed_(std::make_unique<Installed>(std::move(configuration))), loop_(std::move(loop)) {
     previousLoop_ = Platform::SetCurrentFrameLoop(loop_);
     httpPump_ = PollHttpEveryFrame(*loop_);
+    webSockets_ = std::make_shared<BeastWebSocketFactory>(
+        BeastWebSocketSettings{.caBundlePath =
+                                   Engine::HostSettings::Get(Engine::HostSettings::CaBundle)},
+        *loop_);
+    installedWebSockets_ = std::make_unique<Engine::ScopedWebSockets>(webSockets_);
     scene_ = std::make_unique<SceneHost>(*loop_);
 }
 
 ClientPlatform::~ClientPlatform() {
     scene_.reset();
+    installedWebSockets_.reset();
+    webSockets_.reset();
     httpPump_->Dispose();
     Platform::SetCurrentFrameLoop(std::move(previousLoop_));
 }

@@ -4,8 +4,8 @@
 // information, resources, clips and textures, the image decoder, the address opener, the
 // preferences store and the secure store under the data directory, the native runtime, the
 // clipboard, the recording analytics, attribution and crash SDKs, the scripted messaging platform,
-// the HTTP client trusting the configured CA bundle and pumped every frame, and the scene host
-// over the given frame loop.
+// the HTTP client trusting the configured CA bundle and pumped every frame, the WebSocket client
+// trusting the same bundle, and the scene host over the given frame loop.
 //
 //   Norvale::Host::ClientPlatform platform(configuration, Norvale::Host::FrameLoop::CreateReal());
 //   Norvale::Application::RegisterMainScene(platform.Scene().World());
@@ -14,7 +14,9 @@
 
 #include "host/loop/FrameLoop.h"
 #include "host/scene/SceneHost.h"
+#include "host/websocket/BeastWebSockets.h"
 #include "platform_if/config/HostConfiguration.h"
+#include "platform_if/websocket/ClientWebSocket.h"
 
 #include <filesystem>
 #include <memory>
@@ -40,6 +42,9 @@ class ClientPlatform {
     std::shared_ptr<FrameLoop> loop_;
     std::shared_ptr<Platform::IFrameLoop> previousLoop_;
     Reactive::DisposablePtr httpPump_;
+    // Made on the main thread with the loop installed; gone before the loop.
+    std::shared_ptr<BeastWebSocketFactory> webSockets_;
+    std::unique_ptr<Engine::ScopedWebSockets> installedWebSockets_;
     std::unique_ptr<SceneHost> scene_;
 };
 

@@ -60,6 +60,9 @@ class Component : public std::enable_shared_from_this<Component> {
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // A new, unattached component with this one's settings, for World::Instantiate of an
+    // object; null (the default) when the component cannot be copied.
+    virtual std::shared_ptr<Component> Clone() const { return nullptr; }
 
   private:
     friend class Scene::GameObject;

@@ -310,6 +310,64 @@ std::shared_ptr<GameObject> World::Instantiate(const std::string& templateName, 
     return root;
 }
 
+struct World::ClonePlan {
+    const GameObject* original = nullptr;
+    std::vector<std::shared_ptr<Component>> components;
+    std::vector<ClonePlan> children;
+};
+
+World::ClonePlan World::PlanClone(const GameObject& original) {
+    ClonePlan plan;
+    plan.original = &original;
+    plan.components.reserve(original.components_.size());
+    for (const auto& component : original.components_) {
+        auto copy = component->Clone();
+        if (copy == nullptr) {
+            throw System::NotSupportedException("A component of \"" + original.Name() +
+                                                "\" cannot be copied.");
+        }
+        copy->enabled_ = component->enabled_;
+        plan.components.push_back(std::move(copy));
+    }
+    for (const Transform* child : original.transform_.Children()) {
+        plan.children.push_back(PlanClone(child->GameObject()));
+    }
+    return plan;
+}
+
+std::shared_ptr<GameObject> World::BuildClone(const ClonePlan& plan) {
+    const GameObject& original = *plan.original;
+    auto copy = CreateObject(original.Name());
+    if (const RectTransform* rect = original.GetRectTransform()) {
+        RectTransform& copyRect = copy->AddRectTransform();
+        copyRect.SetAnchorMin(rect->AnchorMin());
+        copyRect.SetAnchorMax(rect->AnchorMax());
+        copyRect.SetPivot(rect->Pivot());
+        copyRect.SetSizeDelta(rect->SizeDelta());
+        copyRect.SetAnchoredPosition(rect->AnchoredPosition());
+    }
+    copy->transform_.localPosition_ = original.transform_.localPosition_;
+    copy->transform_.SetLocalRotation(original.transform_.LocalRotation());
+    copy->transform_.SetLocalScale(original.transform_.LocalScale());
+    copy->SetActive(original.ActiveSelf());
+    for (const auto& component : plan.components) copy->Attach(component);
+    for (const auto& child : plan.children) {
+        BuildClone(child)->transform_.SetParent(&copy->transform_, false);
+    }
+    return copy;
+}
+
+std::shared_ptr<GameObject> World::Instantiate(const GameObject& original, Transform* parent) {
+    const ClonePlan plan = PlanClone(original);
+    std::shared_ptr<GameObject> root;
+    {
+        ConstructionScope scope(*this);
+        root = BuildClone(plan);
+        if (parent != nullptr) root->Transform().SetParent(parent, false);
+    }
+    return root;
+}
+
 // Destruction -----------------------------------------------------------------------------------
 
 void World::Destroy(GameObject& object) {

@@ -91,6 +91,12 @@ class World {
         return Instantiate(templateName, parent)->template GetComponent<T>();
     }
 
+    // Copies `original` and everything below it (names, active flags, local placement,
+    // rectangle layouts and components, each through its Clone) under `parent`, keeping the
+    // local placement, and wakes the copy as Instantiate does. Throws NotSupportedException,
+    // naming the object, before anything is made when a component cannot be copied.
+    std::shared_ptr<GameObject> Instantiate(const GameObject& original, Transform* parent);
+
     // Scenes. LoadScene takes effect at the end of the frame: every object not kept across loads
     // is destroyed, then the scene's builder runs. Unknown names throw ArgumentException.
     void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -134,6 +140,10 @@ class World {
       private:
         World& world_;
     };
+
+    struct ClonePlan;
+    static ClonePlan PlanClone(const GameObject& original);
+    std::shared_ptr<GameObject> BuildClone(const ClonePlan& plan);
 
     std::shared_ptr<GameObject> Register(std::shared_ptr<GameObject> object);
     void OnAttached(GameObject& object, Component& component);

@@ -46,6 +46,12 @@ class Graphic : public Scene::Component {
     VertexHelper GenerateMesh();
 
   protected:
+    // Gives a copy made for Clone this graphic's colour, touch flag and material.
+    void CopyGraphicTo(Graphic& copy) const {
+        copy.color_ = color_;
+        copy.raycastTarget_ = raycastTarget_;
+        copy.material_ = material_;
+    }
     // Fills the mesh; by default one quad over the object's rectangle in the graphic's colour
     // (nothing without a rectangle layout).
     virtual void OnPopulateMesh(VertexHelper& mesh);

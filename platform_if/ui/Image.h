@@ -6,7 +6,9 @@
 #include "platform_if/ui/Graphic.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace Norvale::UI {
 
@@ -48,6 +50,23 @@ class Image : public Graphic {
     }
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool value) { preserveAspect_ = value; }
+
+  protected:
+    std::shared_ptr<Scene::Component> Clone() const override {
+        // A kind of image with settings of its own copies itself or not at all.
+        if (typeid(*this) != typeid(Image)) return nullptr;
+        auto copy = std::make_shared<Image>();
+        CopyGraphicTo(*copy);
+        copy->sprite_ = sprite_;
+        copy->spriteAsset_ = spriteAsset_;
+        copy->type_ = type_;
+        copy->fillMethod_ = fillMethod_;
+        copy->fillOrigin_ = fillOrigin_;
+        copy->fillClockwise_ = fillClockwise_;
+        copy->fillAmount_ = fillAmount_;
+        copy->preserveAspect_ = preserveAspect_;
+        return copy;
+    }
 
   private:
     std::string sprite_;

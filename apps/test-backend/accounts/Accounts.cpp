@@ -124,4 +124,14 @@ std::optional<nlohmann::json> JsonBody(const Request& request) {
     return body;
 }
 
+std::optional<std::string> ScriptedAnswerBody(const Request& request, const std::string& member) {
+    const auto body = JsonBody(request);
+    if (!body || !body->is_object()) return std::nullopt;
+    if (body->contains("body") && (*body)["body"].is_string()) {
+        return (*body)["body"].get<std::string>();
+    }
+    if (body->contains(member)) return json{{member, (*body)[member]}}.dump();
+    return std::nullopt;
+}
+
 }  // namespace Norvale::TestBackend::Accounts

@@ -76,6 +76,10 @@ Response AccountAnswer(const Account& account, bool withCookie);
 std::optional<Response> RefuseGameRequest(World& world, const Request& request,
                                           const std::string& id);
 
+// The answer body a control request sets: {"body": "<raw text>"} gives that text, {member: value}
+// gives {member: value} written out; nullopt for anything else.
+std::optional<std::string> ScriptedAnswerBody(const Request& request, const std::string& member);
+
 // The request's body as JSON, or nullopt.
 std::optional<nlohmann::json> JsonBody(const Request& request);
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace Norvale::TestBackend {
 namespace {
@@ -36,17 +37,10 @@ const RouteRegistration info{
 
 const RouteRegistration control{
     "POST", "/control/:world/booster/:id/:game", [](const Request& request) {
-        const auto body = Accounts::JsonBody(request);
-        if (!body || !body->is_object()) return Response::Json(400, R"({"error":"bad booster"})");
-        auto& answer = Bodies()[{request.pathParams.at("world"), request.pathParams.at("id"),
-                                 request.pathParams.at("game")}];
-        if (body->contains("body") && (*body)["body"].is_string()) {
-            answer = (*body)["body"].get<std::string>();
-        } else if (body->contains("boostable_score")) {
-            answer = nlohmann::json{{"boostable_score", (*body)["boostable_score"]}}.dump();
-        } else {
-            return Response::Json(400, R"({"error":"bad booster"})");
-        }
+        auto answer = Accounts::ScriptedAnswerBody(request, "boostable_score");
+        if (!answer) return Response::Json(400, R"({"error":"bad booster"})");
+        Bodies()[{request.pathParams.at("world"), request.pathParams.at("id"),
+                  request.pathParams.at("game")}] = std::move(*answer);
         return Response::Json(200, "{}");
     }};
 

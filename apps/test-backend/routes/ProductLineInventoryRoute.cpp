@@ -41,16 +41,10 @@ const RouteRegistration inventory{
 
 const RouteRegistration inventoryControl{
     "POST", "/control/:world/inventory/:id", [](const Request& request) {
-        const auto body = Accounts::JsonBody(request);
-        if (!body || !body->is_object()) return Response::Json(400, R"({"error":"bad inventory"})");
-        auto& answer = Bodies()[{request.pathParams.at("world"), request.pathParams.at("id")}];
-        if (body->contains("body") && (*body)["body"].is_string()) {
-            answer = (*body)["body"].get<std::string>();
-        } else if (body->contains("right_answers")) {
-            answer = nlohmann::json{{"right_answers", (*body)["right_answers"]}}.dump();
-        } else {
-            return Response::Json(400, R"({"error":"bad inventory"})");
-        }
+        auto answer = Accounts::ScriptedAnswerBody(request, "right_answers");
+        if (!answer) return Response::Json(400, R"({"error":"bad inventory"})");
+        Bodies()[{request.pathParams.at("world"), request.pathParams.at("id")}] =
+            std::move(*answer);
         return Response::Json(200, "{}");
     }};
 

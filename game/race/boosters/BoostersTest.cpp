@@ -95,7 +95,16 @@ class BoostersTest : public Application::Testing::GatewayTestFixture {
         return stream.Do([this](Reactive::Unit) { steps_.push_back("value"); });
     }
 
+    Core::Services::DayRewardsProvider Rewards() {
+        return Core::Services::DayRewardsProvider(
+            DependencyManager::Resolve<Inventory::Core::Actions::DepositCoins>(),
+            std::make_shared<RecordingUnlock>(steps_),
+            DependencyManager::Resolve<Core::Actions::DepositBoosters>(), metrics_);
+    }
+
     Steps steps_;
+    std::shared_ptr<Norvale::Testing::RecordingMetricsService> metrics_ =
+        std::make_shared<Norvale::Testing::RecordingMetricsService>();
     Reactive::DisposablePtr eventSubscription_;
     Application::UserDetails account_;
 };
@@ -191,11 +200,7 @@ TEST_F(BoostersTest, WithoutAStoredAccountNothingIsSentAndTheFailureIsReported) 
 }
 
 TEST_F(BoostersTest, DayRewardsArePaidThroughTheirOwnActions) {
-    const auto metrics = std::make_shared<Norvale::Testing::RecordingMetricsService>();
-    const Core::Services::DayRewardsProvider provider(
-        DependencyManager::Resolve<Inventory::Core::Actions::DepositCoins>(),
-        std::make_shared<RecordingUnlock>(steps_),
-        DependencyManager::Resolve<Core::Actions::DepositBoosters>(), metrics);
+    const auto provider = Rewards();
 
     const auto coins = provider.MakeCoinReward(50);
     EXPECT_EQ(coins->Amount(), 50u);
@@ -208,18 +213,14 @@ TEST_F(BoostersTest, DayRewardsArePaidThroughTheirOwnActions) {
 
     EXPECT_THAT(steps_, ElementsAre("deposit 50 daily_bonus", "unlock 12", "refresh"));
     EXPECT_EQ(Journal().back()["body"], R"({"amount":2,"currency":"RIGHT_ANSWERS"})");
-    EXPECT_THAT(metrics->Lines(), ElementsAre("ecn_booster_earned amount=2 source=daily_bonus"));
+    EXPECT_THAT(metrics_->Lines(), ElementsAre("ecn_booster_earned amount=2 source=daily_bonus"));
 }
 
 TEST_F(BoostersTest, AFailedBoosterRewardLogsNothing) {
-    const auto metrics = std::make_shared<Norvale::Testing::RecordingMetricsService>();
-    const Core::Services::DayRewardsProvider provider(
-        DependencyManager::Resolve<Inventory::Core::Actions::DepositCoins>(),
-        std::make_shared<RecordingUnlock>(steps_),
-        DependencyManager::Resolve<Core::Actions::DepositBoosters>(), metrics);
+    const auto provider = Rewards();
     Fail("POST", UserPath() + "/cars/dailybonus");
     EXPECT_THAT(RunToEnd(host_, provider.MakeBoosterReward(1)->Deposit()).Values, IsEmpty());
-    EXPECT_THAT(metrics->Events(), IsEmpty());
+    EXPECT_THAT(metrics_->Events(), IsEmpty());
 }
 
 }  // namespace

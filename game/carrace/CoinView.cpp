@@ -1,0 +1,41 @@
+#include "game/carrace/CoinView.h"
+
+#include "economy/inventory/Core/Services/CoinsRewardsService.h"
+#include "platform_if/scene/GameObject.h"
+#include "platform_if/scene/Transform.h"
+
+#include <string>
+
+namespace Norvale::Features::Gameplay::CarRace {
+
+void CoinView::Awake() {
+    if (const auto object = GameObject()) object->SetActive(true);
+    if (amount) {
+        amount->SetText(
+            "+" +
+            std::to_string(
+                Inventory::Core::Services::CoinsRewardsService::RewardForTotalCorrectQuestions(1)));
+    }
+}
+
+void CoinView::ShowAndMove(float aproxStartX, float lanePositionY) {
+    if (animator) animator->SetTrigger("reset");
+    auto position = Transform().LocalPosition();
+    position.y = lanePositionY;
+    Transform().SetLocalPosition(position);
+    Follow(aproxStartX);
+}
+
+void CoinView::SetLocal(float x, float y) {
+    auto position = Transform().LocalPosition();
+    position.x = x;
+    position.y = y;
+    Transform().SetLocalPosition(position);
+}
+
+void CoinView::Collect() {
+    StopFollowing();
+    if (animator) animator->SetTrigger("collect");
+}
+
+}  // namespace Norvale::Features::Gameplay::CarRace

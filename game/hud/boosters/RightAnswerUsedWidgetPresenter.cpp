@@ -1,0 +1,44 @@
+#include "game/hud/boosters/RightAnswerUsedWidgetPresenter.h"
+
+#include "game/race/Core/Domain/Events/InternalEvents.h"
+#include "game/race/Core/Domain/Events/RaceEvents.h"
+
+#include <utility>
+
+namespace Norvale::Features::Gameplay::Hud {
+
+namespace Events = Core::Domain::Events;
+
+RightAnswerUsedWidgetPresenter::RightAnswerUsedWidgetPresenter(
+    RightAnswerUsedWidget& widget, std::shared_ptr<Application::ApplicationEventBus> eventBus,
+    std::shared_ptr<Application::UserProvider> userProvider)
+    : widget_(widget), eventBus_(std::move(eventBus)), userProvider_(std::move(userProvider)) {
+    enabledToken_ = widget_.OnEnabled().AddListener([this] { Present(); });
+    disabledToken_ = widget_.OnDisabled().AddListener([this] { Dispose(); });
+}
+
+RightAnswerUsedWidgetPresenter::~RightAnswerUsedWidgetPresenter() {
+    widget_.OnEnabled().RemoveListener(enabledToken_);
+    widget_.OnDisabled().RemoveListener(disabledToken_);
+    subscriptions_.Clear();
+}
+
+void RightAnswerUsedWidgetPresenter::Present() {
+    subscriptions_.Add(
+        eventBus_->Get(Events::NewQuestionEvent::Topic).Subscribe([this](Reactive::Unit) {
+            OnNewQuestion();
+        }));
+    subscriptions_.Add(eventBus_->Get(Events::UserUsedRightAnswerInternalEvent::Topic)
+                           .Subscribe([this](Reactive::Unit) { widget_.TriggerAnimation(); }));
+}
+
+void RightAnswerUsedWidgetPresenter::Dispose() {
+    subscriptions_.Clear();
+}
+
+void RightAnswerUsedWidgetPresenter::OnNewQuestion() {
+    const auto user = userProvider_->GetUser();
+    if (user.HasValue()) widget_.SetPlayer(user.Value());
+}
+
+}  // namespace Norvale::Features::Gameplay::Hud
