@@ -114,6 +114,7 @@ void ClosingLeg::OnReward(double now) {
         if (Takes(parts.consumeVideoButton)) {
             Say("watching the video to double the reward");
             parts.consumeVideoButton->Click();
+            doubled_ = true;
             Go(Step::Video, now);
         } else if (Takes(parts.skipVideoButton) || Takes(parts.normalClaimButton)) {
             Say("no video: claiming the reward as it is");
@@ -131,7 +132,8 @@ void ClosingLeg::OnReward(double now) {
         Go(Step::Claimed, now);
         return;
     }
-    Say("balance after the claim: " + Counter(*screen));
+    Say(std::string(doubled_ ? "balance after doubling: " : "balance after the claim: ") +
+        Counter(*screen));
     Say("continuing home");
     parts.continueButton->Click();
     Go(Step::Leaving, now);

@@ -40,6 +40,7 @@ class ClosingLeg {
     Step step_ = Step::Race;
     double since_ = 0;
     std::string balanceBeforeRace_;
+    bool doubled_ = false;
     // Since when the advertisement on screen has been shown; -1 while none is.
     double adSince_ = -1;
 };
