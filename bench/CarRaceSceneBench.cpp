@@ -53,8 +53,7 @@ struct RaceScene {
             std::make_shared<Testing::Hud::RecordingSoundFx>());
         userProvider->user = Functional::Maybe::ToMaybe(Player(42));
         DependencyManager::RegisterInstance<Application::UserProvider>(userProvider);
-        DependencyManager::Register<Application::DelayedExecutor,
-                                    Application::RxDelayedExecutor>();
+        DependencyManager::Register<Application::DelayedExecutor, Application::RxDelayedExecutor>();
         CarRace::RegisterCarTemplates(host.World(), *cars, *characters);
         CarRace::RegisterCarRaceTemplates(host.World(), CarRace::CarRaceLayout::Load());
         view = host.World().Instantiate<CarRace::VantaCarRaceView>(CarRace::CarRaceViewTemplate);
@@ -90,6 +89,10 @@ void RaceSceneFrame(benchmark::State& state) {
     scene.host.RunFrames(3, 1.0f / 60.0f);
     for (auto _ : state) scene.host.Loop().RunFrames(1, std::chrono::microseconds(16667));
     state.counters["cars"] = static_cast<double>(scene.view->CarCount());
+    // Where the scene got to, so a run shows that it moved.
+    state.counters["trackScrolled"] =
+        scene.view->raceTrackBackground->GetTrackBackground()->VirtualXPosition();
+    state.counters["playerTargetX"] = scene.view->GetCarView(users.front()).Value()->GetXPosition();
 }
 BENCHMARK(RaceSceneFrame)->Unit(benchmark::kMicrosecond);
 

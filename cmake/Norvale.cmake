@@ -11,8 +11,9 @@ if(NORVALE_SANITIZE)
 endif()
 
 if(NORVALE_TSAN)
-  # GCC's flow analysis sees the instrumented code as reading unset values where it does not.
-  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+  # GCC's flow analysis sees the instrumented code as reading unset values where it does not, and
+  # it warns that it cannot instrument the standalone fences Asio uses, which TSan then misses.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized -Wno-tsan)
   add_link_options(-fsanitize=thread)
 endif()
 

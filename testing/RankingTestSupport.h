@@ -1,13 +1,13 @@
 #pragma once
-// For the ranking list, entry widget and popup tests: a scripted ranking gateway (answers at once
-// or when the test replies), ranking tables built in memory, and a scene on the virtual clock with
-// the registry as the ranking views need it: the real cache and actions over the scripted
-// gateway, the stored account (42), the player's local name, a league ladder, feature toggles,
-// the translator, the navigator and the ranking templates.
+// For the ranking list, entry widget and popup tests and benchmarks: a scripted ranking gateway
+// (answers at once or when the test replies), ranking tables built in memory, and the registry as
+// the ranking views need it (RankingWorld): the real cache and actions over the scripted gateway,
+// the stored account (42), the player's local name, a league ladder, feature toggles, the
+// translator and the ranking templates. RankingScene adds the scene, the views canvas and the
+// navigator for a test fixture.
 //
-//   RankingScene scene;
-//   scene.gateway->AnswerAtOnce(RankingOf(30, Season()));
-//   auto list = scene.Instantiate<VantaRankingWidget>(...);
+//   class MyTest : public Testing::RankingScene {};
+//   TEST_F(MyTest, X) { Cache(RankingOf(30, 10)); ... gateway->AnswerOnReply(); }
 
 #include "app/di/DependencyManager.h"
 #include "app/features/FeatureInterfaces.h"
@@ -139,7 +139,8 @@ inline Core::Domain::Season SeasonEndingAt(
 // `rows` players placed 1..rows with ids 1000 + place, the player at `playerPlace` (0: none);
 // tiers by quarters: Gold, Silver, Bronze, Stone.
 inline SeasonalRankingPtr RankingOf(int rows, int playerPlace = 0,
-                                    Core::Domain::Season season = SeasonEndingAt(0)) {
+                                    Core::Domain::Season season = SeasonEndingAt(30LL * 24 *
+                                                                                 3'600'000)) {
     std::vector<RankingPosition> positions;
     positions.reserve(static_cast<std::size_t>(rows));
     for (int place = 1; place <= rows; ++place) {
@@ -173,16 +174,17 @@ inline std::vector<Leagues::Infrastructure::VantaLeagueConfig> RankingLadder() {
             {LeagueId::Gold, 0, 5, "league_gold"}};
 }
 
-// The scene, the registry and the view cache of one test.
-class RankingScene : public Norvale::Testing::NavigatorFixture {
-  protected:
+// The registry and the view cache as the ranking views need them, with the ranking templates in
+// `world`; the leagues service starts in Silver.
+class RankingWorld {
+  public:
     using LeagueId = Leagues::Core::Domain::LeagueId;
 
-    RankingScene() {
+    explicit RankingWorld(Scene::World& world) {
         using Application::DependencyManager;
         VantaDelivery::RegisterRankingTemplates(
-            host.World(), std::make_shared<Application::SharedUI::DefaultAvatars>(
-                              std::vector<Engine::Texture2DPtr>{}));
+            world, std::make_shared<Application::SharedUI::DefaultAvatars>(
+                       std::vector<Engine::Texture2DPtr>{}));
         DependencyManager::RegisterInstance<Core::Services::SeasonalRankingGateway>(gateway);
         DependencyManager::Register<Core::Repositories::SeasonalRankingRepository,
                                     Infrastructure::InMemorySeasonalRankingRepository>();
@@ -199,8 +201,6 @@ class RankingScene : public Norvale::Testing::NavigatorFixture {
         DependencyManager::RegisterInstance<Leagues::Infrastructure::VantaLeaguesConfigs>(
             leaguesConfigs);
         DependencyManager::RegisterInstance<Application::ServerClockService>(serverClock);
-        navigator = StartInstant(MakeView("Home"));
-        DependencyManager::RegisterInstance<Navigator>(navigator);
         InLeague(LeagueId::Silver);
     }
 
@@ -219,6 +219,13 @@ class RankingScene : public Norvale::Testing::NavigatorFixture {
         return Application::DependencyManager::Resolve<Core::Actions::GetSeasonalRanking>()
             ->Execute();
     }
+    // Fetches `ranking` into the cache; later fetches get it at once too.
+    void Cache(const SeasonalRankingPtr& ranking) {
+        gateway->AnswerAtOnce(ranking);
+        Application::DependencyManager::Resolve<Core::Actions::RefreshSeasonalRanking>()
+            ->Execute()
+            .Subscribe([](const SeasonalRankingPtr&) {});
+    }
 
     Engine::ScopedResourceStore resources{std::make_shared<Norvale::Host::FileResourceStore>()};
     Application::ScopedDependencyRegistry registry;
@@ -234,6 +241,17 @@ class RankingScene : public Norvale::Testing::NavigatorFixture {
     std::shared_ptr<Application::ServerClockService> serverClock =
         std::make_shared<Application::ServerClockService>();
     std::shared_ptr<Leagues::Core::Services::LeaguesService> leagues;
+};
+
+// A test's scene on the virtual clock with the views canvas, the ranking world and a started
+// navigator (registered) over a "Home" view.
+class RankingScene : public Norvale::Testing::NavigatorFixture, public RankingWorld {
+  protected:
+    RankingScene() : RankingWorld(host.World()) {
+        navigator = StartInstant(MakeView("Home"));
+        Application::DependencyManager::RegisterInstance<Navigator>(navigator);
+    }
+
     std::shared_ptr<Navigator> navigator;
 };
 

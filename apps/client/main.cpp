@@ -13,6 +13,7 @@
 #include "apps/client/Autopilot.h"
 #include "game/startup/AllGameModules.h"
 #include "game/startup/ConfigurationAssets.h"
+#include "game/startup/GameSceneObjects.h"
 #include "game/startup/GameTemplates.h"
 #include "host/app/ClientPlatform.h"
 #include "host/config/HostConfigurationFile.h"
@@ -133,7 +134,8 @@ int main(int argc, char** argv) {
     Norvale::Application::GameModuleCatalog modules;
     Norvale::Application::AddAllGameModules(modules);
     Norvale::Application::RegisterMainScene(world, std::move(modules),
-                                            Norvale::Application::RegisterConfigurationAssets);
+                                            Norvale::Application::RegisterConfigurationAssets,
+                                            Norvale::Application::AddGameSceneObjects);
     Norvale::Application::RegisterGameTemplates(world);
     world.LoadScene(Norvale::Application::MainSceneName);
     Engine::ConsoleLog::Info("Client started");

@@ -1,4 +1,6 @@
+#include "app/shared/easings/Easings.h"
 #include "game/carrace/BackgroundImage.h"
+#include "game/carrace/CarView.h"
 #include "game/carrace/CoinView.h"
 #include "game/carrace/ObstacleView.h"
 #include "game/carrace/RaceTrackBackground.h"
@@ -236,6 +238,35 @@ TEST_F(TrackTest, TheCoinShowsTheRewardOfOneAnswerAndACollectedCoinStopsButKeeps
     ASSERT_EQ(hits.size(), 10u);
     EXPECT_EQ(hits.back(), before - 295.0f);
     subscription->Dispose();
+}
+
+TEST_F(TrackTest, TrackPropsCarsAndTweensAllMoveByTheSameScaledFrameTime) {
+    const auto track = Track();
+    const auto obstacle = NewProp<ObstacleView>(track);
+    auto car = World().Instantiate<CarView>("Cars/ClassicCar");
+    car->ForceToX(0.0f);
+    host.Loop().Time().SetTimeScale(0.5f);
+    track->StartMoving();
+    random->Push({0.0f});
+    obstacle->ShowAndMove(6000.0f);
+    car->MoveToX(100.0f, 0.5f, Easings::Linear);
+    const std::vector<float> frames = {0.007f, 0.031f, 0.016f, 0.05f, 0.002f, 0.1f, 0.3f, 0.5f};
+    double scaled = 0.0;
+    double afterFirst = 0.0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        host.RunFrames(1, frames[i]);
+        scaled += 0.5 * frames[i];
+        if (i > 0) afterFirst += 0.5 * frames[i];
+        const auto road = track->GetTrackBackground();
+        EXPECT_NEAR(road->VirtualXPosition(), 1600.0 * scaled, 0.01) << "frame " << i;
+        EXPECT_NEAR(X(*obstacle), 6000.0 - 1600.0 * afterFirst, 0.01) << "frame " << i;
+        if (scaled < 0.5) {
+            EXPECT_NEAR(car->GetXPosition(), 100.0 * scaled / 0.5, 0.01) << "frame " << i;
+        } else {
+            EXPECT_EQ(car->GetXPosition(), 100.0f) << "frame " << i;
+        }
+    }
+    host.Loop().Time().SetTimeScale(1.0f);
 }
 
 }  // namespace

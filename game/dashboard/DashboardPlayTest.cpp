@@ -2,13 +2,12 @@
 #include "app/di/DependencyManager.h"
 #include "app/features/Feature.h"
 #include "app/shared/bus/ApplicationEvents.h"
-#include "app/shared/ui/views/ViewProvider.h"
 #include "economy/lives/ConsumeAndPlay.h"
 #include "game/dashboard/DashboardTemplates.h"
 #include "game/dashboard/GameDashboardServices.h"
 #include "game/dashboard/VantaDashboardScreen.h"
-#include "host/resources/FileResourceStore.h"
-#include "platform_if/resources/Resources.h"
+#include "game/race/VantaDelivery/VantaGameplayScreen.h"
+#include "game/room/VantaRoomScreen.h"
 #include "platform_if/rx/Subject.h"
 #include "progression/rater/RateConditionsService.h"
 #include "progression/rater/ShowRateConditionsService.h"
@@ -17,7 +16,8 @@
 #include "testing/LivesTestSupport.h"
 #include "testing/NavigatorTestSupport.h"
 #include "testing/RecordingMetricsService.h"
-#include "toolkit/ui/CanvasBuilder.h"
+#include "testing/RoomTestSupport.h"
+#include "testing/ScreenAssets.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -35,13 +35,6 @@ using Norvale::Testing::CarRace::Racer;
 using Package::ViewNavigator::Domain::Navigator;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-class Me final : public Application::UserProvider {
-  public:
-    Functional::Maybe::Maybe<Application::User> GetUser() const override {
-        return Functional::Maybe::ToMaybe(Racer(42, "Me"));
-    }
-};
 
 class RecordingBanners final : public Ads::BannerService {
   public:
@@ -67,11 +60,13 @@ class ScriptedJoiner final : public RoomJoiner {
 class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
   protected:
     DashboardPlayTest() {
-        World().RegisterTemplate("GameplayScreen", [this](Scene::World& world) {
+        // The race screen without its widgets: it opens the waiting room over itself.
+        World().RegisterTemplate("GameplayScreen", [](Scene::World& world) {
             auto root = world.CreateUIObject("GameplayScreen");
-            root->AddComponent<Norvale::Testing::TracedView>(journal, "Gameplay");
+            root->AddComponent<Gameplay::VantaDelivery::VantaGameplayScreen>();
             return root;
         });
+        Norvale::Testing::Room::RegisterRoom(World(), journal);
         RegisterDashboardTemplates(World());
         navigator =
             Navigator::WithRootView(
@@ -81,7 +76,8 @@ class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
                 .Build();
         navigator->StartNavigation();
         DependencyManager::RegisterInstance<Navigator>(navigator);
-        DependencyManager::RegisterInstance<Application::UserProvider>(std::make_shared<Me>());
+        DependencyManager::RegisterInstance<Application::UserProvider>(
+            std::make_shared<Norvale::Testing::Room::FixedUserProvider>(Racer(42, "Me")));
         DependencyManager::RegisterInstance<Metrics::MetricsService>(metrics);
         DependencyManager::RegisterInstance<Application::SharedUI::LoaderView>(loader);
         DependencyManager::RegisterInstance<Application::Clock>(lives.clock);
@@ -119,13 +115,7 @@ class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
     }
     std::int32_t Lives() { return lives.service->GetLivesSummary().CurrentlyAvailableLives; }
 
-    Engine::ScopedResourceStore resources{std::make_shared<Host::FileResourceStore>()};
-    Application::SharedUI::ViewProvider::ScopedViewCache views;
-    std::shared_ptr<UI::Canvas> canvas =
-        Canvases::VantaDelivery::Builder::CanvasBuilder::GetCanvas()
-            .WithId("views")
-            .WithName("ViewsCanvas")
-            .Create();
+    Norvale::Testing::ScreenAssets screens;
     Norvale::Testing::Journal journal;
     Lives::Testing::LivesWorld lives{};
     std::shared_ptr<Lives::Testing::RecordingLoaderView> loader =
@@ -153,7 +143,12 @@ TEST_F(DashboardPlayTest, WithLivesOffPlayJoinsAtOnceAndOpensTheRace) {
     EXPECT_THAT(metrics->Lines(), ElementsAre("nav_view_home", "gpy_click_play"));
     joiner->outcome->OnNext(Reactive::Unit());
     joiner->outcome->OnCompleted();
-    EXPECT_THAT(journal, ElementsAre("StartGame", "Gameplay.Load", "Gameplay.Appear"));
+    EXPECT_THAT(journal, ElementsAre("StartGame"));
+    ASSERT_EQ(navigator->Views().size(), 4u);
+    EXPECT_NE(std::dynamic_pointer_cast<Gameplay::VantaDelivery::VantaGameplayScreen>(
+                  navigator->Views()[2]),
+              nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Room::VantaRoomScreen>(navigator->Views()[3]), nullptr);
     EXPECT_EQ(Lives(), 3);
     EXPECT_THAT(banners->calls, ElementsAre("Show dashboard_banner", "Hide dashboard_banner"));
 }

@@ -4,8 +4,8 @@
 #include "app/screens/dashboard/DashboardScreenPresenter.h"
 #include "app/screens/dashboard/DashboardScreenProvider.h"
 #include "app/screens/home/HomeScreenProvider.h"
-#include "app/shared/ui/views/ViewProvider.h"
 #include "core/rx/ButtonExtensions.h"
+#include "game/race/Providers/GameplayScreenProvider.h"
 #include "toolkit/navigator/Navigator.h"
 
 namespace Norvale::Features::Dashboard {
@@ -62,8 +62,7 @@ void VantaDashboardScreen::OnDestroy() {
 
 void VantaDashboardScreen::NavigateToGame() {
     DependencyManager::Resolve<Package::ViewNavigator::Domain::Navigator>()->PushView(
-        Application::SharedUI::ViewProvider::GetOrInstantiate<
-            ::ViewNavigator::Infrastructure::Behaviours::VantaView>("GameplayScreen"));
+        Gameplay::Providers::GameplayScreenProvider::View());
 }
 
 void VantaDashboardScreen::SetupPlayer(const Application::User& user) {

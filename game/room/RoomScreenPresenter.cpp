@@ -73,9 +73,9 @@ void RoomScreenPresenter::UpdateRoom(const RoomStatusEvent& roomStatus) {
         }
     }
     if (notShown > 0) {
-        Engine::ConsoleLog::Warning("The waiting room shows " + std::to_string(slots) +
-                                    " opponents; " + std::to_string(notShown) +
-                                    " more of the room status are not shown");
+        Engine::ConsoleLog::Warning("Waiting room: " + std::to_string(notShown) +
+                                    " opponents of the room status left out, beyond its " +
+                                    std::to_string(slots) + " slots");
     }
 }
 

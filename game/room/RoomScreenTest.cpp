@@ -1,28 +1,21 @@
 #include "app/auth/UserProvider.h"
 #include "app/di/DependencyManager.h"
-#include "app/errors/ErrorReporter.h"
 #include "app/shared/bus/ApplicationEvents.h"
 #include "app/shared/ui/TemplateParts.h"
-#include "app/shared/ui/views/ViewProvider.h"
-#include "app/shared/utils/RxDelayedExecutor.h"
 #include "game/race/Core/Services/GameplayService.h"
 #include "game/room/RoomScreenProvider.h"
-#include "game/room/RoomTemplates.h"
 #include "game/room/VantaRoomScreen.h"
-#include "host/audio/WaveClipStore.h"
-#include "host/resources/FileResourceStore.h"
-#include "platform_if/audio/AudioClips.h"
-#include "platform_if/resources/Resources.h"
 #include "platform_if/ui/Button.h"
 #include "platform_if/ui/LayoutGroup.h"
 #include "testing/CarRaceTestSupport.h"
 #include "testing/LoggedErrors.h"
 #include "testing/NavigatorTestSupport.h"
 #include "testing/RecordingMetricsService.h"
+#include "testing/RoomTestSupport.h"
 #include "testing/ScopedWallClock.h"
+#include "testing/ScreenAssets.h"
 #include "toolkit/navigator/TabBar.h"
 #include "toolkit/navigator/TabBarButton.h"
-#include "toolkit/ui/CanvasBuilder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,56 +39,16 @@ using Package::ViewNavigator::Domain::Navigator;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Writes "Disconnect" when the race service closes the connection.
-class RecordingGateway final : public Gameplay::Core::Services::GameplayGateway {
-  public:
-    explicit RecordingGateway(Norvale::Testing::Journal& journal) : journal_(journal) {}
-    void RegisterCallbacks(
-        std::function<void(const RoomStatusEvent&)>, std::function<void(const CountdownEvent&)>,
-        std::function<void(const Gameplay::Core::Domain::Events::NewQuestionEvent&)>,
-        std::function<void(const Gameplay::Core::Domain::Events::GameStatusEvent&)>,
-        std::function<void(const Gameplay::Core::Domain::Events::SocketErrorEvent&)>,
-        std::function<void(std::exception_ptr)>, std::function<void(std::exception_ptr)>) override {
-    }
-    void Connect() override {}
-    void AnswerQuestion(std::int64_t, std::int64_t) override {}
-    void RightAnswer(std::int64_t) override {}
-    void Disconnect(std::exception_ptr) override { journal_.push_back("Disconnect"); }
-
-  private:
-    Norvale::Testing::Journal& journal_;
-};
-
-class NoErrors final : public Application::Errors::ErrorReporter {
-  public:
-    void ReportCapturedError(Application::Errors::ExceptionType, std::exception_ptr,
-                             bool) override {
-        ADD_FAILURE() << "an error was reported";
-    }
-};
-
-class Me final : public Application::UserProvider {
-  public:
-    Functional::Maybe::Maybe<Application::User> GetUser() const override {
-        return Functional::Maybe::ToMaybe(Racer(42, "Me"));
-    }
-};
-
 // The room over a race screen on the application's navigator, with the real race service over a
-// gateway that only records, on the virtual clock. The device clock follows the virtual one.
+// gateway that only records (testing/RoomTestSupport.h), on the virtual clock. The device clock
+// follows the virtual one.
 class RoomScreenTest : public Norvale::Testing::CarRace::CarRaceFixture {
   protected:
     RoomScreenTest() {
-        DependencyManager::RegisterInstance<Application::UserProvider>(std::make_shared<Me>());
+        DependencyManager::RegisterInstance<Application::UserProvider>(
+            std::make_shared<Norvale::Testing::Room::FixedUserProvider>(Racer(42, "Me")));
         DependencyManager::RegisterInstance<Metrics::MetricsService>(metrics);
-        DependencyManager::RegisterInstance<Gameplay::Core::Services::GameplayGateway>(
-            std::make_shared<RecordingGateway>(journal));
-        DependencyManager::RegisterInstance<Application::Errors::ErrorReporter>(
-            std::make_shared<NoErrors>());
-        DependencyManager::Register<Gameplay::Core::Services::GameplayService>();
-        DependencyManager::Register<Application::DelayedExecutor, Application::RxDelayedExecutor>();
-        RegisterRoomTemplates(World(), std::make_shared<Application::SharedUI::DefaultAvatars>(
-                                           std::vector<Engine::Texture2DPtr>{}));
+        Norvale::Testing::Room::RegisterRoom(World(), journal);
         RegisterHomeScreen();
         race = World().CreateUIObject("Race")->AddComponent<Norvale::Testing::TracedView>(journal,
                                                                                           "Race");
@@ -172,15 +125,8 @@ class RoomScreenTest : public Norvale::Testing::CarRace::CarRaceFixture {
     void Countdown() { Bus()->Publish(CountdownEvent::Topic, CountdownEvent{3000, 0}); }
     void Advance(std::chrono::milliseconds time) { host.Loop().AdvanceTime(time); }
 
-    Engine::ScopedResourceStore resources{std::make_shared<Host::FileResourceStore>()};
-    Engine::ScopedAudioClipStore clips{std::make_shared<Host::WaveClipStore>()};
-    Application::SharedUI::ViewProvider::ScopedViewCache views;
+    Norvale::Testing::ScreenAssets screens;
     Norvale::Testing::ScopedWallClock wallClock{Norvale::Testing::UtcDate(2026, 6, 1, 10, 0, 0)};
-    std::shared_ptr<UI::Canvas> canvas =
-        Canvases::VantaDelivery::Builder::CanvasBuilder::GetCanvas()
-            .WithId("views")
-            .WithName("ViewsCanvas")
-            .Create();
     Norvale::Testing::Journal journal;
     std::shared_ptr<Norvale::Testing::RecordingMetricsService> metrics =
         std::make_shared<Norvale::Testing::RecordingMetricsService>();
@@ -193,7 +139,7 @@ TEST_F(RoomScreenTest, TheShowSoundPlaysAfterEightTenthsAndTheBackButtonAfterTwe
     const auto room = ShowRoom();
     ASSERT_NE(room->showSound, nullptr);
     EXPECT_FALSE(BackShown(*room));
-    EXPECT_THAT(Names(*room), ElementsAre("Me", "...", "...", "...", "..."));
+    EXPECT_THAT(Names(*room), ElementsAre("Me", "...", "...", "...", "...", "..."));
     Run(0.79f);
     EXPECT_THAT(sounds->played, IsEmpty());
     Run(0.02f);
@@ -253,13 +199,14 @@ TEST_F(RoomScreenTest, ADisconnectBetweenTheCountdownAndTheDismissalLeavesTheRoo
 TEST_F(RoomScreenTest, RoomStatusesFillTheOpponentSlotsInOrderWithoutThePlayer) {
     const auto room = ShowRoom();
     Publish({Racer(7, "Ann"), Racer(42, "Me"), Racer(8, "Bob")});
-    EXPECT_THAT(Names(*room), ElementsAre("Me", "Ann", "Bob", "...", "..."));
+    EXPECT_THAT(Names(*room), ElementsAre("Me", "Ann", "Bob", "...", "...", "..."));
     Publish({Racer(9, "Cy")});
-    EXPECT_THAT(Names(*room), ElementsAre("Me", "Cy", "Bob", "...", "..."));
-    EXPECT_THAT(Triggers(*room, VantaRoomPlayerItemView::IntroTrigger), ElementsAre(1, 2, 1, 0, 0));
+    EXPECT_THAT(Names(*room), ElementsAre("Me", "Cy", "Bob", "...", "...", "..."));
+    EXPECT_THAT(Triggers(*room, VantaRoomPlayerItemView::IntroTrigger),
+                ElementsAre(1, 2, 1, 0, 0, 0));
     // The player listed twice is still the player; a repeated opponent fills two slots.
     Publish({Racer(42, "Me"), Racer(9, "Cy"), Racer(42, "Me"), Racer(9, "Cy")});
-    EXPECT_THAT(Names(*room), ElementsAre("Me", "Cy", "Cy", "...", "..."));
+    EXPECT_THAT(Names(*room), ElementsAre("Me", "Cy", "Cy", "...", "...", "..."));
     EXPECT_EQ(room->opponentItems[1]->car->CarInstance()->GameObject()->Transform().Parent(),
               &room->opponentItems[1]->car->Transform());
 }
@@ -267,12 +214,13 @@ TEST_F(RoomScreenTest, RoomStatusesFillTheOpponentSlotsInOrderWithoutThePlayer) 
 TEST_F(RoomScreenTest, OpponentsBeyondTheLastSlotAreLeftOutAndLoggedOncePerStatus) {
     const auto room = ShowRoom();
     Norvale::Testing::LoggedLines log;
-    Publish(
-        {Racer(1, "A"), Racer(2, "B"), Racer(3, "C"), Racer(4, "D"), Racer(5, "E"), Racer(6, "F")});
-    EXPECT_THAT(Names(*room), ElementsAre("Me", "A", "B", "C", "D"));
+    Publish({Racer(1, "A"), Racer(2, "B"), Racer(3, "C"), Racer(4, "D"), Racer(5, "E"),
+             Racer(6, "F"), Racer(7, "G")});
+    EXPECT_THAT(Names(*room), ElementsAre("Me", "A", "B", "C", "D", "E"));
     const auto lines = log.Lines();
     const auto warnings = std::count_if(lines.begin(), lines.end(), [](const auto& line) {
-        return line.find("2 more of the room status are not shown") != std::string::npos;
+        return line.find("2 opponents of the room status left out, beyond its 5 slots") !=
+               std::string::npos;
     });
     EXPECT_EQ(warnings, 1);
 }
@@ -302,7 +250,7 @@ TEST_F(RoomScreenTest, ASecondShowingClearsTheNamesAndStartsTheTimelineAgain) {
     Advance(std::chrono::seconds(1));
     EXPECT_EQ(ShowRoom(), room);
     EXPECT_FALSE(BackShown(*room));
-    EXPECT_THAT(Names(*room), ElementsAre("Me", "...", "...", "...", "..."));
+    EXPECT_THAT(Names(*room), ElementsAre("Me", "...", "...", "...", "...", "..."));
     Advance(std::chrono::milliseconds(11990));
     EXPECT_FALSE(BackShown(*room));
     EXPECT_EQ(sounds->played.size(), 2u);

@@ -7,6 +7,7 @@
 #include "game/results/RoundRewardTemplates.h"
 #include "game/room/RoomTemplates.h"
 #include "progression/ranking/VantaDelivery/RankingTemplates.h"
+#include "progression/rater/RaterTemplates.h"
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 namespace Norvale::Application {
 
 void RegisterGameTemplates(Scene::World& world) {
+    Features::Rater::RegisterRaterTemplates(world);
     // No default avatar art ships with the client yet: the avatars show no picture of their own.
     const auto avatars =
         std::make_shared<SharedUI::DefaultAvatars>(std::vector<Engine::Texture2DPtr>{});

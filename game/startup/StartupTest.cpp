@@ -12,8 +12,10 @@
 #include "app/startup/Context.h"
 #include "app/startup/MainScene.h"
 #include "core/logger/Log.h"
+#include "game/race/Core/Domain/Events/RaceEvents.h"
 #include "game/startup/AllGameModules.h"
 #include "game/startup/ConfigurationAssets.h"
+#include "game/startup/GameSceneObjects.h"
 #include "game/startup/GameTemplates.h"
 #include "host/analytics/RecordingAnalyticsSdks.h"
 #include "host/audio/WaveClipStore.h"
@@ -39,6 +41,7 @@
 #include "platform_if/time/IFrameLoop.h"
 #include "platform_if/ui/Canvas.h"
 #include "progression/ads/ZadirIvaService.h"
+#include "progression/metrics/VantaMetricsHandler.h"
 #include "testing/AppsFlyerRecording.h"
 #include "testing/CrashReportingRecording.h"
 #include "testing/HttpPump.h"
@@ -87,7 +90,7 @@ class StartupTest : public ::testing::Test {
         settings.MachineIdFile = directory.Path() / "no-machine-id";
         runtime = std::make_unique<Engine::ScopedNativeRuntime>(Host::MakeNativeRuntime(settings));
         AddAllGameModules(modules);
-        RegisterMainScene(scene.World(), modules, RegisterConfigurationAssets);
+        RegisterMainScene(scene.World(), modules, RegisterConfigurationAssets, AddGameSceneObjects);
         RegisterGameTemplates(scene.World());
         // A start scene whose start-up waits to switch on one object.
         scene.World().RegisterScene("Scenes/test", [this](Scene::World& world) {
@@ -254,6 +257,32 @@ TEST_F(StartupTest, ReloadingTheStartSceneStartsAgainWithTheStoredAccount) {
     EXPECT_EQ(Count("GET", "/user/config"), 2);
     if (consoleCanvas) {
         EXPECT_EQ(console(), consoleCanvas);
+    }
+    EXPECT_THAT(host.UnhandledErrors(), ::testing::IsEmpty());
+}
+
+// A second handler would log every race event twice, also after the scene is loaded again.
+TEST_F(StartupTest, TheStartSceneHasOneMetricsHandlerLoggingEachRaceEventOnce) {
+    const auto answers = [] {
+        const auto sdk =
+            std::dynamic_pointer_cast<Host::RecordingAmplitudeSdk>(Engine::Amplitude::Instance());
+        int count = 0;
+        for (const auto& call : sdk->Calls("LogEvent")) {
+            count += call.Arguments.at(0) == Engine::AnalyticsValue("gpy_answer_question") ? 1 : 0;
+        }
+        return count;
+    };
+    for (int load = 1; load <= 2; ++load) {
+        authenticated = 0;
+        Load(MainSceneName);
+        ASSERT_TRUE(host.RunUntil([&] { return authenticated > 0; }));
+        const auto handlers =
+            scene.World().FindObjectsOfType<Features::Metrics::VantaMetricsHandler>(true);
+        ASSERT_EQ(handlers.size(), 1u);
+        EXPECT_EQ(handlers[0]->GameObject()->Name(), MetricsHandlerObjectName);
+        Bus()->Publish(Features::Gameplay::Core::Domain::Events::GameStatusEvent::Topic,
+                       Features::Gameplay::Core::Domain::Events::GameStatusEvent{});
+        EXPECT_EQ(answers(), load);
     }
     EXPECT_THAT(host.UnhandledErrors(), ::testing::IsEmpty());
 }

@@ -407,6 +407,7 @@ void World::DestroyNow(GameObject& object) {
         siblings.erase(std::find(siblings.begin(), siblings.end(), &top));
         top.parent_ = nullptr;
     }
+    std::size_t first = objects_.size();
     for (const auto& member : subtree) {
         member->alive_ = false;
         for (const auto& component : member->components_) {
@@ -416,10 +417,14 @@ void World::DestroyNow(GameObject& object) {
         member->components_.clear();
         member->transform_.children_.clear();
         member->transform_.parent_ = nullptr;
-        const std::size_t index = member->registryIndex_;
-        objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(index));
-        for (std::size_t i = index; i < objects_.size(); ++i) objects_[i]->registryIndex_ = i;
+        first = std::min(first, member->registryIndex_);
     }
+    // One pass for the whole subtree: only its members are dead among the registered objects.
+    objects_.erase(
+        std::remove_if(objects_.begin() + static_cast<std::ptrdiff_t>(first), objects_.end(),
+                       [](const std::shared_ptr<GameObject>& o) { return !o->alive_; }),
+        objects_.end());
+    for (std::size_t i = first; i < objects_.size(); ++i) objects_[i]->registryIndex_ = i;
 }
 
 void World::DestroyComponentNow(Component& component) {

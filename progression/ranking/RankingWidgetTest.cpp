@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Norvale::Features::Ranking {
@@ -254,12 +256,6 @@ class RankingListTest : public Testing::RankingScene {
             .Instantiate(name, &canvas->Transform())
             ->GetComponentInChildren<VantaRankingWidget>(true);
     }
-    void Cache(const Core::Domain::SeasonalRankingPtr& ranking) {
-        gateway->AnswerAtOnce(ranking);
-        Application::DependencyManager::Resolve<Core::Actions::RefreshSeasonalRanking>()
-            ->Execute()
-            .Subscribe([](const Core::Domain::SeasonalRankingPtr&) {});
-    }
     static Scene::Transform& Content(const VantaRankingWidget& list) {
         return list.ItemsContainer()->Transform();
     }
@@ -364,8 +360,9 @@ TEST_F(RankingListTest, ARefreshingListFetchesOnEveryShowAndTheRaceScreenCanMove
 }
 
 TEST_F(RankingListTest, RowsCarryTheirTiersRewardAndMadeUpPicturesOnlyWhenToggled) {
-    AskedTextures textures;
-    const auto store = std::shared_ptr<AskedTextures>(&textures, [](AskedTextures*) {});
+    // Shared with the loads still running on worker threads when the test ends.
+    const auto store = std::make_shared<AskedTextures>();
+    const AskedTextures& textures = *store;
     Engine::ScopedTextureStore scoped(store);
     InLeague(LeagueId::Wood);
     Cache(RankingOf(8, 1));
@@ -393,8 +390,12 @@ TEST_F(RankingListTest, RowsCarryTheirTiersRewardAndMadeUpPicturesOnlyWhenToggle
         }
     }
     ASSERT_FALSE(expected.empty());
-    for (int frame = 0; frame < 500 && textures.Asked().size() < expected.size(); ++frame) {
+    // The pictures load on worker threads: wait for them on the wall clock, for at most 5 s.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (textures.Asked().size() < expected.size() &&
+           std::chrono::steady_clock::now() < deadline) {
         host.RunFrames(1, 0.01f);
+        std::this_thread::yield();
     }
     auto asked = textures.Asked();
     std::sort(asked.begin(), asked.end());

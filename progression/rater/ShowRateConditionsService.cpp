@@ -1,7 +1,7 @@
 #include "progression/rater/ShowRateConditionsService.h"
 
 #include "app/shared/clock/DateUtils.h"
-#include "core/logger/Log.h"
+#include "platform_if/log/ConsoleLog.h"
 #include "platform_if/runtime/Exceptions.h"
 
 #include <limits>
@@ -62,8 +62,9 @@ bool ShowRateConditionsService::IsCoolingDown() const {
                              static_cast<double>(System::TimeSpan::TicksPerHour);
         return hours < CoolDownHours;
     } catch (const System::FormatException& error) {
-        Logger::Log::Error("Rating prompt: the stored pause start \"" + text +
-                           "\" does not parse, so races count: " + error.what());
+        Engine::ConsoleLog::Warning(
+            "Rating prompt - the stored pause start is not a date, so races count: " +
+            std::string(error.what()));
         return false;
     }
 }

@@ -4,12 +4,51 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace Norvale::Web::Client::RequestLog {
 
+namespace {
+
+constexpr std::array<std::string_view, 4> Credentials{"Cookie", "Set-Cookie", "Authorization",
+                                                      "Proxy-Authorization"};
+constexpr std::string_view Redacted = "<redacted>";
+
+bool IsNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_';
+}
+
+// The length of the credential name that starts at `at` as a whole word, 0 when none does.
+std::size_t CredentialNameAt(std::string_view text, std::size_t at) {
+    if (at > 0 && IsNameCharacter(text[at - 1])) return 0;
+    for (const auto credential : Credentials) {
+        const auto end = at + credential.size();
+        if (end > text.size() ||
+            !Engine::HeaderNameEquals(text.substr(at, credential.size()), credential)) {
+            continue;
+        }
+        if (end < text.size() && IsNameCharacter(text[end])) continue;
+        return credential.size();
+    }
+    return 0;
+}
+
+// Where the value that starts at `start` ends: before its closing quote (`quote`: a quote, or a
+// backslash and a quote inside quoted JSON), or at the end of the line when it is unquoted or
+// its quote is not closed on that line.
+std::size_t ValueEnd(std::string_view text, std::size_t start, std::string_view quote) {
+    const auto lineEnd = std::min(text.find_first_of("\r\n", start), text.size());
+    if (quote.empty()) return lineEnd;
+    for (auto at = text.find(quote, start); at != std::string_view::npos && at < lineEnd;
+         at = text.find(quote, at + 1)) {
+        if (quote.size() > 1 || at == start || text[at - 1] != '\\') return at;
+    }
+    return lineEnd;
+}
+
+}  // namespace
+
 bool IsCredentialHeader(std::string_view name) {
-    static constexpr std::array<std::string_view, 4> Credentials{
-        "Cookie", "Set-Cookie", "Authorization", "Proxy-Authorization"};
     for (const auto credential : Credentials) {
         if (Engine::HeaderNameEquals(name, credential)) return true;
     }
@@ -35,6 +74,36 @@ std::string EscapeControls(std::string_view text) {
         }
     }
     return escaped;
+}
+
+std::string RedactCredentials(std::string_view text) {
+    std::string redacted;
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto nameLength = CredentialNameAt(text, at);
+        if (nameLength == 0) continue;
+        auto cursor = text.find_first_not_of(" \t\"'\\", at + nameLength);
+        if (cursor == std::string_view::npos || (text[cursor] != ':' && text[cursor] != '=')) {
+            continue;
+        }
+        cursor = std::min(text.find_first_not_of(" \t", cursor + 1), text.size());
+        std::string_view quote;
+        if (text.substr(cursor, 2) == "\\\"") {
+            quote = "\\\"";
+        } else if (cursor < text.size() && (text[cursor] == '"' || text[cursor] == '\'')) {
+            quote = text.substr(cursor, 1);
+        }
+        const auto start = cursor + quote.size();
+        const auto end = ValueEnd(text, start, quote);
+        if (end > start) {
+            redacted.append(text.substr(copied, start - copied));
+            redacted.append(Redacted);
+            copied = end;
+        }
+        at = std::max(at, end == 0 ? 0 : end - 1);
+    }
+    redacted.append(text.substr(copied));
+    return redacted;
 }
 
 std::string RedactUserInfo(std::string_view url) {

@@ -26,6 +26,13 @@ bool IsCredentialHeader(std::string_view name);
 // The text with CR as \r, LF as \n and every other control character as \xNN.
 std::string EscapeControls(std::string_view text);
 
+// Free text (an error message, a stack trace, a response body) with the value of every credential
+// header it quotes written as "<redacted>": a header name, whatever its case, then ":" or "="
+// (quotes and spaces around allowed), then the value up to its closing quote or, unquoted, up to
+// the end of the line. "Set-Cookie: s=1\nX: y" gives "Set-Cookie: <redacted>\nX: y" and
+// {"Cookie":"s=1"} gives {"Cookie":"<redacted>"}.
+std::string RedactCredentials(std::string_view text);
+
 // The URL with the user information of its authority, if any, written as "<redacted>".
 std::string RedactUserInfo(std::string_view url);
 

@@ -30,6 +30,28 @@ TEST(RequestLogTest, CredentialsAreRedactedWhateverTheirCase) {
               "X-Cookie-Hint : shown");
 }
 
+TEST(RequestLogTest, CredentialValuesQuotedInFreeTextAreRedacted) {
+    for (const auto& [text, redacted] : std::vector<std::pair<std::string, std::string>>{
+             {"Cookie: session=abc", "Cookie: <redacted>"},
+             {"HTTP 500\nset-cookie : s=1; Path=/\r\nX-Trace: 7",
+              "HTTP 500\nset-cookie : <redacted>\r\nX-Trace: 7"},
+             {"AUTHORIZATION=Bearer t", "AUTHORIZATION=<redacted>"},
+             {"{\"Proxy-Authorization\":\"Basic x\",\"a\":1}",
+              "{\"Proxy-Authorization\":\"<redacted>\",\"a\":1}"},
+             {"{\"headers\":{'Cookie': 'a\\'b', 'x': 2}}",
+              "{\"headers\":{'Cookie': '<redacted>', 'x': 2}}"},
+             {"body \"{\\\"Authorization\\\":\\\"Bearer t\\\"}\"",
+              "body \"{\\\"Authorization\\\":\\\"<redacted>\\\"}\""},
+             {"Cookie: a\nCookie: b", "Cookie: <redacted>\nCookie: <redacted>"},
+             {"\"Cookie\": \"unclosed\nnext", "\"Cookie\": \"<redacted>\nnext"},
+             {"X-Cookie-Hint: shown; Cookies: kept; Cookie",
+              "X-Cookie-Hint: shown; Cookies: kept; Cookie"},
+             {"no cookie here, Cookie:", "no cookie here, Cookie:"},
+             {"", ""}}) {
+        EXPECT_EQ(RedactCredentials(text), redacted) << text;
+    }
+}
+
 TEST(RequestLogTest, NoTextCanForgeALine) {
     const TextMap headers{{"X-Note", "a\r\nResponse: 200"}};
     EXPECT_EQ(RequestLine(HttpMethod::Post, "https://h/p\n", headers,

@@ -15,22 +15,6 @@ using Analytics::EventCategories;
 using Functional::Maybe::Maybe;
 using Functional::Maybe::Nothing;
 
-std::shared_ptr<DashboardScreenPresenter> DashboardScreenPresenter::Create(
-    DashboardScreen& view, std::shared_ptr<Application::ApplicationEventBus> eventBus,
-    std::shared_ptr<RoomJoiner> joinRoom, std::shared_ptr<Application::UserProvider> userProvider,
-    std::shared_ptr<DashboardBanner> bannerService,
-    std::shared_ptr<Application::SharedUI::LoaderView> loaderView,
-    std::shared_ptr<Metrics::MetricsService> metricsService,
-    std::shared_ptr<LivesGate> consumeAndExecute,
-    std::shared_ptr<MatchesCount> matchesCounterService) {
-    std::shared_ptr<DashboardScreenPresenter> presenter(new DashboardScreenPresenter(
-        view, std::move(eventBus), std::move(joinRoom), std::move(userProvider),
-        std::move(bannerService), std::move(loaderView), std::move(metricsService),
-        std::move(consumeAndExecute), std::move(matchesCounterService)));
-    presenter->SubscribeView();
-    return presenter;
-}
-
 DashboardScreenPresenter::DashboardScreenPresenter(
     DashboardScreen& view, std::shared_ptr<Application::ApplicationEventBus> eventBus,
     std::shared_ptr<RoomJoiner> joinRoom, std::shared_ptr<Application::UserProvider> userProvider,
@@ -47,7 +31,15 @@ DashboardScreenPresenter::DashboardScreenPresenter(
       loaderView_(std::move(loaderView)),
       metricsService_(std::move(metricsService)),
       consumeAndExecute_(std::move(consumeAndExecute)),
-      matchesCounterService_(std::move(matchesCounterService)) {}
+      matchesCounterService_(std::move(matchesCounterService)) {
+    enabledToken_ = view_.OnEnabled().AddListener([this] { Present(); });
+    disabledToken_ = view_.OnDisabled().AddListener([this] { Dispose(); });
+    playToken_ = view_.OnPlayClick().AddListener([this] { Play(); });
+    overlayShownToken_ =
+        view_.OnOverlayShown().AddListener([this] { bannerService_->Hide(BannerSpace); });
+    overlayHideToken_ =
+        view_.OnOverlayHide().AddListener([this] { bannerService_->Show(BannerSpace); });
+}
 
 DashboardScreenPresenter::~DashboardScreenPresenter() {
     view_.OnEnabled().RemoveListener(enabledToken_);
@@ -56,16 +48,6 @@ DashboardScreenPresenter::~DashboardScreenPresenter() {
     view_.OnOverlayShown().RemoveListener(overlayShownToken_);
     view_.OnOverlayHide().RemoveListener(overlayHideToken_);
     disposables_->Dispose();
-}
-
-void DashboardScreenPresenter::SubscribeView() {
-    enabledToken_ = view_.OnEnabled().AddListener([this] { Present(); });
-    disabledToken_ = view_.OnDisabled().AddListener([this] { Dispose(); });
-    playToken_ = view_.OnPlayClick().AddListener([this] { Play(); });
-    overlayShownToken_ =
-        view_.OnOverlayShown().AddListener([this] { bannerService_->Hide(BannerSpace); });
-    overlayHideToken_ =
-        view_.OnOverlayHide().AddListener([this] { bannerService_->Show(BannerSpace); });
 }
 
 void DashboardScreenPresenter::Present() {

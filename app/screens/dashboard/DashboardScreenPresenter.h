@@ -30,21 +30,8 @@ class DashboardScreenPresenter : public std::enable_shared_from_this<DashboardSc
     static constexpr const char* HomeFromRaceEvent = "home_from_race";
     static constexpr const char* ClickPlayEvent = "click_play";
 
-    // `view` owns the presenter, so it outlives it.
-    static std::shared_ptr<DashboardScreenPresenter> Create(
-        DashboardScreen& view, std::shared_ptr<Application::ApplicationEventBus> eventBus,
-        std::shared_ptr<RoomJoiner> joinRoom,
-        std::shared_ptr<Application::UserProvider> userProvider,
-        std::shared_ptr<DashboardBanner> bannerService,
-        std::shared_ptr<Application::SharedUI::LoaderView> loaderView,
-        std::shared_ptr<Metrics::MetricsService> metricsService,
-        std::shared_ptr<LivesGate> consumeAndExecute,
-        std::shared_ptr<MatchesCount> matchesCounterService);
-    ~DashboardScreenPresenter();
-    DashboardScreenPresenter(const DashboardScreenPresenter&) = delete;
-    DashboardScreenPresenter& operator=(const DashboardScreenPresenter&) = delete;
-
-  private:
+    // `view` owns the presenter, so it outlives it. Made with std::make_shared: a play that is
+    // still running when the presenter goes does nothing more.
     DashboardScreenPresenter(DashboardScreen& view,
                              std::shared_ptr<Application::ApplicationEventBus> eventBus,
                              std::shared_ptr<RoomJoiner> joinRoom,
@@ -54,8 +41,11 @@ class DashboardScreenPresenter : public std::enable_shared_from_this<DashboardSc
                              std::shared_ptr<Metrics::MetricsService> metricsService,
                              std::shared_ptr<LivesGate> consumeAndExecute,
                              std::shared_ptr<MatchesCount> matchesCounterService);
-    void SubscribeView();
+    ~DashboardScreenPresenter();
+    DashboardScreenPresenter(const DashboardScreenPresenter&) = delete;
+    DashboardScreenPresenter& operator=(const DashboardScreenPresenter&) = delete;
 
+  private:
     void Present();
     void Populate();
     void TrackReturnFromRace();

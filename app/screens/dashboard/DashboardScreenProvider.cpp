@@ -13,7 +13,7 @@ std::shared_ptr<::ViewNavigator::Infrastructure::Behaviours::VantaView> View() {
 }
 
 std::shared_ptr<DashboardScreenPresenter> Presenter(DashboardScreen& screen) {
-    return DashboardScreenPresenter::Create(
+    return std::make_shared<DashboardScreenPresenter>(
         screen, DependencyManager::Resolve<Application::ApplicationEventBus>(),
         DependencyManager::Resolve<RoomJoiner>(),
         DependencyManager::Resolve<Application::UserProvider>(),

@@ -133,9 +133,11 @@ class DashboardPresenterTest : public ::testing::Test {
     std::shared_ptr<Counter> counter = std::make_shared<Counter>();
     std::shared_ptr<Testing::RecordingMetricsService> metrics =
         std::make_shared<Testing::RecordingMetricsService>();
-    std::shared_ptr<DashboardScreenPresenter> presenter = DashboardScreenPresenter::Create(
-        screen, bus, joiner, std::make_shared<Player>(), std::make_shared<RecordingBanner>(journal),
-        std::make_shared<JournalLoader>(journal), metrics, gate, counter);
+    std::shared_ptr<DashboardScreenPresenter> presenter =
+        std::make_shared<DashboardScreenPresenter>(screen, bus, joiner, std::make_shared<Player>(),
+                                                   std::make_shared<RecordingBanner>(journal),
+                                                   std::make_shared<JournalLoader>(journal),
+                                                   metrics, gate, counter);
 
   private:
     std::vector<Reactive::DisposablePtr> subscriptions_;

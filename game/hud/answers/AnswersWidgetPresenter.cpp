@@ -73,17 +73,12 @@ void AnswersWidgetPresenter::OnAnswerSelected(const AnswerId& selection) {
 }
 
 void AnswersWidgetPresenter::OnGameStatus(const GameStatusEvent& status) {
+    // Both steps count from the status, so that a slow frame before the result does not move
+    // the hide, and a result the widget cannot show still leaves on time.
     auto chain = std::make_shared<Reactive::CompositeDisposable>();
-    chain->Add(delayedExecutor_->Execute(
-        ResultDelay, [this, status, link = std::weak_ptr<Reactive::CompositeDisposable>(chain)] {
-            // The hide is set first, so that a result the widget cannot show still leaves on
-            // time.
-            if (const auto pending = link.lock()) {
-                pending->Add(
-                    delayedExecutor_->Execute(HideAfterResult, [this] { widget_.Hide(); }));
-            }
-            ShowResult(status);
-        }));
+    chain->Add(delayedExecutor_->Execute(ResultDelay, [this, status] { ShowResult(status); }));
+    chain->Add(
+        delayedExecutor_->Execute(ResultDelay + HideAfterResult, [this] { widget_.Hide(); }));
     subscriptions_->Add(chain);
     feedbackSubscription_->Add(chain);
 }
@@ -91,7 +86,7 @@ void AnswersWidgetPresenter::OnGameStatus(const GameStatusEvent& status) {
 void AnswersWidgetPresenter::ShowResult(const GameStatusEvent& status) {
     const AnswerId correct = status.CorrectAnswerId;
     if (IsAnswerOfQuestion(correct)) widget_.MarkAsCorrect(correct);
-    userSelectedAnswer_.Where([&](const AnswerId& selected) { return !(selected == correct); })
+    userSelectedAnswer_.Where([&](const AnswerId& selected) { return selected != correct; })
         .Do([this](const AnswerId& selected) {
             if (IsAnswerOfQuestion(selected)) widget_.MarkAsIncorrect(selected);
         });

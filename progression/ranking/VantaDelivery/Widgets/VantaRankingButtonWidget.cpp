@@ -22,14 +22,6 @@ void VantaRankingButtonWidget::Awake() {
                     }));
 }
 
-void VantaRankingButtonWidget::OnEnable() {
-    RaiseEnabled();
-}
-
-void VantaRankingButtonWidget::OnDisable() {
-    RaiseDisabled();
-}
-
 void VantaRankingButtonWidget::OnDestroy() {
     clicks_.Clear();
     presenter_.reset();

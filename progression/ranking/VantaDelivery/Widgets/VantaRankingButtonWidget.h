@@ -4,18 +4,18 @@
 // from the registry when it wakes.
 
 #include "platform_if/rx/CompositeDisposable.h"
-#include "platform_if/scene/Component.h"
 #include "platform_if/ui/Button.h"
 #include "progression/ranking/Presentation/RankingButtonWidget.h"
 #include "progression/ranking/Presentation/RankingButtonWidgetPresenter.h"
+#include "progression/ranking/VantaDelivery/Widgets/PresentableComponent.h"
 #include "toolkit/navigator/Navigator.h"
 
 #include <memory>
 
 namespace Norvale::Features::Ranking::VantaDelivery::Widgets {
 
-class VantaRankingButtonWidget final : public Scene::Component,
-                                       public Presentation::RankingButtonWidget {
+class VantaRankingButtonWidget final
+    : public PresentableComponent<Presentation::RankingButtonWidget> {
   public:
     Scene::Event<>& OnClick() override { return onClick_; }
     void OpenRanking() override;
@@ -26,8 +26,6 @@ class VantaRankingButtonWidget final : public Scene::Component,
 
   protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
   private:

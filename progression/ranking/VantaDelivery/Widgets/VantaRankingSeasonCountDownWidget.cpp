@@ -14,14 +14,6 @@ void VantaRankingSeasonCountDownWidget::Awake() {
         DependencyManager::Resolve<Application::ServerClockService>());
 }
 
-void VantaRankingSeasonCountDownWidget::OnEnable() {
-    RaiseEnabled();
-}
-
-void VantaRankingSeasonCountDownWidget::OnDisable() {
-    RaiseDisabled();
-}
-
 void VantaRankingSeasonCountDownWidget::OnDestroy() {
     presenter_.reset();
 }

@@ -2,17 +2,17 @@
 // The season countdown in the scene: a label with the time left ("2d 5h", "5h 7m"). Builds its
 // presenter from the registry when it wakes.
 
-#include "platform_if/scene/Component.h"
 #include "platform_if/ui/Text.h"
 #include "progression/ranking/Presentation/RankingSeasonCountDownWidget.h"
 #include "progression/ranking/Presentation/RankingSeasonCountDownWidgetPresenter.h"
+#include "progression/ranking/VantaDelivery/Widgets/PresentableComponent.h"
 
 #include <memory>
 
 namespace Norvale::Features::Ranking::VantaDelivery::Widgets {
 
-class VantaRankingSeasonCountDownWidget final : public Scene::Component,
-                                                public Presentation::RankingSeasonCountDownWidget {
+class VantaRankingSeasonCountDownWidget final
+    : public PresentableComponent<Presentation::RankingSeasonCountDownWidget> {
   public:
     void ShowSecondsLeft(System::TimeSpan remaining) override;
 
@@ -20,8 +20,6 @@ class VantaRankingSeasonCountDownWidget final : public Scene::Component,
 
   protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
   private:

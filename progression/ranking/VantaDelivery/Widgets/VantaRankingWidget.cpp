@@ -44,13 +44,9 @@ void VantaRankingWidget::Awake() {
         DependencyManager::Resolve<Leagues::Core::Services::LeaguesService>(), refreshOnShow_);
 }
 
-void VantaRankingWidget::OnEnable() {
-    RaiseEnabled();
-}
-
 void VantaRankingWidget::OnDisable() {
     scroll_.SetDisposable(Reactive::Disposable::Empty());
-    RaiseDisabled();
+    PresentableComponent::OnDisable();
 }
 
 void VantaRankingWidget::OnDestroy() {

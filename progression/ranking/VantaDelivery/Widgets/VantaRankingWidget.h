@@ -7,12 +7,12 @@
 // it wakes; the race reward screen reaches it through GetRankingPositionUpdater().
 
 #include "platform_if/rx/SerialDisposable.h"
-#include "platform_if/scene/Component.h"
 #include "platform_if/scene/GameObject.h"
 #include "progression/ranking/Core/Domain/RankingPositionUpdater.h"
 #include "progression/ranking/Presentation/RankingWidget.h"
 #include "progression/ranking/Presentation/RankingWidgetPresenter.h"
 #include "progression/ranking/VantaDelivery/Widgets/ItemBinding.h"
+#include "progression/ranking/VantaDelivery/Widgets/PresentableComponent.h"
 
 #include <cstddef>
 #include <memory>
@@ -21,7 +21,7 @@
 
 namespace Norvale::Features::Ranking::VantaDelivery::Widgets {
 
-class VantaRankingWidget final : public Scene::Component, public Presentation::RankingWidget {
+class VantaRankingWidget final : public PresentableComponent<Presentation::RankingWidget> {
   public:
     static constexpr float ScrollSeconds = 2.0f;
 
@@ -67,7 +67,6 @@ class VantaRankingWidget final : public Scene::Component, public Presentation::R
 
   protected:
     void Awake() override;
-    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 

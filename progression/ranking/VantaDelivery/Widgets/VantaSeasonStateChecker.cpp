@@ -16,14 +16,6 @@ void VantaSeasonStateChecker::Awake() {
         DependencyManager::Resolve<Package::ViewNavigator::Domain::Navigator>());
 }
 
-void VantaSeasonStateChecker::OnEnable() {
-    RaiseEnabled();
-}
-
-void VantaSeasonStateChecker::OnDisable() {
-    RaiseDisabled();
-}
-
 void VantaSeasonStateChecker::OnDestroy() {
     presenter_.reset();
 }

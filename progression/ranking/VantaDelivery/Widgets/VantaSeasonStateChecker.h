@@ -3,16 +3,16 @@
 // end-of-season popup when the season waits to be collected. Builds its presenter from the
 // registry when it wakes.
 
-#include "platform_if/scene/Component.h"
 #include "progression/ranking/Presentation/SeasonStateCheckPresenter.h"
 #include "progression/ranking/Presentation/SeasonStateCheckerWidget.h"
+#include "progression/ranking/VantaDelivery/Widgets/PresentableComponent.h"
 
 #include <memory>
 
 namespace Norvale::Features::Ranking::VantaDelivery::Widgets {
 
-class VantaSeasonStateChecker final : public Scene::Component,
-                                      public Presentation::SeasonStateCheckerWidget {
+class VantaSeasonStateChecker final
+    : public PresentableComponent<Presentation::SeasonStateCheckerWidget> {
   public:
     // Logs a warning and pushes nothing while the scene has no end-of-season popup.
     void PresentEndSeasonPopUp(
@@ -20,8 +20,6 @@ class VantaSeasonStateChecker final : public Scene::Component,
 
   protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
   private:
