@@ -20,8 +20,11 @@ namespace Norvale::Client {
 class Autopilot {
   public:
     static constexpr double ThinkSeconds = 1.5;
+    // The demo's draws: with the demo room's questions this player gets a few right before the
+    // race ends, so the demo shows several rounds.
+    static constexpr unsigned DemoSeed = 116;
 
-    Autopilot(Scene::World& world, Platform::IFrameLoop& loop, unsigned seed = 7);
+    Autopilot(Scene::World& world, Platform::IFrameLoop& loop, unsigned seed = DemoSeed);
     ~Autopilot();
     Autopilot(const Autopilot&) = delete;
     Autopilot& operator=(const Autopilot&) = delete;

@@ -22,7 +22,7 @@
 namespace Norvale::TestBackend {
 
 struct RaceSettings {
-    int opponents = 4;
+    int opponents = 5;
     // Each opponent's chance to be right at each question.
     double rightChance = 0.7;
     // The status of this round finishes the race.

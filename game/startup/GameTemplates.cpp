@@ -1,6 +1,8 @@
 #include "game/startup/GameTemplates.h"
 
 #include "app/shared/ui/avatar/DefaultAvatars.h"
+#include "game/carrace/CarRaceLayout.h"
+#include "game/carrace/CarRaceTemplates.h"
 #include "game/dashboard/DashboardTemplates.h"
 #include "game/race/VantaDelivery/GameplayScreenTemplates.h"
 #include "game/results/RoundResultTemplates.h"
@@ -21,6 +23,8 @@ void RegisterGameTemplates(Scene::World& world) {
         std::make_shared<SharedUI::DefaultAvatars>(std::vector<Engine::Texture2DPtr>{});
     Features::Dashboard::RegisterDashboardTemplates(world);
     Features::Room::RegisterRoomTemplates(world, avatars);
+    Features::Gameplay::CarRace::RegisterCarRaceTemplates(
+        world, Features::Gameplay::CarRace::CarRaceLayout::Load());
     Features::Gameplay::VantaDelivery::RegisterGameplayScreenTemplates(world, avatars);
     Features::Gameplay::RoundResult::RegisterRoundResultTemplates(world, avatars);
     Features::Ranking::VantaDelivery::RegisterRankingTemplates(world, avatars);

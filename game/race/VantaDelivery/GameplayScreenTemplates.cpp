@@ -1,8 +1,14 @@
 #include "game/race/VantaDelivery/GameplayScreenTemplates.h"
 
+#include "app/shared/ui/TemplateParts.h"
 #include "app/shared/ui/avatar/VantaUserAvatarWidget.h"
+#include "app/shared/ui/visuals/MaterialApplier.h"
+#include "game/carrace/CarRaceTemplates.h"
+#include "game/carrace/VantaUICarView.h"
 #include "game/hud/VantaHeaderWidget.h"
 #include "game/hud/answers/VantaAnswersWidget.h"
+#include "game/hud/boosters/VantaRightAnswerUsedWidget.h"
+#include "game/hud/boosters/VantaRightAnswerWidget.h"
 #include "game/hud/countdown/VantaCountDownWidget.h"
 #include "game/hud/currency/VantaRemainingCurrencyWidget.h"
 #include "game/hud/question/QuestionFeedbackView.h"
@@ -27,29 +33,24 @@ namespace Norvale::Features::Gameplay::VantaDelivery {
 namespace {
 
 using namespace Hud;
+using Application::SharedUI::CreateChild;
 
 constexpr const char* EffectClip = "Audio/Clips/click";
-
-std::shared_ptr<Scene::GameObject> Child(Scene::World& world, const std::string& name,
-                                         Scene::GameObject& parent) {
-    auto child = world.CreateUIObject(name);
-    child->Transform().SetParent(&parent.Transform(), false);
-    return child;
-}
+constexpr const char* UnavailableMaterial = "Unavailable";
 
 std::shared_ptr<UI::RichText> Label(Scene::World& world, const std::string& name,
                                     Scene::GameObject& parent) {
-    return Child(world, name, parent)->AddComponent<UI::RichText>();
+    return CreateChild(world, name, parent)->AddComponent<UI::RichText>();
 }
 
 void BuildHeader(Scene::World& world, Scene::GameObject& screen,
                  const std::shared_ptr<Application::SharedUI::DefaultAvatars>& avatars) {
-    auto root = Child(world, "Header", screen);
-    auto avatarObject = Child(world, "Avatar", *root);
+    auto root = CreateChild(world, "Header", screen);
+    auto avatarObject = CreateChild(world, "Avatar", *root);
     auto avatar = avatarObject->AddComponent<Application::SharedUI::VantaUserAvatarWidget>();
     avatar->SetAvatarImage(avatarObject->AddComponent<UI::RawImage>());
     avatar->SetDefaultAvatars(avatars);
-    auto coins = Child(world, "Coins", *root);
+    auto coins = CreateChild(world, "Coins", *root);
     auto counter = coins->AddComponent<VantaRemainingCurrencyWidget>();
     counter->amount = Label(world, "Amount", *coins);
     counter->SetAnimationDuration(1.0f);
@@ -57,14 +58,14 @@ void BuildHeader(Scene::World& world, Scene::GameObject& screen,
     header->SetAvatarWidget(avatar);
     header->SetUserNameLabel(Label(world, "UserName", *root));
     header->SetCoinsCounter(coins);
-    header->SetSettingsButton(Child(world, "Settings", *root)->AddComponent<UI::Button>());
+    header->SetSettingsButton(CreateChild(world, "Settings", *root)->AddComponent<UI::Button>());
 }
 
 std::shared_ptr<VantaQuestionWidget> BuildQuestionPanel(Scene::World& world,
                                                         Scene::GameObject& screen,
                                                         const Sound::AudioClipPtr& effect) {
-    auto root = Child(world, "QuestionPanel", screen);
-    auto content = Child(world, "Content", *root);
+    auto root = CreateChild(world, "QuestionPanel", screen);
+    auto content = CreateChild(world, "Content", *root);
     auto panel = root->AddComponent<VantaQuestionWidget>();
     panel->content = content;
     panel->animator = root->AddComponent<Animation::Animator>();
@@ -84,7 +85,7 @@ std::shared_ptr<VantaQuestionWidget> BuildQuestionPanel(Scene::World& world,
     panel->correctSound = effect;
     panel->incorrectSound = effect;
 
-    auto banner = Child(world, "Feedback", *content);
+    auto banner = CreateChild(world, "Feedback", *content);
     banner->AddComponent<UI::RichText>();
     auto feedback = banner->AddComponent<QuestionFeedbackView>();
     feedback->feedback =
@@ -98,18 +99,18 @@ std::shared_ptr<VantaQuestionWidget> BuildQuestionPanel(Scene::World& world,
 
 void BuildRadialClock(Scene::World& world, Scene::GameObject& screen,
                       const Sound::AudioClipPtr& effect) {
-    auto root = Child(world, "RadialClock", screen);
+    auto root = CreateChild(world, "RadialClock", screen);
     auto clock = root->AddComponent<VantaTimerWidget>();
-    clock->Fill = Child(world, "Fill", *root)->AddComponent<UI::Image>();
-    clock->Text = Child(world, "Seconds", *root)->AddComponent<UI::Label>();
+    clock->Fill = CreateChild(world, "Fill", *root)->AddComponent<UI::Image>();
+    clock->Text = CreateChild(world, "Seconds", *root)->AddComponent<UI::Label>();
     clock->animator = root->AddComponent<Animation::Animator>();
     clock->hurryUpSound = effect;
 }
 
 std::shared_ptr<VantaCountDownWidget> BuildCountDown(Scene::World& world, Scene::GameObject& screen,
                                                      const Sound::AudioClipPtr& effect) {
-    auto root = Child(world, "StartCountDown", screen);
-    auto content = Child(world, "Content", *root);
+    auto root = CreateChild(world, "StartCountDown", screen);
+    auto content = CreateChild(world, "Content", *root);
     auto countDown = root->AddComponent<VantaCountDownWidget>();
     countDown->content = content;
     countDown->message = content->AddComponent<UI::RichText>();
@@ -118,13 +119,13 @@ std::shared_ptr<VantaCountDownWidget> BuildCountDown(Scene::World& world, Scene:
 }
 
 void BuildAnswers(Scene::World& world, Scene::GameObject& screen) {
-    auto root = Child(world, "Answers", screen);
-    auto content = Child(world, "Content", *root);
+    auto root = CreateChild(world, "Answers", screen);
+    auto content = CreateChild(world, "Content", *root);
     auto answers = root->AddComponent<VantaAnswersWidget>();
     answers->content = content;
     answers->animator = root->AddComponent<Animation::Animator>();
     for (int i = 0; i < AnswerButtonCount; ++i) {
-        auto object = Child(world, "Answer" + std::to_string(i + 1), *content);
+        auto object = CreateChild(world, "Answer" + std::to_string(i + 1), *content);
         auto button = object->AddComponent<AnswerButtonView>();
         button->button = object->AddComponent<UI::Button>();
         button->background = object->AddComponent<UI::Image>();
@@ -136,11 +137,42 @@ void BuildAnswers(Scene::World& world, Scene::GameObject& screen) {
     }
 }
 
+std::shared_ptr<VantaRightAnswerWidget> BuildBooster(Scene::World& world, Scene::GameObject& screen,
+                                                     const Sound::AudioClipPtr& effect) {
+    auto root = CreateChild(world, "RightAnswer", screen);
+    auto content = CreateChild(world, "Content", *root);
+    auto booster = root->AddComponent<VantaRightAnswerWidget>();
+    booster->content = content;
+    booster->button = content->AddComponent<UI::Button>();
+    booster->countText = Label(world, "Count", *content);
+    booster->materialApplier = content->AddComponent<Application::SharedUI::MaterialApplier>();
+    booster->materialApplier->SetMaterial(UnavailableMaterial);
+    booster->powerUpSound = effect;
+    content->SetActive(false);
+
+    auto used = CreateChild(world, "RightAnswerUsed", screen);
+    auto animation = CreateChild(world, "Animation", *used);
+    auto usedWidget = used->AddComponent<VantaRightAnswerUsedWidget>();
+    usedWidget->animator = animation->AddComponent<Animation::Animator>();
+    // The power-up shows until "exit", then leaves in a second.
+    auto controller = std::make_shared<Animation::AnimatorController>();
+    controller->states = {{"Show", nullptr, 1.0f, false, 1.0f},
+                          {"Leave", nullptr, 1.0f, false, 1.0f}};
+    controller->parameters = {{"exit", Animation::ParameterType::Trigger, false}};
+    controller->transitions = {
+        {"Show", "Leave", {{Animation::AnimatorCondition::Mode::If, "exit"}}, 1.0f}};
+    controller->observesStateMachine = true;
+    usedWidget->animator->SetController(controller);
+    usedWidget->car =
+        CreateChild(world, "Car", *animation)->AddComponent<CarRace::VantaUICarView>();
+    return booster;
+}
+
 void BuildResults(Scene::World& world, Scene::GameObject& screen) {
-    auto banner = Child(world, "ResultBanner", screen);
+    auto banner = CreateChild(world, "ResultBanner", screen);
     banner->AddComponent<VantaResultWidget>()->animator =
         banner->AddComponent<Animation::Animator>();
-    auto panel = Child(world, "FinishPanel", screen);
+    auto panel = CreateChild(world, "FinishPanel", screen);
     panel->AddComponent<VantaGameFinishWidget>()->feedbackText = Label(world, "Feedback", *panel);
 }
 
@@ -149,11 +181,14 @@ std::shared_ptr<Scene::GameObject> BuildScreen(
     const auto effect = Engine::AudioClips::Load(EffectClip);
     auto root = world.CreateUIObject(GameplayScreenTemplate);
     auto screen = root->AddComponent<VantaGameplayScreen>();
+    // The track first, so that the widgets draw over it.
+    world.Instantiate(CarRace::CarRaceViewTemplate, &root->Transform());
     BuildHeader(world, *root, avatars);
     screen->QuestionWidget = BuildQuestionPanel(world, *root, effect);
     BuildRadialClock(world, *root, effect);
     screen->countDownWidget = BuildCountDown(world, *root, effect);
     BuildAnswers(world, *root);
+    screen->RightAnswerWidget = BuildBooster(world, *root, effect);
     BuildResults(world, *root);
     return root;
 }

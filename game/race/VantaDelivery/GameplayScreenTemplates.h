@@ -1,7 +1,9 @@
 #pragma once
-// The race screen's stored template, "GameplayScreen": the screen with its widgets (header and
-// coins, question panel with its timer and feedback banner, radial clock, start countdown, answer
-// buttons, win or lose banner and the won or lost panel).
+// The race screen's stored template, "GameplayScreen": the screen over the race track (the car
+// race view's template, which must be registered too) with its widgets (header and coins,
+// question panel with its timer and feedback banner, radial clock, start countdown, answer
+// buttons, the right-answer booster button and its animation, win or lose banner and the won or
+// lost panel).
 
 #include "app/shared/ui/avatar/DefaultAvatars.h"
 #include "platform_if/scene/World.h"

@@ -4,6 +4,7 @@
 // each time it is shown, keeps the device awake while shown, and pushes the round result when its
 // presenter says so. It builds its presenter when it wakes.
 
+#include "game/hud/boosters/VantaRightAnswerWidget.h"
 #include "game/hud/countdown/VantaCountDownWidget.h"
 #include "game/hud/question/VantaQuestionWidget.h"
 #include "game/race/Presentation/GameplayScreen.h"
@@ -20,6 +21,7 @@ class VantaGameplayScreen : public ::ViewNavigator::Infrastructure::Behaviours::
 
     // Set in the template; the screen's own code does not call them.
     std::shared_ptr<Hud::VantaQuestionWidget> QuestionWidget;
+    std::shared_ptr<Hud::VantaRightAnswerWidget> RightAnswerWidget;
     std::shared_ptr<Hud::VantaCountDownWidget> countDownWidget;
 
     // The waiting-room overlay on the screen's own navigator, with the room's own transition.

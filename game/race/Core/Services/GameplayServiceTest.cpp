@@ -3,11 +3,14 @@
 #include "app/shared/bus/VantaApplicationEventBus.h"
 #include "app/shared/clock/ServerClockService.h"
 #include "app/shared/storage/VantaLocalStorage.h"
+#include "app/shared/utils/DelayedExecutor.h"
 #include "app/shared/values/ConsumeInventoryItemEvent.h"
+#include "game/race/Core/Actions/AnswerQuestion.h"
 #include "game/race/Core/Actions/JoinRoom.h"
 #include "game/race/Core/Actions/RightAnswer.h"
 #include "game/race/Core/Domain/Events/GameEndedEvent.h"
 #include "game/race/Core/Services/GameplayService.h"
+#include "game/race/GameplayModule.h"
 #include "game/socket/WebSocketGameplayGateway.h"
 #include "platform_if/rx/Subject.h"
 #include "testing/DeviceScope.h"
@@ -482,6 +485,40 @@ TEST_F(GameplayServiceTest, ASimulatedRaceEliminatesTheWrongAndEndsWhenNoOpponen
     // The player did not answer, so only the two opponents chose.
     EXPECT_EQ(counted, 2);
     EXPECT_EQ(Payload<GameEndedEvent>(6).GameResult, Actions::GameResult::Lost);
+}
+
+// The module's registrations build one service over one gateway for every action.
+TEST_F(GameplayServiceTest, TheModuleRegistersOneServiceForEveryAction) {
+    using Application::DependencyManager;
+    DependencyManager::Register<Application::LocalStorage, Application::VantaLocalStorage>();
+    DependencyManager::Register<Application::ServerEndpoints>();
+    DependencyManager::RegisterInstance<Application::UserDetailsRepository>(account);
+    DependencyManager::RegisterInstance<Application::UserIdProvider>(userIdProvider);
+    DependencyManager::RegisterInstance<Application::ApplicationEventBus>(bus);
+    DependencyManager::RegisterInstance<Application::Errors::ErrorReporter>(
+        std::make_shared<Application::Testing::RecordingErrorReporter>(reports));
+    DependencyManager::RegisterInstance<Application::ServerTimeGateway>(
+        std::make_shared<ScriptedServerTime>());
+    DependencyManager::Register<Application::SynchronizeServerClock>();
+    DependencyManager::RegisterInstance<Metrics::MetricsService>(
+        std::make_shared<Testing::RecordingMetricsService>());
+    DependencyManager::Register<Metrics::LiveDataRepository, Metrics::InMemoryLiveDataRepository>();
+    GameplayModule().Initialize();
+
+    const auto registered = DependencyManager::Resolve<GameplayService>();
+    bool joined = false;
+    DependencyManager::Resolve<Actions::JoinRoom>()->Execute().Subscribe(
+        [&](const Reactive::Unit&) { joined = true; });
+    EXPECT_TRUE(joined);
+    EXPECT_TRUE(registered->IsGameInProgress());
+    ASSERT_TRUE(host.RunUntil([&] { return Open(); }));
+    DependencyManager::Resolve<Actions::AnswerQuestion>()->Execute(Domain::AnswerId(3),
+                                                                   Domain::QuestionId(9));
+    DependencyManager::Resolve<Actions::RightAnswer>()->Execute(Domain::QuestionId(9));
+    ASSERT_TRUE(host.RunUntil([&] { return SentFrames().size() == 2; }));
+    EXPECT_NE(DependencyManager::Resolve<Application::DelayedExecutor>(), nullptr);
+    registered->AbandonRoom();
+    EXPECT_FALSE(registered->IsGameInProgress());
 }
 
 }  // namespace
