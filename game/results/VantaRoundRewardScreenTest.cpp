@@ -131,6 +131,25 @@ TEST_F(VantaRoundRewardScreenTest, ANullTransferStillTakesItsTimeAndLeavesTheRow
     EXPECT_EQ(screen->GetParts().animator->TriggerSetCount(VantaRoundRewardScreen::DoneTrigger), 1);
 }
 
+// Each appearance starts the buttons afresh: nothing left over from the last races shows, not
+// even the same offer twice in a row.
+TEST_F(VantaRoundRewardScreenTest, TheNextRaceOffersItsOwnButtons) {
+    std::shared_ptr<VantaRoundRewardScreen> screen;
+    for (int race = 0; race < 2; ++race) {
+        screen = Show(0, 10);
+        Run(0.2f);
+        EXPECT_TRUE(Shown(screen->GetParts().continueButton));
+        navigator->PopView();
+        host.RunFrames(1, 0.01f);
+    }
+    screen = Show(120, 30);
+    Run(0.5f);
+    const auto& parts = screen->GetParts();
+    EXPECT_TRUE(Shown(parts.consumeVideoButton));
+    EXPECT_TRUE(Shown(parts.skipVideoButton));
+    EXPECT_FALSE(Shown(parts.continueButton));
+}
+
 TEST_F(VantaRoundRewardScreenTest, LeavingMidCountStopsTheCountsWhereTheyAre) {
     const auto screen = Show(120, 30);
     Run(0.5f);
