@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds the client and then runs the demo or the test suite.
-#   ./run.sh demo   build and run the headless client through one race
+#   ./run.sh demo   build and run the headless client through one race, its reward and back home
 # JOBS sets the build's parallel jobs (default: every processor).
 #   ./run.sh test   build and run the whole test suite through CTest, plainly and under sanitizers
 #   ./run.sh fuzz [seconds]   build the libFuzzer targets with clang and run each (default 60 s)
@@ -75,8 +75,9 @@ build() {
 
 # run_demo: the local test back-end, whose race room races simulated opponents in real time, and
 # the headless client against it on a fresh data directory, played by its autopilot: guest
-# sign-up, splash, home, play, the waiting room, one whole race and its round result. Prints the
-# client's log and stops both.
+# sign-up, splash, home, play, the waiting room, one whole race, its round result, the round
+# reward doubled by the simulated video (its booster claim reaches the back-end) and the way back
+# to the dashboard. Prints the client's log and stops both.
 run_demo() {
   local https="" wss="" waited=0 status=0 base
   # Globals: the exit trap reads them after this function has returned.
@@ -109,9 +110,9 @@ run_demo() {
 JSON
   build/ci/apps/client --config "$work/client.json" --autopilot 2>"$work/client.log" &
   client_pid=$!
-  # Until the round result shows (at most 3 minutes), then two seconds on it, then a stop as a
-  # user's Ctrl-C would do it.
-  while ! grep -q "\[Autopilot\] the round result shows" "$work/client.log" && [ "$waited" -lt 1800 ]; do
+  # Until the autopilot is back on the dashboard after the reward (at most 4 minutes), then two
+  # seconds there, then a stop as a user's Ctrl-C would do it.
+  while ! grep -q "\[Autopilot\] back on the dashboard" "$work/client.log" && [ "$waited" -lt 2400 ]; do
     kill -0 "$client_pid" 2>/dev/null || break
     sleep 0.1
     waited=$((waited + 1))
@@ -133,6 +134,15 @@ JSON
     echo "The client did not reach the round result." >&2
     exit 1
   fi
+  if ! grep -q "/booster?payment_type=VIDEO_REWARD" "$work/client.log"; then
+    echo "The client did not claim the doubled reward." >&2
+    exit 1
+  fi
+  if ! grep -q "\[Autopilot\] back on the dashboard" "$work/client.log"; then
+    echo "The client did not return to the dashboard." >&2
+    exit 1
+  fi
+  grep "\[Autopilot\] \(round result\|balance\|race coins\)" "$work/client.log" || true
 }
 
 case "${1:-}" in

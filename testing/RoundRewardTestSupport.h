@@ -6,11 +6,19 @@
 //   view->EndCounts();              // every count ends, and those that follow them, in order
 //   videos->Finish(true);           // the video was watched to its reward
 
+#include "app/shared/bus/VantaApplicationEventBus.h"
+#include "app/shared/ui/loader/LoaderView.h"
+#include "game/race/Core/Domain/Events/GameEndedEvent.h"
 #include "game/race/boosters/Core/Actions/ClaimBoost.h"
 #include "game/results/RoundRewardScreen.h"
+#include "game/results/RoundRewardTemplates.h"
 #include "platform_if/rx/Sources.h"
 #include "platform_if/rx/Subject.h"
 #include "progression/ads/AdServices.h"
+#include "testing/InventoryTestSupport.h"
+#include "testing/LivesTestSupport.h"
+#include "testing/MemoryUserDetailsRepository.h"
+#include "testing/RankingTestSupport.h"
 
 #include <cstdint>
 #include <memory>
@@ -167,6 +175,63 @@ class ScriptedClaimBoost final : public Features::Boosters::Core::Actions::Claim
 
   private:
     std::shared_ptr<Reactive::Subject<Reactive::Unit>> answer_;
+};
+
+// The round reward screen's scene: the ranking's scene (account 42, its list and cache over a
+// scripted gateway) with the reward template and what the screen resolves besides: scripted
+// advertisements and booster claim, the bus, a recording spinner and a balance of 500.
+class RoundRewardScene : public Features::Ranking::Testing::RankingScene {
+  protected:
+    RoundRewardScene() {
+        using Application::DependencyManager;
+        Features::Gameplay::RoundReward::RegisterRoundRewardTemplates(host.World());
+        user->Set(
+            Application::UserDetails(Application::UserId(Features::Ranking::Testing::PlayerId),
+                                     "Server name", Functional::Maybe::Nothing, "sid=42"));
+        coins->Balance = 500;
+        DependencyManager::RegisterInstance<Features::Ads::InterstitialService>(interstitials);
+        DependencyManager::RegisterInstance<Features::Ads::RewardedAdService>(videos);
+        DependencyManager::RegisterInstance<Application::UserProvider>(user);
+        DependencyManager::RegisterInstance<Features::Boosters::Core::Actions::ClaimBoost>(claim);
+        DependencyManager::RegisterInstance<Application::ApplicationEventBus>(bus);
+        DependencyManager::RegisterInstance<Application::SharedUI::LoaderView>(loader);
+        DependencyManager::RegisterInstance<Features::Inventory::Core::Actions::ConsultCoins>(
+            coins);
+        gateway->AnswerAtOnce(Features::Ranking::Testing::RankingOf(30, 12));
+    }
+
+    // The end of a won race in which the player scored `trophies` and earned `coinsReward`.
+    static Features::Gameplay::Core::Domain::Events::GameEndedEvent Won(std::int64_t trophies,
+                                                                        std::int64_t coinsReward) {
+        Features::Gameplay::Core::Domain::Events::GameStatusEvent status;
+        status.GameId = 77;
+        status.RemainingPlayers = {
+            {Application::User(Application::UserId(Features::Ranking::Testing::PlayerId),
+                               Functional::Maybe::Nothing, "Server name"),
+             trophies}};
+        status.IsFinished = true;
+        Features::Gameplay::Core::Domain::Events::GameEndedEvent ended(
+            Features::Gameplay::Core::Actions::GameResult::Won, std::move(status),
+            Application::UserId(Features::Ranking::Testing::PlayerId), 3);
+        ended.TotalCoinsReward = coinsReward;
+        return ended;
+    }
+
+    // Frames of 10 ms for `seconds`.
+    void Run(float seconds) { host.RunFrames(static_cast<int>(seconds * 100 + 0.5f), 0.01f); }
+
+    std::shared_ptr<ScriptedInterstitials> interstitials =
+        std::make_shared<ScriptedInterstitials>();
+    std::shared_ptr<ScriptedVideos> videos = std::make_shared<ScriptedVideos>();
+    std::shared_ptr<MemoryUserDetailsRepository> user =
+        std::make_shared<MemoryUserDetailsRepository>();
+    std::shared_ptr<ScriptedClaimBoost> claim = std::make_shared<ScriptedClaimBoost>();
+    std::shared_ptr<Application::VantaApplicationEventBus> bus =
+        std::make_shared<Application::VantaApplicationEventBus>();
+    std::shared_ptr<Features::Lives::Testing::RecordingLoaderView> loader =
+        std::make_shared<Features::Lives::Testing::RecordingLoaderView>();
+    std::shared_ptr<Features::Inventory::Testing::FakeConsultCoins> coins =
+        std::make_shared<Features::Inventory::Testing::FakeConsultCoins>();
 };
 
 }  // namespace Norvale::Testing::Results

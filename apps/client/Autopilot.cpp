@@ -22,7 +22,7 @@ bool Takes(const std::shared_ptr<UI::Button>& button) {
 }  // namespace
 
 Autopilot::Autopilot(Scene::World& world, Platform::IFrameLoop& loop, unsigned seed)
-    : world_(world), loop_(loop), random_(seed) {
+    : world_(world), loop_(loop), random_(seed), closing_(world) {
     hook_ = loop_.AddUpdateHook([this] { Look(); });
     Engine::ConsoleLog::Info("[Autopilot] playing");
 }
@@ -35,6 +35,7 @@ void Autopilot::Look() {
     PressPlay();
     Answer(loop_.Time().RealtimeSinceStartup());
     WatchRoundResult();
+    closing_.Look(loop_.Time().RealtimeSinceStartup());
 }
 
 void Autopilot::PressPlay() {

@@ -1,11 +1,13 @@
 #pragma once
 // The demo's player: once per frame it looks at the screen as a player would and taps what a
 // player taps: the dashboard's play button once, then, at each question, one of the answer buttons
-// while they take taps, after a moment's thought. It reads widgets and taps buttons only; it calls
+// while they take taps, after a moment's thought, and then the round result and the round reward
+// (ClosingLeg) until it is back on the dashboard. It reads widgets and taps buttons only; it calls
 // no action or service. It logs what it does and when the round result shows.
 //
 //   Autopilot autopilot(world, loop);   // for as long as it should play
 
+#include "apps/client/AutopilotClosingLeg.h"
 #include "platform_if/rx/Disposable.h"
 #include "platform_if/scene/World.h"
 #include "platform_if/time/IFrameLoop.h"
@@ -43,6 +45,8 @@ class Autopilot {
     double thinkingSince_ = -1;
     std::string answered_;
     bool roundResultSeen_ = false;
+    // The screens after the race.
+    ClosingLeg closing_;
 };
 
 }  // namespace Norvale::Client

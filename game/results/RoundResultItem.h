@@ -3,6 +3,7 @@
 
 #include "app/shared/ui/avatar/VantaUserAvatarWidget.h"
 #include "core/maybe/Maybe.h"
+#include "game/carrace/VantaUICarView.h"
 #include "game/race/Core/Domain/Player.h"
 #include "platform_if/scene/Component.h"
 #include "platform_if/ui/Text.h"
@@ -16,12 +17,14 @@ class RoundResultItem final : public Scene::Component {
     struct Parts {
         std::shared_ptr<Application::SharedUI::VantaUserAvatarWidget> avatar;
         std::shared_ptr<UI::RichText> title;
+        std::shared_ptr<CarRace::VantaUICarView> car;
     };
 
     explicit RoundResultItem(Parts parts) : parts_(std::move(parts)) {}
 
     // Shows the racer: picture, display name, and the car in its race animation.
     RoundResultItem& Populate(const Core::Domain::Player& player);
+    // The car's crash or celebration; nothing when the preview holds no car.
     RoundResultItem& Crash();
     RoundResultItem& Celebrate();
 
@@ -32,6 +35,9 @@ class RoundResultItem final : public Scene::Component {
     const Parts& GetParts() const { return parts_; }
 
   private:
+    // The car shown, null when there is none.
+    std::shared_ptr<CarRace::CarView> Car() const;
+
     Parts parts_;
     Functional::Maybe::Maybe<Core::Domain::Player> player_;
 };

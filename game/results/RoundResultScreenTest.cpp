@@ -13,9 +13,9 @@ namespace Norvale::Features::Gameplay::RoundResult {
 namespace {
 
 using Core::Actions::GameResult;
+using Norvale::Testing::Results::Ended;
+using Norvale::Testing::Results::Racer;
 using ::testing::ElementsAre;
-using Testing::Results::Ended;
-using Testing::Results::Racer;
 
 std::vector<std::string> Names(const std::vector<std::shared_ptr<RoundResultItem>>& rows) {
     std::vector<std::string> names;
@@ -26,7 +26,7 @@ std::vector<std::string> Names(const std::vector<std::shared_ptr<RoundResultItem
     return names;
 }
 
-class RoundResultScreenTest : public Testing::Results::ResultsFixture {
+class RoundResultScreenTest : public Norvale::Testing::Results::ResultsFixture {
   protected:
     std::shared_ptr<VantaRoundResultScreen> Show(const Core::Domain::Events::GameEndedEvent& e) {
         auto screen = RoundResultProvider::View();
@@ -50,7 +50,7 @@ class RoundResultScreenTest : public Testing::Results::ResultsFixture {
 
 // The server's name of the player is replaced by the name chosen on this device.
 TEST_F(RoundResultScreenTest, AWonRaceListsThePlayerFirstThenTheOthersThenTheEmptyTrack) {
-    const auto screen = Show(Ended(GameResult::Won, {Racer(5, "Bo", 20), Racer(1, "Server", 30)},
+    const auto screen = Show(Ended(GameResult::Won, {Racer(5, "Bo", 20), Racer(42, "Server", 30)},
                                    {Racer(6, "Cy", 10), Racer(7, "Di", 0)}));
     EXPECT_THAT(Names(screen->OnTrackRows()),
                 ElementsAre("RoundResultOnTrackWinnerItem:Me", "RoundResultOnTrackItem:Bo"));
@@ -63,7 +63,7 @@ TEST_F(RoundResultScreenTest, AWonRaceListsThePlayerFirstThenTheOthersThenTheEmp
 
 TEST_F(RoundResultScreenTest, ALostRaceWithNobodyLeftHidesTheWinnersSection) {
     const auto screen =
-        Show(Ended(GameResult::Lost, {}, {Racer(6, "Cy", 10), Racer(1, "Server", 30)}));
+        Show(Ended(GameResult::Lost, {}, {Racer(6, "Cy", 10), Racer(42, "Server", 30)}));
     EXPECT_TRUE(screen->OnTrackRows().empty());
     EXPECT_THAT(Names(screen->OffTrackRows()),
                 ElementsAre("RoundResultOffTrackPlayerItem:Me", "RoundResultOffTrackItem:Cy",
@@ -77,8 +77,8 @@ TEST_F(RoundResultScreenTest, ALostRaceWithNobodyLeftHidesTheWinnersSection) {
 
 // The racer skipped is the player's exact entry: another entry of the same user stays.
 TEST_F(RoundResultScreenTest, OnlyThePlayersOwnEntryIsSkippedFromTheLists) {
-    const auto screen = Show(Ended(GameResult::Won, {Racer(1, "Server", 30)},
-                                   {Racer(1, "Server", 12), Racer(6, "Cy", 10)}));
+    const auto screen = Show(Ended(GameResult::Won, {Racer(42, "Server", 30)},
+                                   {Racer(42, "Server", 12), Racer(6, "Cy", 10)}));
     EXPECT_THAT(Names(screen->OffTrackRows()),
                 ElementsAre("RoundResultOffTrackItem:Me", "RoundResultOffTrackItem:Cy",
                             "RoundResultEmptyTrackItem:"));
@@ -87,7 +87,7 @@ TEST_F(RoundResultScreenTest, OnlyThePlayersOwnEntryIsSkippedFromTheLists) {
 TEST_F(RoundResultScreenTest, ScrollsTheContentToThePlayerOnTheFrameAfterAppearing) {
     std::vector<Core::Domain::Player> ahead;
     for (int i = 0; i < 12; ++i) ahead.push_back(Racer(100 + i, "R", 50));
-    const auto screen = Show(Ended(GameResult::Lost, ahead, {Racer(1, "Server", 3)}));
+    const auto screen = Show(Ended(GameResult::Lost, ahead, {Racer(42, "Server", 3)}));
     // Twelve rows above the player's, each 180 high.
     EXPECT_FLOAT_EQ(screen->ScrollTarget(), 180.0f * 12 - HalfScreenLessHalfRow(*screen));
     EXPECT_GT(screen->ScrollTarget(), 0.0f);
@@ -104,7 +104,7 @@ TEST_F(RoundResultScreenTest, ScrollsTheContentToThePlayerOnTheFrameAfterAppeari
 // without a player row, scrolled by all of them.
 TEST_F(RoundResultScreenTest, WithoutThePlayerTheListsHaveNoPlayerRow) {
     for (const bool signedIn : {true, false}) {
-        if (!signedIn) account->Clear();
+        if (!signedIn) SignOut();
         std::vector<Core::Domain::Player> ahead;
         for (int i = 0; i < 8; ++i) ahead.push_back(Racer(100 + i, "R", 50));
         const auto screen = Show(Ended(GameResult::Won, ahead, {Racer(9, "Cy", 1)}));
@@ -118,8 +118,33 @@ TEST_F(RoundResultScreenTest, WithoutThePlayerTheListsHaveNoPlayerRow) {
     }
 }
 
+int Triggered(const std::shared_ptr<RoundResultItem>& row, const std::string& trigger) {
+    return row->GetParts().car->CarInstance()->animator->TriggerSetCount(trigger);
+}
+
+// Each row shows its racer's car, running; once the scroll is over the winners celebrate and the
+// racers off the track crash.
+TEST_F(RoundResultScreenTest, AfterTheScrollTheWinnersCelebrateAndTheOthersCrash) {
+    const auto screen = Show(Ended(GameResult::Won, {Racer(42, "Server", 30), Racer(5, "Bo", 20)},
+                                   {Racer(6, "Cy", 10)}));
+    const auto player = screen->OnTrackRows().at(0);
+    const auto other = screen->OnTrackRows().at(1);
+    const auto out = screen->OffTrackRows().at(0);
+    EXPECT_EQ(player->GetParts().car->CarInstance()->User().Value().UserId().Id(), 42);
+    EXPECT_EQ(Triggered(other, "run"), 1);
+    EXPECT_EQ(Triggered(player, "celebrate"), 1);
+    EXPECT_EQ(Triggered(out, "crash"), 1);
+    EXPECT_EQ(screen->OffTrackRows().back()->GetParts().car, nullptr);
+    Run(1.9f);
+    EXPECT_EQ(Triggered(other, "celebrate"), 0);
+    Run(0.2f);
+    EXPECT_EQ(Triggered(player, "celebrate"), 2);
+    EXPECT_EQ(Triggered(other, "celebrate"), 1);
+    EXPECT_EQ(Triggered(out, "crash"), 2);
+}
+
 TEST_F(RoundResultScreenTest, RowsGoWhenItDisappearsAndTheScreenWhenItIsUnloaded) {
-    const auto first = Show(Ended(GameResult::Won, {Racer(1, "Server", 30)}, {}));
+    const auto first = Show(Ended(GameResult::Won, {Racer(42, "Server", 30)}, {}));
     const auto rows = first->OnTrackRows();
     ASSERT_EQ(rows.size(), 1u);
     navigator->PopView();

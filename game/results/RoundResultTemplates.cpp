@@ -33,6 +33,7 @@ std::shared_ptr<Scene::GameObject> BuildRow(
     RoundResultItem::Parts parts;
     parts.avatar = avatar;
     parts.title = CreateChild(world, "Title", *root)->AddComponent<UI::RichText>();
+    parts.car = CreateChild(world, "Car", *root)->AddComponent<CarRace::VantaUICarView>();
     root->AddComponent<RoundResultItem>(std::move(parts));
     return root;
 }

@@ -94,6 +94,7 @@ void RoundRewardScreenPresenter::Setup(const Core::Domain::Events::GameEndedEven
         player_ = Core::Domain::Player{user.OrElse(Application::User()), 0};
     }
     usedBoost_ = false;
+    boosting_ = false;
     // A race left before its first question must not show a balance above the real one, nor
     // take coins when doubled.
     coinsReward_ = std::max<std::int64_t>(gameEnded.TotalCoinsReward, 0);
@@ -129,6 +130,9 @@ void RoundRewardScreenPresenter::SkipDoubleClaim() {
 }
 
 void RoundRewardScreenPresenter::BoostReward() {
+    // A second tap while the video or its claim runs, or after the doubling, would pay twice.
+    if (boosting_ || usedBoost_) return;
+    boosting_ = true;
     std::weak_ptr<RoundRewardScreenPresenter> weak = weak_from_this();
     auto doubled = c_.rewardedAdService->ShowIfAvailable(Ads::RewardedSpace::GameFinish)
                        .SelectMany([weak](const bool& watched) {
@@ -137,6 +141,9 @@ void RoundRewardScreenPresenter::BoostReward() {
                            return self->c_.claimBoost->Execute(self->gameId_, self->coinsReward_);
                        });
     subscriptions_->Add(Application::SharedUI::Loader::ShowLoading(doubled, c_.loaderView)
+                            .Finally([weak] {
+                                if (auto self = weak.lock()) self->boosting_ = false;
+                            })
                             .Subscribe([weak](const Unit&) {
                                 if (auto self = weak.lock()) self->OnBoosted();
                             }));

@@ -82,6 +82,8 @@ class RoundRewardScreenPresenter final
     std::int64_t gameId_ = 0;
     Core::Domain::Player player_;
     bool usedBoost_ = false;
+    // The video or its claim is running.
+    bool boosting_ = false;
     std::int64_t coinsReward_ = 0;
     std::shared_ptr<Reactive::CompositeDisposable> subscriptions_ =
         std::make_shared<Reactive::CompositeDisposable>();

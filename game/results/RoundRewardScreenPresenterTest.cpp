@@ -20,12 +20,12 @@ namespace Norvale::Features::Gameplay::RoundReward {
 namespace {
 
 using Core::Actions::GameResult;
+using Norvale::Testing::Results::Ended;
+using Norvale::Testing::Results::Racer;
 using Ranking::Core::Domain::RankingPosition;
 using Ranking::Core::Domain::RankingTier;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using Testing::Results::Ended;
-using Testing::Results::Racer;
 
 class RoundRewardScreenPresenterTest : public ::testing::Test {
   protected:
@@ -56,16 +56,16 @@ class RoundRewardScreenPresenterTest : public ::testing::Test {
             std::move(positions)));
     }
 
-    std::shared_ptr<Testing::Results::RecordingRoundRewardScreen> view =
-        std::make_shared<Testing::Results::RecordingRoundRewardScreen>();
-    std::shared_ptr<Testing::Results::ScriptedInterstitials> interstitials =
-        std::make_shared<Testing::Results::ScriptedInterstitials>();
-    std::shared_ptr<Testing::Results::ScriptedVideos> videos =
-        std::make_shared<Testing::Results::ScriptedVideos>();
+    std::shared_ptr<Norvale::Testing::Results::RecordingRoundRewardScreen> view =
+        std::make_shared<Norvale::Testing::Results::RecordingRoundRewardScreen>();
+    std::shared_ptr<Norvale::Testing::Results::ScriptedInterstitials> interstitials =
+        std::make_shared<Norvale::Testing::Results::ScriptedInterstitials>();
+    std::shared_ptr<Norvale::Testing::Results::ScriptedVideos> videos =
+        std::make_shared<Norvale::Testing::Results::ScriptedVideos>();
     std::shared_ptr<Norvale::Testing::MemoryUserDetailsRepository> account =
         std::make_shared<Norvale::Testing::MemoryUserDetailsRepository>();
-    std::shared_ptr<Testing::Results::ScriptedClaimBoost> claim =
-        std::make_shared<Testing::Results::ScriptedClaimBoost>();
+    std::shared_ptr<Norvale::Testing::Results::ScriptedClaimBoost> claim =
+        std::make_shared<Norvale::Testing::Results::ScriptedClaimBoost>();
     std::shared_ptr<Ranking::Infrastructure::InMemorySeasonalRankingRepository> ranking =
         std::make_shared<Ranking::Infrastructure::InMemorySeasonalRankingRepository>();
     std::shared_ptr<Application::VantaApplicationEventBus> bus =
@@ -140,6 +140,20 @@ TEST_F(RoundRewardScreenPresenterTest, AWatchedVideoDoublesTheRewardThenClaimsIt
     view->ClickContinue();
     EXPECT_THAT(interstitials->Asked, IsEmpty());
     EXPECT_THAT(view->Take(), ElementsAre("ReturnToHome", "NavigateBackToDashboard"));
+}
+
+// The spinner's taps and a tap after the doubling must not pay the doubled coins twice.
+TEST_F(RoundRewardScreenPresenterTest, TheVideoRunsOnceAtATimeAndNotAfterTheDoubling) {
+    AppearAfterAWin();
+    view->ClickDouble();
+    view->ClickDouble();
+    EXPECT_EQ(videos->Asked.size(), 1u);
+    videos->Finish(true);
+    view->ClickDouble();
+    claim->Answer(true);
+    view->ClickDouble();
+    EXPECT_EQ(videos->Asked.size(), 1u);
+    EXPECT_THAT(claim->Claims, ElementsAre("77,30"));
 }
 
 // A video closed early, or a doubling the server refused, leaves the screen as it was: the

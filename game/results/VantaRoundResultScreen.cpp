@@ -3,6 +3,7 @@
 #include "app/di/DependencyManager.h"
 #include "core/rx/ButtonExtensions.h"
 #include "core/tween/RxTween.h"
+#include "game/results/RoundRewardScreenProvider.h"
 #include "platform_if/rx/FrameSources.h"
 #include "platform_if/scene/Transform.h"
 #include "platform_if/scene/World.h"
@@ -162,6 +163,9 @@ void VantaRoundResultScreen::PlayAnimations() {
 
 void VantaRoundResultScreen::Continue() {
     if (!gameEnded_.HasValue()) return;
+    auto reward = RoundReward::RoundRewardScreenProvider::View();
+    reward->Setup(gameEnded_.Value());
+    navigator_->PushView(reward);
 }
 
 void VantaRoundResultScreen::WillDisappear() {

@@ -6,7 +6,9 @@
 #include "game/dashboard/DashboardTemplates.h"
 #include "game/race/VantaDelivery/GameplayScreenTemplates.h"
 #include "game/results/RoundResultTemplates.h"
+#include "game/results/RoundRewardTemplates.h"
 #include "game/room/RoomTemplates.h"
+#include "progression/ranking/VantaDelivery/RankingTemplates.h"
 #include "progression/rater/RaterTemplates.h"
 
 #include <memory>
@@ -25,6 +27,9 @@ void RegisterGameTemplates(Scene::World& world) {
         world, Features::Gameplay::CarRace::CarRaceLayout::Load());
     Features::Gameplay::VantaDelivery::RegisterGameplayScreenTemplates(world, avatars);
     Features::Gameplay::RoundResult::RegisterRoundResultTemplates(world, avatars);
+    Features::Ranking::VantaDelivery::RegisterRankingTemplates(world, avatars);
+    // Its placeholder row is drawn from the ranking's row templates.
+    Features::Gameplay::RoundReward::RegisterRoundRewardTemplates(world);
 }
 
 }  // namespace Norvale::Application
