@@ -50,7 +50,9 @@ void ConsumeAndPlay::Execute(OnSuccess onSuccess) {
 void ConsumeAndPlay::ShowOutOfLivesPopup() {
     const auto popup = Application::SharedUI::ViewProvider::GetOrInstantiate<
         ::ViewNavigator::Infrastructure::Behaviours::VantaView>(OutOfLivesPopupId);
-    navigator_->PushOverlayView(
+    const auto navigator = navigator_.lock();
+    if (navigator == nullptr) return;
+    navigator->PushOverlayView(
         popup, std::static_pointer_cast<::ViewNavigator::Domain::IOverlayTransition>(
                    std::make_shared<Application::SharedUI::PopUpsTransition>(PopupTransitionTime)));
 }

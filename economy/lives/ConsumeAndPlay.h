@@ -49,7 +49,8 @@ class ConsumeAndPlay final : public ConsumeAndExecute {
 
     std::shared_ptr<LivesService> livesService_;
     std::shared_ptr<FeatureChecker::Domain::FeatureService> featureService_;
-    std::shared_ptr<Package::ViewNavigator::Domain::Navigator> navigator_;
+    // Not owned: the navigator holds the screens whose presenters hold this gate.
+    std::weak_ptr<Package::ViewNavigator::Domain::Navigator> navigator_;
     std::shared_ptr<Application::SharedUI::LoaderView> loaderView_;
 };
 

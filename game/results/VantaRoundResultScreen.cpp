@@ -165,7 +165,7 @@ void VantaRoundResultScreen::Continue() {
     if (!gameEnded_.HasValue()) return;
     auto reward = RoundReward::RoundRewardScreenProvider::View();
     reward->Setup(gameEnded_.Value());
-    navigator_->PushView(reward);
+    if (const auto navigator = navigator_.lock()) navigator->PushView(reward);
 }
 
 void VantaRoundResultScreen::WillDisappear() {

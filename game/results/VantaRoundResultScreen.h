@@ -89,7 +89,8 @@ class VantaRoundResultScreen final : public ::ViewNavigator::Infrastructure::Beh
     void DestroyRows();
 
     Parts parts_;
-    std::shared_ptr<Package::ViewNavigator::Domain::Navigator> navigator_;
+    // Not owned: the navigator holds this screen while it is shown.
+    std::weak_ptr<Package::ViewNavigator::Domain::Navigator> navigator_;
     std::shared_ptr<DisplayName::MaskDisplayName> maskDisplayName_;
     std::shared_ptr<Application::UserIdProvider> userIdProvider_;
     std::shared_ptr<Translation::Translator> translator_;

@@ -32,7 +32,9 @@ void VantaRateChecker::DidAppear() {
 void VantaRateChecker::ShowPreRate() {
     std::shared_ptr<::ViewNavigator::Domain::IOverlayTransition> transition =
         std::make_shared<Application::SharedUI::PopUpsTransition>(PopupTransitionSeconds);
-    navigator_->PushOverlayView(PreRaterProvider::View(), transition);
+    if (const auto navigator = navigator_.lock()) {
+        navigator->PushOverlayView(PreRaterProvider::View(), transition);
+    }
 }
 
 }  // namespace Norvale::Features::Rater

@@ -33,7 +33,8 @@ class VantaRateChecker final : public Scene::Component, public RateChecker {
     void OnDestroy() override;
 
   private:
-    std::shared_ptr<Package::ViewNavigator::Domain::Navigator> navigator_;
+    // Not owned: the navigator holds the dashboard this checker sits on.
+    std::weak_ptr<Package::ViewNavigator::Domain::Navigator> navigator_;
     std::unique_ptr<RateCheckerPresenter> presenter_;
 };
 

@@ -13,6 +13,7 @@ namespace Norvale::Features::Gameplay::Presentation {
 class GameplayScreen : public Application::SharedUI::Presentable {
   public:
     virtual void ShowRoom() = 0;
+    // The round result goes onto `navigator`; null when the navigator is gone with its scene.
     virtual void ShowGameEnded(
         const std::shared_ptr<Package::ViewNavigator::Domain::Navigator>& navigator,
         const Core::Domain::Events::GameEndedEvent& gameEndedEvent) = 0;

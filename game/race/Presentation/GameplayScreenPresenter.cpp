@@ -56,7 +56,7 @@ void GameplayScreenPresenter::OnGameEnded(const GameEndedEvent& gameEnded) {
     delayedExecutor_->Execute(RoundResultDelay,
                               [screen = screen_, navigator = navigator_, gameEnded] {
                                   if (const auto shown = screen.lock()) {
-                                      shown->ShowGameEnded(navigator, gameEnded);
+                                      shown->ShowGameEnded(navigator.lock(), gameEnded);
                                   }
                               });
     const auto user = userProvider_->GetUser();

@@ -53,7 +53,8 @@ class GameplayScreenPresenter : public std::enable_shared_from_this<GameplayScre
     const std::weak_ptr<GameplayScreen> screen_;
     const std::shared_ptr<Application::ApplicationEventBus> eventBus_;
     const std::shared_ptr<Application::DelayedExecutor> delayedExecutor_;
-    const std::shared_ptr<Package::ViewNavigator::Domain::Navigator> navigator_;
+    // Not owned: the navigator holds the screen, which holds this presenter.
+    const std::weak_ptr<Package::ViewNavigator::Domain::Navigator> navigator_;
     const std::shared_ptr<Rater::RateConditionsService> rateConditionsService_;
     const std::shared_ptr<Application::UserProvider> userProvider_;
     const std::shared_ptr<Reactive::CompositeDisposable> subscriptions_ =

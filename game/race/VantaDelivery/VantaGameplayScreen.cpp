@@ -39,7 +39,7 @@ void VantaGameplayScreen::ShowGameEnded(
     if (const auto music = Shared::MusicPlayer::Instance()) music->PlayDashboardMusic();
     const auto roundResult = RoundResult::RoundResultProvider::View();
     roundResult->SetGameEnded(gameEndedEvent);
-    navigator->PushView(roundResult);
+    if (navigator != nullptr) navigator->PushView(roundResult);
 }
 
 }  // namespace Norvale::Features::Gameplay::VantaDelivery

@@ -101,7 +101,16 @@ class GameplayServiceTest : public testing::Test {
 
     void JoinAndWaitOpen() {
         service.JoinRoom();
+        WaitBothEndsOpen();
+    }
+    // The room counts a connection open before the client has seen its handshake end; under load
+    // a close or a send can fall in between. A message through it proves both ends ready.
+    void WaitBothEndsOpen() {
         ASSERT_TRUE(host.RunUntil([&] { return Open(); }));
+        published.clear();
+        Deliver(R"({"connection_id":1,"type":"ROOM_STATUS","data":{"players":[]}})", 1);
+        published.clear();
+        payloads.clear();
     }
     bool Open() {
         const auto connections = host.Room().Connections();
@@ -525,7 +534,7 @@ TEST_F(GameplayServiceTest, TheModuleRegistersOneServiceForEveryAction) {
         [&](const Reactive::Unit&) { joined = true; });
     EXPECT_TRUE(joined);
     EXPECT_TRUE(registered->IsGameInProgress());
-    ASSERT_TRUE(host.RunUntil([&] { return Open(); }));
+    WaitBothEndsOpen();
     DependencyManager::Resolve<Actions::AnswerQuestion>()->Execute(Domain::AnswerId(3),
                                                                    Domain::QuestionId(9));
     DependencyManager::Resolve<Actions::RightAnswer>()->Execute(Domain::QuestionId(9));
