@@ -6,10 +6,10 @@
 //
 // Keeping a call allocates nothing once `Reserve` made room.
 
-#include "app/auth/UserProvider.h"
 #include "app/shared/easings/Easings.h"
 #include "game/carrace/CarRaceView.h"
 #include "platform_if/rx/Scheduler.h"
+#include "testing/FixedUserProvider.h"
 
 #include <chrono>
 #include <cstdint>
@@ -165,13 +165,6 @@ class RecordingCarRaceView final : public Features::Gameplay::CarRace::CarRaceVi
     std::vector<Call> calls_;
     // Each name once, at an address that stays.
     std::deque<std::string> names_;
-};
-
-// The stored account's user, as a test sets it (none by default).
-class FixedUserProvider final : public Application::UserProvider {
-  public:
-    Functional::Maybe::Maybe<Application::User> GetUser() const override { return user; }
-    Functional::Maybe::Maybe<Application::User> user;
 };
 
 }  // namespace Norvale::Testing

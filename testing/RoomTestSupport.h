@@ -13,6 +13,7 @@
 #include "app/shared/utils/RxDelayedExecutor.h"
 #include "game/race/Core/Services/GameplayService.h"
 #include "game/room/RoomTemplates.h"
+#include "testing/FixedUserProvider.h"
 #include "testing/NavigatorTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -41,18 +42,6 @@ class RecordingGameplayGateway final : public Features::Gameplay::Core::Services
 
   private:
     Journal& journal_;
-};
-
-// Always the same signed-in player.
-class FixedUserProvider final : public Application::UserProvider {
-  public:
-    explicit FixedUserProvider(Application::User user) : user_(std::move(user)) {}
-    Functional::Maybe::Maybe<Application::User> GetUser() const override {
-        return Functional::Maybe::ToMaybe(user_);
-    }
-
-  private:
-    Application::User user_;
 };
 
 class FailingErrorReporter final : public Application::Errors::ErrorReporter {

@@ -77,7 +77,7 @@ class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
         navigator->StartNavigation();
         DependencyManager::RegisterInstance<Navigator>(navigator);
         DependencyManager::RegisterInstance<Application::UserProvider>(
-            std::make_shared<Norvale::Testing::Room::FixedUserProvider>(Racer(42, "Me")));
+            std::make_shared<Norvale::Testing::FixedUserProvider>(Racer(42, "Me")));
         DependencyManager::RegisterInstance<Metrics::MetricsService>(metrics);
         DependencyManager::RegisterInstance<Application::SharedUI::LoaderView>(loader);
         DependencyManager::RegisterInstance<Application::Clock>(lives.clock);

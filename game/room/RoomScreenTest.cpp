@@ -46,7 +46,7 @@ class RoomScreenTest : public Norvale::Testing::CarRace::CarRaceFixture {
   protected:
     RoomScreenTest() {
         DependencyManager::RegisterInstance<Application::UserProvider>(
-            std::make_shared<Norvale::Testing::Room::FixedUserProvider>(Racer(42, "Me")));
+            std::make_shared<Norvale::Testing::FixedUserProvider>(Racer(42, "Me")));
         DependencyManager::RegisterInstance<Metrics::MetricsService>(metrics);
         Norvale::Testing::Room::RegisterRoom(World(), journal);
         RegisterHomeScreen();
