@@ -21,6 +21,7 @@
 #include "testing/AnalyticsSdkRecordings.h"
 #include "testing/AppsFlyerRecording.h"
 #include "testing/InventoryTestSupport.h"
+#include "testing/MemoryUserDetailsRepository.h"
 #include "testing/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
@@ -50,9 +51,9 @@ void MetricsLogEventUnchangedProperties(benchmark::State& state) {
     Testing::FirebaseAnalyticsRecording firebase;
     Testing::FirebasePlatformScript platform;
 
-    auto account = std::make_shared<Features::Inventory::Testing::FakeUserDetailsRepository>();
-    account->Account = ToMaybe(Application::UserDetails(Application::UserId(42), "Racer42",
-                                                        ToMaybe(std::string("r@guest")), "sid"));
+    auto account = std::make_shared<Testing::MemoryUserDetailsRepository>();
+    account->Set(Application::UserDetails(Application::UserId(42), "Racer42",
+                                          ToMaybe(std::string("r@guest")), "sid"));
     auto gateway = std::make_shared<Features::Inventory::Testing::ScriptedInventoryGateway>();
     auto storage = std::make_shared<Application::VantaLocalStorage>();
     auto local =
@@ -111,9 +112,8 @@ BENCHMARK(SqliteStoreRead)->Unit(benchmark::kMicrosecond);
 void DepositWithStubbedGateway(benchmark::State& state) {
     Host::ScopedFrameLoop host;
     Preferences preferences;
-    auto account = std::make_shared<Features::Inventory::Testing::FakeUserDetailsRepository>();
-    account->Account =
-        ToMaybe(Application::UserDetails(Application::UserId(42), "Racer42", Nothing, "sid"));
+    auto account = std::make_shared<Testing::MemoryUserDetailsRepository>();
+    account->Set(Application::UserDetails(Application::UserId(42), "Racer42", Nothing, "sid"));
     auto storage = std::make_shared<Application::VantaLocalStorage>();
     auto local =
         std::make_shared<Features::Inventory::Infrastructure::VantaLocalInventoryRepository>(

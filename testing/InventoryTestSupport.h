@@ -1,9 +1,7 @@
 #pragma once
 // Test doubles of the inventory's outside world: a server inventory that answers at once (or not
-// at all) and counts its reads, a stored account that a test sets, and the coin balance as a
-// number (or a failure).
+// at all) and counts its reads, and the coin balance as a number (or a failure).
 
-#include "app/auth/UserDetailsRepository.h"
 #include "economy/inventory/Core/Actions/CoinActions.h"
 #include "economy/inventory/Core/Domain/Currency.h"
 #include "economy/inventory/Core/Services/InventoryGateway.h"
@@ -40,30 +38,6 @@ class ScriptedInventoryGateway final : public Core::Services::InventoryGateway {
             items.Add(Core::Domain::Currency::Booster, Boosters);
             return Reactive::Return(items);
         });
-    }
-};
-
-class FakeUserDetailsRepository final : public Application::UserDetailsRepository {
-  public:
-    Functional::Maybe::Maybe<Application::UserDetails> Account;
-    std::exception_ptr Failure;
-
-    Functional::Maybe::Maybe<Application::UserDetails> Get() const override {
-        if (Failure) std::rethrow_exception(Failure);
-        return Account;
-    }
-    void Set(const Application::UserDetails& userDetails) override {
-        Account = Functional::Maybe::ToMaybe(userDetails);
-    }
-    void Clear() override { Account = Functional::Maybe::Nothing; }
-    Reactive::Observable<Application::UserId> OnUserIdUpdate() const override {
-        return Reactive::Never<Application::UserId>();
-    }
-    Functional::Maybe::Maybe<Application::UserId> GetId() const override {
-        return Account.Select([](const Application::UserDetails& d) { return d.UserId(); });
-    }
-    Functional::Maybe::Maybe<Application::User> GetUser() const override {
-        return Account.Select([](const Application::UserDetails& d) { return d.GetUser(); });
     }
 };
 

@@ -13,6 +13,7 @@
 #include "host/prefs/SqlitePreferences.h"
 #include "testing/InventoryTestSupport.h"
 #include "testing/LoggedErrors.h"
+#include "testing/MemoryUserDetailsRepository.h"
 #include "testing/TemporaryDirectory.h"
 
 #include <gmock/gmock.h>
@@ -93,8 +94,8 @@ class CoinsTest : public ::testing::Test {
     Journal journal_;
     std::shared_ptr<Application::VantaLocalStorage> storage_ =
         std::make_shared<Application::VantaLocalStorage>();
-    std::shared_ptr<Testing::FakeUserDetailsRepository> account_ =
-        std::make_shared<Testing::FakeUserDetailsRepository>();
+    std::shared_ptr<Norvale::Testing::MemoryUserDetailsRepository> account_ =
+        std::make_shared<Norvale::Testing::MemoryUserDetailsRepository>();
     std::shared_ptr<Infrastructure::VantaLocalInventoryRepository> local_ =
         std::make_shared<Infrastructure::VantaLocalInventoryRepository>(
             std::make_shared<Application::VantaUserLocalStorage>(storage_, account_));

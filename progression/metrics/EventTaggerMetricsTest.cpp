@@ -14,6 +14,7 @@
 #include "testing/CrashReportingRecording.h"
 #include "testing/InventoryTestSupport.h"
 #include "testing/LoggedErrors.h"
+#include "testing/MemoryUserDetailsRepository.h"
 #include "testing/ScopedWallClock.h"
 #include "testing/TemporaryDirectory.h"
 
@@ -46,8 +47,8 @@ AnalyticsValue Text(const char* text) {
 class EventTaggerMetricsTest : public ::testing::Test {
   protected:
     EventTaggerMetricsTest() {
-        account_->Account = ToMaybe(Application::UserDetails(
-            Application::UserId(42), "Racer42", ToMaybe(std::string("r42@guest")), "sid=1"));
+        account_->Set(Application::UserDetails(Application::UserId(42), "Racer42",
+                                               ToMaybe(std::string("r42@guest")), "sid=1"));
     }
 
     std::shared_ptr<EventTaggerMetrics> Metrics() {
@@ -109,8 +110,8 @@ class EventTaggerMetricsTest : public ::testing::Test {
     Norvale::Testing::FirebasePlatformScript platform_;
     Norvale::Testing::CrashReportingRecording crashes_;
 
-    std::shared_ptr<Inventory::Testing::FakeUserDetailsRepository> account_ =
-        std::make_shared<Inventory::Testing::FakeUserDetailsRepository>();
+    std::shared_ptr<Norvale::Testing::MemoryUserDetailsRepository> account_ =
+        std::make_shared<Norvale::Testing::MemoryUserDetailsRepository>();
     std::shared_ptr<Application::VantaLocalStorage> storage_ =
         std::make_shared<Application::VantaLocalStorage>();
     std::shared_ptr<Inventory::Testing::ScriptedInventoryGateway> gateway_ =
@@ -254,7 +255,7 @@ TEST_F(EventTaggerMetricsTest, AFeaturesPropertyWaitsForTheNextEvent) {
 }
 
 TEST_F(EventTaggerMetricsTest, WithoutAnAccountOnlyTheAccountsPropertiesAreMissing) {
-    account_->Account = Nothing;
+    account_->Clear();
     Metrics()->LogEvent("day_bonus_show", Nothing);
     EXPECT_THAT(amplitude_.Calls("SetUserId"), SizeIs(1)) << "with the properties only";
     EXPECT_EQ(std::get<std::string>(amplitude_.Calls("SetUserId")[0].Arguments[0]), "");
@@ -265,7 +266,7 @@ TEST_F(EventTaggerMetricsTest, WithoutAnAccountOnlyTheAccountsPropertiesAreMissi
 
 TEST_F(EventTaggerMetricsTest, APropertyThatGoesMissingKeepsItsValueAtTheServices) {
     Metrics()->LogEvent("day_bonus_show", Nothing);
-    account_->Account = Nothing;
+    account_->Clear();
     Metrics()->LogEvent("day_bonus_show", Nothing);
     EXPECT_EQ(Find(LastAmplitudeProperties(), "username"), ToMaybe(Text("Racer42")));
 }
