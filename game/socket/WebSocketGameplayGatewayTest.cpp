@@ -3,8 +3,8 @@
 #include "app/shared/storage/VantaLocalStorage.h"
 #include "game/socket/WebSocketGameplayGateway.h"
 #include "platform_if/log/ConsoleLog.h"
-#include "platform_if/rx/Subject.h"
 #include "testing/DeviceScope.h"
+#include "testing/MemoryUserDetailsRepository.h"
 #include "testing/RaceTestHost.h"
 
 #include <gmock/gmock.h>
@@ -30,29 +30,6 @@ std::string MessageOf(const std::exception_ptr& error) {
         return failure.what();
     }
 }
-
-class StoredAccount final : public Application::UserDetailsRepository {
-  public:
-    Maybe<Application::UserDetails> Get() const override { return account; }
-    void Set(const Application::UserDetails& details) override {
-        account = Functional::Maybe::ToMaybe(details);
-    }
-    void Clear() override { account = Functional::Maybe::Nothing; }
-    Reactive::Observable<Application::UserId> OnUserIdUpdate() const override {
-        return updates->AsObservable();
-    }
-    Maybe<Application::UserId> GetId() const override {
-        return account.Select(&Application::UserDetails::UserId);
-    }
-    Maybe<Application::User> GetUser() const override {
-        return account.Select(&Application::UserDetails::GetUser);
-    }
-
-    Maybe<Application::UserDetails> account = Functional::Maybe::ToMaybe(Application::UserDetails(
-        Application::UserId(42), "Racer12345", Functional::Maybe::Nothing, "sid=abc"));
-    std::shared_ptr<Reactive::Subject<Application::UserId>> updates =
-        std::make_shared<Reactive::Subject<Application::UserId>>();
-};
 
 // The console's info lines, as the log hook hands them over.
 class ConsoleLines {
@@ -110,7 +87,12 @@ class WebSocketGameplayGatewayTest : public testing::Test {
     Application::ScopedDependencyRegistry registry;
     Testing::DeviceScope device{"es_AR.UTF-8"};
     ConsoleLines lines;
-    std::shared_ptr<StoredAccount> account = std::make_shared<StoredAccount>();
+    std::shared_ptr<Norvale::Testing::MemoryUserDetailsRepository> account = [] {
+        auto stored = std::make_shared<Norvale::Testing::MemoryUserDetailsRepository>();
+        stored->Set(Application::UserDetails(Application::UserId(42), "Racer12345",
+                                             Functional::Maybe::Nothing, "sid=abc"));
+        return stored;
+    }();
     WebSocketGameplayGateway gateway{std::make_shared<Application::ServerEndpoints>(
                                          std::make_shared<Application::VantaLocalStorage>()),
                                      account};
