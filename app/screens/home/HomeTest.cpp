@@ -16,6 +16,7 @@
 #include "platform_if/ui/Button.h"
 #include "platform_if/ui/Text.h"
 #include "testing/NavigatorTestSupport.h"
+#include "testing/RecordingMetricsService.h"
 #include "toolkit/navigator/TabBarButton.h"
 
 #include <gmock/gmock.h>
@@ -33,27 +34,6 @@ using Application::DependencyManager;
 using ::testing::ElementsAre;
 
 // Keeps every event the game logs, as "<prefix>_<name>".
-class RecordingMetrics final : public Metrics::MetricsService {
-  public:
-    explicit RecordingMetrics(std::vector<std::string>& events) : events_(events) {}
-    void LogEvent(const Analytics::EventCategories::EventCategory& category,
-                  const std::string& eventName,
-                  const Functional::Maybe::Maybe<Metrics::MetricsProperties>& properties) override {
-        events_.push_back(category.GetPrefix() + "_" + eventName +
-                          (properties.IsSomething() ? "+properties" : ""));
-    }
-    void LogEvent(const std::string& eventName,
-                  const Functional::Maybe::Maybe<Metrics::MetricsProperties>&) override {
-        events_.push_back(eventName);
-    }
-    void LogRevenueEvent(const std::string&, double) override {}
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    std::int32_t GetDaysSinceJoin() override { return 0; }
-
-  private:
-    std::vector<std::string>& events_;
-};
-
 // The features switched on, by name.
 class EnabledFeatures final : public FeatureChecker::Domain::FeatureCheck {
   public:
@@ -68,8 +48,7 @@ class HomeTest : public Testing::NavigatorFixture {
     HomeTest() {
         DependencyManager::Register<Application::ApplicationEventBus,
                                     Application::VantaApplicationEventBus>();
-        DependencyManager::RegisterInstance<Metrics::MetricsService>(
-            std::make_shared<RecordingMetrics>(events));
+        DependencyManager::RegisterInstance<Metrics::MetricsService>(metrics);
         DependencyManager::RegisterInstance<FeatureChecker::Domain::FeatureCheck>(features);
         RegisterHomeTemplates(host.World());
         Events::RegisterEventsTemplates(host.World());
@@ -104,7 +83,8 @@ class HomeTest : public Testing::NavigatorFixture {
     Application::ScopedDependencyRegistry registry;
     Engine::ScopedResourceStore resources{std::make_shared<Host::FileResourceStore>()};
     Application::SharedUI::ViewProvider::ScopedViewCache views;
-    std::vector<std::string> events;
+    std::shared_ptr<Norvale::Testing::RecordingMetricsService> metrics =
+        std::make_shared<Norvale::Testing::RecordingMetricsService>();
     std::shared_ptr<Application::ApplicationEventBus> bus;
     std::shared_ptr<EnabledFeatures> features = std::make_shared<EnabledFeatures>();
 
@@ -209,14 +189,15 @@ TEST_F(HomeTest, TheEventsTabLogsItsViewEachTimeItIsEnabledThenRaisesOnEnabled) 
     auto screen = host.World().Instantiate<Events::VantaEventsScreen>("EventsScreen");
     std::vector<std::string> order;
     screen->OnEnabled().AddListener(
-        [&] { order.push_back("enabled after " + std::to_string(events.size())); });
+        [&] { order.push_back("enabled after " + std::to_string(metrics->Events().size())); });
     screen->OnDisabled().AddListener([&] { order.push_back("disabled"); });
-    EXPECT_THAT(events, ElementsAre("nav_view_events"));
+    EXPECT_THAT(metrics->Lines(), ElementsAre("nav_view_events"));
     screen->GameObject()->SetActive(false);
     screen->GameObject()->SetActive(true);
     screen->GameObject()->SetActive(false);
     screen->GameObject()->SetActive(true);
-    EXPECT_THAT(events, ElementsAre("nav_view_events", "nav_view_events", "nav_view_events"));
+    EXPECT_THAT(metrics->Lines(),
+                ElementsAre("nav_view_events", "nav_view_events", "nav_view_events"));
     EXPECT_THAT(order, ElementsAre("disabled", "enabled after 2", "disabled", "enabled after 3"));
     // The screen outlives `order`: the scene's end disables it.
     screen->OnEnabled().RemoveAllListeners();
