@@ -7,6 +7,7 @@
 #include "platform_if/config/HostConfiguration.h"
 #include "platform_if/log/ConsoleLog.h"
 #include "platform_if/runtime/Exceptions.h"
+#include "platform_if/runtime/TypeName.h"
 #include "platform_if/rx/TimeSources.h"
 
 #include <algorithm>
@@ -17,17 +18,6 @@ namespace Norvale::Features::Gameplay::Infrastructure {
 namespace {
 
 using namespace Core::Domain::Events;
-
-std::string MessageOf(const std::exception_ptr& error) {
-    if (!error) return "";
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& failure) {
-        return failure.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
 
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(),
@@ -57,10 +47,13 @@ WebSocketGameplayGateway::WebSocketGameplayGateway(
 
 WebSocketGameplayGateway::~WebSocketGameplayGateway() {
     socketSubscriptions_->Dispose();
-    if (webSocket_) {
-        webSocket_->DetachCallbacks();
-        webSocket_->Disconnect(nullptr);
-    }
+    CloseQuietly();
+}
+
+void WebSocketGameplayGateway::CloseQuietly() {
+    if (!webSocket_) return;
+    webSocket_->DetachCallbacks();
+    webSocket_->Disconnect(nullptr);
 }
 
 void WebSocketGameplayGateway::RegisterCallbacks(
@@ -90,16 +83,13 @@ void WebSocketGameplayGateway::Connect() {
 
     // A still-open earlier connection would otherwise race on beside the new one, reaching
     // these callbacks and keeping its watchdog.
-    if (webSocket_) {
-        webSocket_->DetachCallbacks();
-        webSocket_->Disconnect(nullptr);
-    }
+    CloseQuietly();
     socketSubscriptions_->Clear();
     webSocket_ = WebSocketWrapper::Create(address);
 
     Engine::ConsoleLog::Info("=== Connecting with id :" + userId + " to " + address);
     const WebSocketWrapper::Headers headers{
-        {"Cookie", userDetailsRepository_->Get().Value().LoginCookie()},
+        {"Cookie", account.LoginCookie()},
         {"player-id", userId},
         {"tag", Engine::HostSettings::Get(Engine::HostSettings::GameTag)},
         {Application::NorvAgentProvider::TAG, Application::NorvAgentProvider::Get()},
@@ -114,13 +104,13 @@ void WebSocketGameplayGateway::Connect() {
             onDisconnect_(reason);
         })
         ->OnConnectionError([this](std::exception_ptr error, WebSocketWrapper&) {
-            Engine::ConsoleLog::Info("[Websocket Connection error] " + MessageOf(error));
+            Engine::ConsoleLog::Info("[Websocket Connection error] " + System::MessageOf(error));
             // Nothing is left to watch over.
             socketSubscriptions_->Clear();
             onDisconnect_(error);
         })
         ->OnNonCriticalError([this](WebSocketWrapper&, std::exception_ptr error) {
-            Engine::ConsoleLog::Info("[Websocket Non-critical error] " + MessageOf(error));
+            Engine::ConsoleLog::Info("[Websocket Non-critical error] " + System::MessageOf(error));
             onNonCriticalError_(error);
         })
         ->OnMessage([this](const std::string& text, WebSocketWrapper&) { OnText(text); });

@@ -53,6 +53,8 @@ class WebSocketGameplayGateway final : public Core::Services::GameplayGateway {
     void CheckTimeout();
     void Send(const std::string& text);
     Reactive::TimePoint Now() const;
+    // Closes the current connection, if any, without telling this gateway's callbacks.
+    void CloseQuietly();
 
     const std::shared_ptr<Application::ServerEndpoints> serverEndpoints_;
     const std::shared_ptr<Application::UserDetailsRepository> userDetailsRepository_;

@@ -187,7 +187,6 @@ WebSocketWrapper::Ptr WebSocketWrapper::Disconnect(std::exception_ptr reason) {
     if (!ws_) return self;
     cancellationTokenSource_.Cancel();
     const auto socket = std::move(ws_);
-    ws_.reset();
     socket->Dispose();
     if (onDisconnected_) onDisconnected_(*this, reason);
     return self;

@@ -1,8 +1,6 @@
 #include "game/hud/question/QuestionWidgetPresenter.h"
 
 #include "game/race/Core/Domain/Events/InternalEvents.h"
-#include "platform_if/rx/TimeSources.h"
-#include "platform_if/time/IFrameLoop.h"
 
 namespace Norvale::Features::Gameplay::Hud {
 
@@ -65,16 +63,12 @@ void QuestionWidgetPresenter::OnTimeUp() {
 }
 
 void QuestionWidgetPresenter::OnGameStatusEvent(const GameStatusEvent& s) {
-    const auto scheduler = Platform::CurrentFrameLoop().MainThreadScheduler();
     const auto correct = s.CorrectAnswerId;
     // Both steps count from the status, so a slow frame before the banner does not move the
     // slide-out.
     auto feedback =
-        Reactive::Timer(FeedbackDelay, scheduler).Subscribe([this, correct](std::int64_t) {
-            ShowAnswerFeedback(correct);
-        });
-    auto hide =
-        Reactive::Timer(HideDelay, scheduler).Subscribe([this](std::int64_t) { widget_.Hide(); });
+        delayedExecutor_->Execute(FeedbackDelay, [this, correct] { ShowAnswerFeedback(correct); });
+    auto hide = delayedExecutor_->Execute(HideDelay, [this] { widget_.Hide(); });
     for (const auto& step : {feedback, hide}) {
         subscriptions_->Add(step);
         feedbackSubscription_->Add(step);

@@ -1,5 +1,6 @@
 #include "game/race/Infrastructure/ServerMessage.h"
 
+#include "core/json/CamelCase.h"
 #include "core/json/JsonCodec.h"
 #include "core/json/JsonExceptions.h"
 #include "core/json/JsonText.h"
@@ -9,9 +10,6 @@
 #include "game/race/Infrastructure/ServerMessages/RoomStatusDTO.h"
 #include "platform_if/log/ConsoleLog.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace Norvale::Features::Gameplay::Infrastructure {
 namespace {
 
@@ -19,17 +17,10 @@ using namespace ServerMessages;
 using Json::JsonKind;
 using Json::JsonValue;
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 const JsonValue* Member(const Json::JsonObjectNode& object, std::string_view name) {
     if (const JsonValue* exact = object.Find(name)) return exact;
     for (const auto& [key, value] : object.Members()) {
-        if (EqualsIgnoringCase(key, name)) return &value;
+        if (Json::EqualsIgnoreCase(key, name)) return &value;
     }
     return nullptr;
 }

@@ -99,19 +99,20 @@ void GameplayService::OnNewQuestion(const NewQuestionEvent& event) {
 }
 
 void GameplayService::OnGameStatus(const GameStatusEvent& status) {
-    if (AreStatesInconsistent(status)) {
+    // Without a signed-in user the player counts as eliminated.
+    const auto userId = userIdProvider_->GetId();
+    const bool eliminated = !userId.HasValue() || status.IsPlayerEliminated(userId.Value());
+    if (AreStatesInconsistent(eliminated, status)) {
         gameplayGateway_->Disconnect(
             std::make_exception_ptr(System::Exception("Local and server states are inconsistent")));
         return;
     }
     eventBus_->Publish(GameStatusEvent::Topic, status);
 
-    const bool eliminated = IsLocalPlayerEliminated(status);
     if (!eliminated && !status.IsFinished) return;
     const auto result = eliminated ? Actions::GameResult::Lost : Actions::GameResult::Won;
     isGameInProgress_ = false;
     gameplayGateway_->Disconnect(nullptr);
-    const auto userId = userIdProvider_->GetId();
     if (userId.HasValue()) {
         eventBus_->Publish(GameEndedEvent::Topic,
                            GameEndedEvent(result, status, userId.Value(), roundNumber_));
@@ -142,13 +143,8 @@ void GameplayService::OnNonCriticalError(std::exception_ptr error) {
     errorReporter_->ReportCapturedError(ExceptionType::Websocket, std::move(error), false);
 }
 
-bool GameplayService::IsLocalPlayerEliminated(const GameStatusEvent& status) const {
-    const auto userId = userIdProvider_->GetId();
-    return !userId.HasValue() || status.IsPlayerEliminated(userId.Value());
-}
-
-bool GameplayService::AreStatesInconsistent(const GameStatusEvent& status) const {
-    if (!IsLocalPlayerEliminated(status)) return false;
+bool GameplayService::AreStatesInconsistent(bool eliminated, const GameStatusEvent& status) const {
+    if (!eliminated) return false;
     return localPlayerUsedBooster_ ||
            (localPlayerSelectedAnswer_.HasValue() &&
             localPlayerSelectedAnswer_.Value() == status.CorrectAnswerId);

@@ -61,11 +61,10 @@ class GameplayService {
     void OnDisconnect(std::exception_ptr reason);
     void OnNonCriticalError(std::exception_ptr error);
 
-    // Without a signed-in user the player counts as eliminated.
-    bool IsLocalPlayerEliminated(const Domain::Events::GameStatusEvent& status) const;
     // The server eliminated the player although the player used the booster or chose the right
     // answer.
-    bool AreStatesInconsistent(const Domain::Events::GameStatusEvent& status) const;
+    bool AreStatesInconsistent(bool eliminated,
+                               const Domain::Events::GameStatusEvent& status) const;
 
     const std::shared_ptr<GameplayGateway> gameplayGateway_;
     const std::shared_ptr<Application::ApplicationEventBus> eventBus_;
