@@ -1,22 +1,13 @@
 #include "platform/remoteconfig/Configuration.h"
 
+#include "core/json/CamelCase.h"
 #include "platform/remoteconfig/ConfigurationErrors.h"
 #include "platform/remoteconfig/CultureNumbers.h"
-
-#include <cctype>
 
 namespace Norvale::Platform::RemoteConfigurations::Domain {
 namespace {
 
 using CultureNumbers::ParseStatus;
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lowerCase) {
-    if (text.size() != lowerCase.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != lowerCase[i]) return false;
-    }
-    return true;
-}
 
 // A number read, or the failure of its kind: "an int" for the format, "an Int32" for the range.
 template <class T>
@@ -40,8 +31,8 @@ Configuration::Configuration(std::string key, std::string value)
 
 bool Configuration::AsBool() const {
     const auto text = CultureNumbers::TrimWhiteSpace(value_);
-    if (EqualsIgnoringCase(text, "true")) return true;
-    if (EqualsIgnoringCase(text, "false")) return false;
+    if (Json::EqualsIgnoreCase(text, "true")) return true;
+    if (Json::EqualsIgnoreCase(text, "false")) return false;
     throw Errors::BadConfigurationParseException("Configuration with key [" + key_ +
                                                  "] is not a bool");
 }

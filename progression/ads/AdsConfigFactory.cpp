@@ -2,7 +2,6 @@
 
 #include "app/di/DependencyManager.h"
 #include "platform/ads/config/HostSuppliers.h"
-#include "platform/ads/config/UserIdSuppliers.h"
 #include "platform_if/prefs/Preferences.h"
 
 namespace Norvale::Features::Ads {
@@ -22,11 +21,11 @@ std::shared_ptr<XAds::Scripts::AdsConfig> AdsConfigFactory::CreateConfig() const
     } else {
         host = std::make_shared<XAds::Scripts::StagingHostSupplier>();
     }
+    // The user id comes from the configuration's own default, the device-id supplier.
     config->SetIsDebug(UsesDebugAds())
         .SetTracker(GetMetricsTracker())
         .SetGameId(GameId)
         .SetPercentageSampledEvent(PercentageSampledEvent)
-        .SetUserIdSupplier(std::make_shared<XAds::Scripts::DeviceIdSupplier>())
         .SetHostSupplier(std::move(host));
     return config;
 }

@@ -4,10 +4,12 @@
 // labelled in the current language.
 
 #include "platform_if/scene/World.h"
+#include "progression/rater/VantaPreRaterPopup.h"
 
 namespace Norvale::Features::Rater {
 
-inline constexpr const char* PreRaterPopupTemplate = "PreRatePopup";
+// Views are made from the template of their view id.
+inline constexpr const char* PreRaterPopupTemplate = VantaPreRaterPopup::ViewId;
 
 void RegisterRaterTemplates(Scene::World& world);
 
