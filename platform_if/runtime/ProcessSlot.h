@@ -95,6 +95,19 @@ class ProcessSlot final : public ProcessSlotBase {
         return previous;
     }
 
+    // The value, or else what `make()` gives, installed: two first calls at once make one. `make`
+    // runs while installs wait, so it must not install into this slot itself.
+    template <class Make>
+    std::shared_ptr<T> GetOrInstall(Make make) {
+        if (auto current = value_.load()) return current;
+        const std::lock_guard lock(installing_);
+        if (auto current = value_.load()) return current;
+        std::shared_ptr<T> made = make();
+        peek_.store(made.get(), std::memory_order_release);
+        value_.store(made);
+        return made;
+    }
+
     // Back to how the process started; for test fixtures only.
     void ResetForTests() { Install(initial_); }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
+#include <vector>
 
 namespace System {
 namespace {
@@ -81,6 +83,27 @@ TEST(ProcessSlotTest, ReadersOnOtherThreadsSeeOneWholeValueOrTheOther) {
     stop = true;
     reader.join();
     EXPECT_EQ(bad, 0);
+}
+
+TEST(ProcessSlotTest, FirstCallsAtOnceMakeOneValueAndLaterCallsKeepIt) {
+    ProcessSlot<Value> slot("Test::Made");
+    std::atomic<int> made = 0;
+    const auto make = [&] {
+        ++made;
+        return std::make_shared<Value>(Value{made.load()});
+    };
+    std::vector<std::shared_ptr<Value>> seen(8);
+    std::vector<std::thread> callers;
+    for (auto& value : seen) callers.emplace_back([&] { value = slot.GetOrInstall(make); });
+    for (auto& caller : callers) caller.join();
+    EXPECT_EQ(made, 1);
+    for (const auto& value : seen) EXPECT_EQ(value, slot.Current());
+    EXPECT_EQ(slot.Peek(), slot.Current().get());
+
+    auto installed = std::make_shared<Value>(Value{9});
+    slot.Install(installed);
+    EXPECT_EQ(slot.GetOrInstall(make), installed);
+    EXPECT_EQ(made, 1);
 }
 
 TEST(ProcessSlotTest, ASlotThatEndsLeavesTheList) {

@@ -52,14 +52,8 @@ class FirebaseInitialization::State {
 namespace {
 
 std::shared_ptr<FirebaseInitialization::State> CurrentState() {
-    static std::mutex making;
-    const std::lock_guard lock(making);
-    auto state = FirebaseInitialization::Slot().Current();
-    if (!state) {
-        state = std::make_shared<FirebaseInitialization::State>();
-        FirebaseInitialization::Slot().Install(state);
-    }
-    return state;
+    return FirebaseInitialization::Slot().GetOrInstall(
+        [] { return std::make_shared<FirebaseInitialization::State>(); });
 }
 
 // Work of a platform thread goes to the main thread's queue; after the loop has gone, nowhere.

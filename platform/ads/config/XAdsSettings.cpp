@@ -71,11 +71,10 @@ System::ProcessSlot<XAdsSettings>& XAdsSettings::Instance() {
 }
 
 std::shared_ptr<XAdsSettings> XAdsSettings::GetInstance() {
-    if (auto cached = Instance().Current()) return cached;
-    auto loaded = Engine::Resources::Load<XAdsSettings>(ResourcePath);
-    auto settings = loaded ? std::make_shared<XAdsSettings>(std::move(*loaded)) : nullptr;
-    Instance().Install(settings);
-    return settings;
+    return Instance().GetOrInstall([]() -> std::shared_ptr<XAdsSettings> {
+        auto loaded = Engine::Resources::Load<XAdsSettings>(ResourcePath);
+        return loaded ? std::make_shared<XAdsSettings>(std::move(*loaded)) : nullptr;
+    });
 }
 
 std::vector<AdSpaceConfig> XAdsSettings::GetSpaces() const {

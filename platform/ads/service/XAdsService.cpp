@@ -16,10 +16,8 @@ System::ProcessSlot<AdsService>& XAdsService::Instance() {
 }
 
 std::shared_ptr<AdsService> XAdsService::GetInstance() {
-    if (auto service = Instance().Current()) return service;
-    auto created = std::make_shared<XAdsService>();
-    Instance().Install(created);
-    return created;
+    return Instance().GetOrInstall(
+        []() -> std::shared_ptr<AdsService> { return std::make_shared<XAdsService>(); });
 }
 
 XAdsService::XAdsService(ProviderBuilder buildProvider)
