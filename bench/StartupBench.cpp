@@ -136,11 +136,8 @@ void BM_ColdStartToAuthenticated(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToAuthenticated)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
+// Appends what curl hands over, body or header lines, to the string it was given.
 size_t Collect(char* data, size_t size, size_t count, void* out) {
-    static_cast<std::string*>(out)->append(data, size * count);
-    return size * count;
-}
-size_t Header(char* data, size_t size, size_t count, void* out) {
     static_cast<std::string*>(out)->append(data, size * count);
     return size * count;
 }
@@ -183,7 +180,7 @@ void BM_BareCurlSameRequests(benchmark::State& state) {
         curl_easy_setopt(easy, CURLOPT_CAINFO, backend.CaBundlePath().c_str());
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Header);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Collect);
         const auto guest = Send(easy, "POST", base + "/pl/" + world + "/api/pelluna/guest",
                                 R"({"language":"en","user_device":{"device":"ANDROID",)"
                                 R"("installation_id":"bench"}})",

@@ -25,8 +25,6 @@ class ClosingLeg {
     explicit ClosingLeg(Scene::World& world) : world_(world) {}
 
     void Look(double now);
-    // Back on the dashboard after the reward.
-    bool Done() const { return step_ == Step::Home; }
 
   private:
     enum class Step { Race, Result, Reward, Video, Claimed, Leaving, Home };

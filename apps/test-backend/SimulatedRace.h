@@ -54,7 +54,6 @@ class SimulatedRace {
     // The player's answer to the open question; answers to another question are ignored.
     void Answer(std::int64_t questionId, std::int64_t answerId);
     void UseBooster(std::int64_t questionId);
-    bool Over() const { return phase_ == Phase::Over; }
 
   private:
     enum class Phase { Joining, Countdown, Question, Status, Over };

@@ -96,7 +96,6 @@ VantaRoundResultScreen::Row VantaRoundResultScreen::AddRow(const std::string& te
                                                 "\" has no RoundResultItem on its root.");
     }
     list.push_back(row);
-    rows_.push_back(row);
     return row;
 }
 
@@ -173,10 +172,11 @@ void VantaRoundResultScreen::WillDisappear() {
 }
 
 void VantaRoundResultScreen::DestroyRows() {
-    for (const auto& row : rows_) {
-        if (row->IsAlive()) Scene::Destroy(*row->GameObject());
+    for (const auto* rows : {&onTrack_, &offTrack_}) {
+        for (const auto& row : *rows) {
+            if (row->IsAlive()) Scene::Destroy(*row->GameObject());
+        }
     }
-    rows_.clear();
     onTrack_.clear();
     offTrack_.clear();
 }

@@ -92,14 +92,10 @@ class VantaRoundResultScreen final : public ::ViewNavigator::Infrastructure::Beh
     // Not owned: the navigator holds this screen while it is shown.
     std::weak_ptr<Package::ViewNavigator::Domain::Navigator> navigator_;
     std::shared_ptr<DisplayName::MaskDisplayName> maskDisplayName_;
-    std::shared_ptr<Application::UserIdProvider> userIdProvider_;
-    std::shared_ptr<Translation::Translator> translator_;
     Functional::Maybe::Maybe<Core::Domain::Events::GameEndedEvent> gameEnded_;
     Functional::Maybe::Maybe<Core::Domain::Player> player_;
     std::vector<Row> onTrack_;
     std::vector<Row> offTrack_;
-    // Every row made for the race, for clearing.
-    std::vector<Row> rows_;
     Reactive::CompositeDisposable subscriptions_;
     Reactive::CompositeDisposable clicks_;
 };

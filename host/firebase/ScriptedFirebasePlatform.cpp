@@ -28,7 +28,6 @@ void ScriptedFirebasePlatform::CheckAndFixDependenciesAsync(
     Engine::DependencyStatus status;
     {
         const std::lock_guard lock(mutex_);
-        ++checks_;
         status = status_;
     }
     Enqueue([continuation = std::move(continuation), status] { continuation(status); });
@@ -81,11 +80,6 @@ void ScriptedFirebasePlatform::SendMessage(const Engine::FirebaseMessage& messag
 void ScriptedFirebasePlatform::WaitUntilIdle() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
-}
-
-int ScriptedFirebasePlatform::DependencyChecks() const {
-    const std::lock_guard lock(mutex_);
-    return checks_;
 }
 
 std::size_t ScriptedFirebasePlatform::TokenHandlers() const {

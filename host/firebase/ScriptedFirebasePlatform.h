@@ -47,8 +47,6 @@ class ScriptedFirebasePlatform final
 
     // Blocks until everything asked for so far has been delivered.
     void WaitUntilIdle();
-    // How many checks were asked for.
-    int DependencyChecks() const;
     std::size_t TokenHandlers() const;
     std::size_t MessageHandlers() const;
 
@@ -70,7 +68,6 @@ class ScriptedFirebasePlatform final
     bool busy_ = false;
     bool stopping_ = false;
     Engine::DependencyStatus status_ = Engine::DependencyStatus::Available;
-    int checks_ = 0;
     std::uint64_t nextHandler_ = 0;
     Handlers<std::string> tokenHandlers_;
     Handlers<Engine::FirebaseMessage> messageHandlers_;

@@ -1,5 +1,6 @@
 #include "host/websocket/BeastWebSockets.h"
 
+#include "platform_if/http/HttpHeader.h"
 #include "platform_if/websocket/WebSocketUri.h"
 
 #include <boost/asio/executor_work_guard.hpp>
@@ -48,14 +49,6 @@ std::exception_ptr Canceled() {
 
 std::exception_ptr Failure(const std::string& what, const beast::error_code& error) {
     return std::make_exception_ptr(Engine::WebSocketException(what + ": " + error.message()));
-}
-
-void CheckHeaderText(const std::string& text) {
-    for (const char c : text) {
-        if (c == '\r' || c == '\n' || c == '\0') {
-            throw System::ArgumentException("A header name or value holds a line break", "value");
-        }
-    }
 }
 
 }  // namespace
@@ -126,9 +119,12 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
     ~BeastClientWebSocket() override = default;
 
     void SetRequestHeader(std::string name, std::string value) override {
-        CheckHeaderText(name);
-        CheckHeaderText(value);
-        if (name.empty()) throw System::ArgumentException("A header name is empty", "name");
+        if (!Engine::IsHeaderToken(name)) {
+            throw System::ArgumentException("A header name must be an HTTP token", "name");
+        }
+        if (!Engine::IsHeaderValueSafe(value)) {
+            throw System::ArgumentException("A header value holds a line break", "value");
+        }
         RequireUnconnected();
         headers_.emplace_back(std::move(name), std::move(value));
     }
