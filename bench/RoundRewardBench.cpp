@@ -71,7 +71,7 @@ void RegisterRewardCollaborators() {
     DependencyManager::RegisterInstance<Features::Ads::InterstitialService>(
         std::make_shared<Results::ScriptedInterstitials>());
     DependencyManager::RegisterInstance<Features::Ads::RewardedAdService>(
-        std::make_shared<Results::ScriptedVideos>());
+        std::make_shared<Testing::ScriptedRewardedAds>());
     DependencyManager::RegisterInstance<Application::UserProvider>(user);
     DependencyManager::RegisterInstance<Features::Boosters::Core::Actions::ClaimBoost>(
         std::make_shared<Results::ScriptedClaimBoost>());

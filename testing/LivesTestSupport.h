@@ -14,6 +14,7 @@
 #include "progression/ads/AdServices.h"
 #include "testing/RecordingMetricsService.h"
 #include "testing/ScopedWallClock.h"
+#include "testing/ScriptedRewardedAds.h"
 #include "toolkit/translation/DefaultTranslator.h"
 #include "toolkit/translation/TranslationMaps.h"
 
@@ -80,26 +81,6 @@ class RecordingLoaderView final : public Application::SharedUI::LoaderView {
 };
 
 // A rewarded video whose outcome the test gives once it has been asked for.
-class ScriptedRewardedAds final : public Ads::RewardedAdService {
-  public:
-    bool IsAvailable(const std::string&) override { return true; }
-    Reactive::Observable<bool> ShowIfAvailable(const std::string& space) override {
-        Asked.push_back(space);
-        outcome_ = std::make_shared<Reactive::Subject<bool>>();
-        return outcome_->AsObservable();
-    }
-    void Finish(bool watched) {
-        auto outcome = outcome_;
-        outcome->OnNext(watched);
-        outcome->OnCompleted();
-    }
-
-    std::vector<std::string> Asked;
-
-  private:
-    std::shared_ptr<Reactive::Subject<bool>> outcome_;
-};
-
 // A translator of the lives texts.
 inline std::shared_ptr<Translation::Translator> LivesTranslator() {
     auto texts = Translation::NewTranslationMap();

@@ -19,6 +19,7 @@
 #include "testing/LivesTestSupport.h"
 #include "testing/MemoryUserDetailsRepository.h"
 #include "testing/RankingTestSupport.h"
+#include "testing/ScriptedRewardedAds.h"
 
 #include <cstdint>
 #include <memory>
@@ -132,28 +133,6 @@ class ScriptedInterstitials final : public Features::Ads::InterstitialService {
 };
 
 // Rewarded videos, available or not, whose outcome the test gives once one was shown.
-class ScriptedVideos final : public Features::Ads::RewardedAdService {
-  public:
-    bool Available = true;
-
-    bool IsAvailable(const std::string&) override { return Available; }
-    Reactive::Observable<bool> ShowIfAvailable(const std::string& space) override {
-        Asked.push_back(space);
-        video_ = std::make_shared<Reactive::Subject<bool>>();
-        return video_->AsObservable();
-    }
-    void Finish(bool watched) {
-        auto video = video_;
-        video->OnNext(watched);
-        video->OnCompleted();
-    }
-
-    std::vector<std::string> Asked;
-
-  private:
-    std::shared_ptr<Reactive::Subject<bool>> video_;
-};
-
 // A booster claim the test answers: a unit (the server took it), or an empty end (it failed and
 // was reported).
 class ScriptedClaimBoost final : public Features::Boosters::Core::Actions::ClaimBoost {
@@ -222,7 +201,7 @@ class RoundRewardScene : public Features::Ranking::Testing::RankingScene {
 
     std::shared_ptr<ScriptedInterstitials> interstitials =
         std::make_shared<ScriptedInterstitials>();
-    std::shared_ptr<ScriptedVideos> videos = std::make_shared<ScriptedVideos>();
+    std::shared_ptr<ScriptedRewardedAds> videos = std::make_shared<ScriptedRewardedAds>();
     std::shared_ptr<MemoryUserDetailsRepository> user =
         std::make_shared<MemoryUserDetailsRepository>();
     std::shared_ptr<ScriptedClaimBoost> claim = std::make_shared<ScriptedClaimBoost>();

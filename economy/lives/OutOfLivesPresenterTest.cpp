@@ -48,8 +48,8 @@ class OutOfLivesPresenterTest : public ::testing::Test {
     std::shared_ptr<Application::Clock> clock_ = std::make_shared<Application::DefaultClock>();
     Testing::LivesWorld world_{clock_};
     std::shared_ptr<RecordingPopup> popup_ = std::make_shared<RecordingPopup>();
-    std::shared_ptr<Testing::ScriptedRewardedAds> ads_ =
-        std::make_shared<Testing::ScriptedRewardedAds>();
+    std::shared_ptr<Norvale::Testing::ScriptedRewardedAds> ads_ =
+        std::make_shared<Norvale::Testing::ScriptedRewardedAds>();
     std::shared_ptr<Norvale::Testing::RecordingMetricsService> metrics_ =
         std::make_shared<Norvale::Testing::RecordingMetricsService>();
     std::shared_ptr<Testing::RecordingLoaderView> loader_ =

@@ -84,8 +84,8 @@ class VantaOutOfLivesPopupTest : public Norvale::Testing::NavigatorFixture {
     Norvale::Testing::ScopedWallClock wallClock_{Norvale::Testing::UtcDate(2026, 6, 1, 10, 0, 0)};
     std::shared_ptr<Application::Clock> clock_ = std::make_shared<Application::DefaultClock>();
     Testing::LivesWorld world_{clock_};
-    std::shared_ptr<Testing::ScriptedRewardedAds> ads_ =
-        std::make_shared<Testing::ScriptedRewardedAds>();
+    std::shared_ptr<Norvale::Testing::ScriptedRewardedAds> ads_ =
+        std::make_shared<Norvale::Testing::ScriptedRewardedAds>();
     std::shared_ptr<Norvale::Testing::RecordingMetricsService> metrics_ =
         std::make_shared<Norvale::Testing::RecordingMetricsService>();
     std::shared_ptr<Testing::RecordingLoaderView> loader_ =

@@ -155,8 +155,8 @@ class ClosingPathTest : public Application::Testing::GatewayTestFixture {
         std::make_shared<Lives::Testing::RecordingLoaderView>();
     std::shared_ptr<Norvale::Testing::Results::ScriptedInterstitials> interstitials =
         std::make_shared<Norvale::Testing::Results::ScriptedInterstitials>();
-    std::shared_ptr<Norvale::Testing::Results::ScriptedVideos> videos =
-        std::make_shared<Norvale::Testing::Results::ScriptedVideos>();
+    std::shared_ptr<Norvale::Testing::ScriptedRewardedAds> videos =
+        std::make_shared<Norvale::Testing::ScriptedRewardedAds>();
     std::shared_ptr<UI::Canvas> canvas;
     Norvale::Testing::Journal journal;
     std::shared_ptr<Norvale::Testing::TracedView> home;

@@ -60,8 +60,8 @@ class RoundRewardScreenPresenterTest : public ::testing::Test {
         std::make_shared<Norvale::Testing::Results::RecordingRoundRewardScreen>();
     std::shared_ptr<Norvale::Testing::Results::ScriptedInterstitials> interstitials =
         std::make_shared<Norvale::Testing::Results::ScriptedInterstitials>();
-    std::shared_ptr<Norvale::Testing::Results::ScriptedVideos> videos =
-        std::make_shared<Norvale::Testing::Results::ScriptedVideos>();
+    std::shared_ptr<Norvale::Testing::ScriptedRewardedAds> videos =
+        std::make_shared<Norvale::Testing::ScriptedRewardedAds>();
     std::shared_ptr<Norvale::Testing::MemoryUserDetailsRepository> account =
         std::make_shared<Norvale::Testing::MemoryUserDetailsRepository>();
     std::shared_ptr<Norvale::Testing::Results::ScriptedClaimBoost> claim =
