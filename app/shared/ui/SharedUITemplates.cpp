@@ -1,5 +1,6 @@
 #include "app/shared/ui/SharedUITemplates.h"
 
+#include "app/shared/ui/TemplateParts.h"
 #include "app/shared/ui/loader/SpinnerLoaderView.h"
 #include "app/shared/ui/popups/VantaGenericPopup.h"
 #include "platform_if/ui/Button.h"
@@ -16,21 +17,14 @@
 namespace Norvale::Application::SharedUI {
 namespace {
 
-std::shared_ptr<Scene::GameObject> Child(Scene::World& world, Scene::GameObject& parent,
-                                         const std::string& name) {
-    auto child = world.CreateUIObject(name);
-    child->Transform().SetParent(&parent.Transform(), false);
-    return child;
-}
-
 std::shared_ptr<Scene::GameObject> BuildSpinner(Scene::World& world) {
     auto root = world.CreateUIObject(SpinnerLoaderViewTemplate);
     root->AddComponent<UI::Canvas>();
     root->AddComponent<UI::CanvasGroup>();
-    auto backdrop = Child(world, *root, "Backdrop");
+    auto backdrop = CreateChild(world, "Backdrop", *root);
     SceneObjectExtensions::Stretch(*backdrop);
     backdrop->AddComponent<UI::Image>()->SetColor({0, 0, 0, 0.5f});
-    auto spinner = Child(world, *root, "Spinner");
+    auto spinner = CreateChild(world, "Spinner", *root);
     spinner->AddComponent<UI::Image>();
     auto rotator = spinner->AddComponent<Components::Rotator>();
     rotator->SetRotationVector({0, 0, -1});
@@ -42,11 +36,12 @@ std::shared_ptr<Scene::GameObject> BuildSpinner(Scene::World& world) {
 std::shared_ptr<Scene::GameObject> BuildGenericPopup(Scene::World& world) {
     auto root = world.CreateUIObject(GenericPopupTemplate);
     auto popup = root->AddComponent<VantaGenericPopup>();
-    auto panel = Child(world, *root, "Panel");
+    auto panel = CreateChild(world, "Panel", *root);
     panel->AddComponent<UI::Image>();
-    popup->SetTitleText(Child(world, *panel, "Title")->AddComponent<UI::RichText>());
-    popup->SetDescriptionText(Child(world, *panel, "Description")->AddComponent<UI::RichText>());
-    auto accept = Child(world, *panel, "AcceptButton");
+    popup->SetTitleText(CreateChild(world, "Title", *panel)->AddComponent<UI::RichText>());
+    popup->SetDescriptionText(
+        CreateChild(world, "Description", *panel)->AddComponent<UI::RichText>());
+    auto accept = CreateChild(world, "AcceptButton", *panel);
     accept->AddComponent<UI::Image>();
     popup->SetAcceptButton(accept->AddComponent<UI::Button>());
     return root;
