@@ -13,7 +13,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace Norvale::Utilities::VantaDelivery::UIConsole {
@@ -53,7 +52,7 @@ class VantaUILogMessage : public Scene::Component {
   private:
     void UnhookCopy();
 
-    std::optional<Scene::Event<>::Token> copyListener_;
+    Reactive::DisposablePtr copyListener_;
 };
 
 }  // namespace Norvale::Utilities::VantaDelivery::UIConsole
