@@ -7,6 +7,13 @@
 // when the stream completes, fails or is disposed; values and errors pass unchanged and no
 // time-out is added. ShowLoadingIfTakesLongerThan shows the indicator only once `withoutLoader`
 // (a timer, say) has yielded while `withLoader` has not.
+//
+// - Busy indicator: presenters take the registry's `LoaderView` and wrap a call:
+//   `Loader::ShowLoading(call, loaderView)` (`Begin` at subscription, `End` once when it ends,
+//   fails or is disposed). `SpinnerLoaderView` is the one implementation: invisible for 0.4 s,
+//   fades in over at most 0.2 s (QuadOut) and out over at most 0.15 s (QuadIn), each capped by the
+//   time since the last fade began on `Platform::UtcNow()`; tests pin it with
+//   `Testing::ScopedWallClock`.
 
 #include "app/shared/ui/loader/LoaderView.h"
 #include "platform_if/rx/Rx.h"
