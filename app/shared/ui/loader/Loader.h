@@ -32,7 +32,7 @@ using WhileLoading = std::function<Reactive::Observable<Reactive::Unit>(const T&
 
 template <class T>
 Reactive::Observable<T> ShowLoading(Reactive::Observable<T> source,
-                                    std::shared_ptr<LoaderView> loading,
+                                    const std::shared_ptr<LoaderView>& loading,
                                     WhileLoading<T> executeWhileLoading = nullptr) {
     Reactive::Observable<T> setup = loading->SetupObservable(std::move(source));
     if (executeWhileLoading) {
@@ -49,7 +49,7 @@ Reactive::Observable<T> ShowLoading(Reactive::Observable<T> source,
 template <class T, class U, class F>
 auto ShowLoadingIfTakesLongerThan(Reactive::Observable<T> withLoader,
                                   Reactive::Observable<U> withoutLoader, F selector,
-                                  std::shared_ptr<LoaderView> loader) {
+                                  const std::shared_ptr<LoaderView>& loader) {
     auto loaderSubject = std::make_shared<Reactive::Subject<Reactive::Unit>>();
     // The indicator's stream ends with the subject, so its subscription needs no keeping.
     auto decoratedWithout = withoutLoader.Do([loaderSubject, loader](const U&) {
