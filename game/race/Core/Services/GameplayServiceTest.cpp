@@ -238,6 +238,29 @@ TEST_F(GameplayServiceTest, AFinishedRaceWithThePlayerRemainingIsWonWithEveryRou
     EXPECT_THAT(reports, IsEmpty());
 }
 
+// One race's lifecycle seen from outside: a race ended by its status is over, not abandoned,
+// and the next race starts from there as from the waiting room's cancel.
+TEST_F(GameplayServiceTest, TheRaceGoesFromIdleThroughTheRaceToItsEndAndBack) {
+    using State = GameplayService::RaceState;
+    EXPECT_EQ(service.State(), State::Idle);
+    JoinAndWaitOpen();
+    EXPECT_EQ(service.State(), State::InRace);
+    Deliver(Question(77, 10), 1);
+    service.AnswerQuestion(Domain::AnswerId(2), Domain::QuestionId(10));
+    Deliver(Status(true, false), 3);
+    EXPECT_EQ(service.State(), State::Ended);
+    ASSERT_TRUE(host.RunUntil([&] { return Closed(); }));
+
+    JoinAndWaitOpen();
+    EXPECT_EQ(service.State(), State::InRace);
+    service.AbandonRoom();
+    EXPECT_EQ(service.State(), State::Idle);
+    ASSERT_TRUE(host.RunUntil([&] { return Closed(); }));
+    host.Loop().RunFrames(2, Reactive::Duration::zero());
+    EXPECT_EQ(service.State(), State::Idle);
+    EXPECT_THAT(reports, IsEmpty());
+}
+
 // The server eliminates a player who chose the right answer or used the booster: the status is
 // dropped, the client closes, and the close reports as a disconnection.
 TEST_F(GameplayServiceTest, AStatusThatContradictsThePlayersMoveDisconnectsAndPublishesNoStatus) {
