@@ -1,6 +1,5 @@
 #include "game/race/Infrastructure/ServerMessage.h"
 
-#include "core/json/CamelCase.h"
 #include "core/json/JsonCodec.h"
 #include "core/json/JsonExceptions.h"
 #include "core/json/JsonText.h"
@@ -9,6 +8,7 @@
 #include "game/race/Infrastructure/ServerMessages/NewQuestionDTO.h"
 #include "game/race/Infrastructure/ServerMessages/RoomStatusDTO.h"
 #include "platform_if/log/ConsoleLog.h"
+#include "platform_if/runtime/AsciiCase.h"
 
 namespace Norvale::Features::Gameplay::Infrastructure {
 namespace {
@@ -20,7 +20,7 @@ using Json::JsonValue;
 const JsonValue* Member(const Json::JsonObjectNode& object, std::string_view name) {
     if (const JsonValue* exact = object.Find(name)) return exact;
     for (const auto& [key, value] : object.Members()) {
-        if (Json::EqualsIgnoreCase(key, name)) return &value;
+        if (System::Text::EqualsIgnoreCase(key, name)) return &value;
     }
     return nullptr;
 }
