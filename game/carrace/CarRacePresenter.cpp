@@ -2,6 +2,7 @@
 
 #include "app/shared/bus/ApplicationEvents.h"
 #include "app/shared/easings/Easings.h"
+#include "app/shared/values/NotSignedIn.h"
 #include "game/race/Core/Domain/Events/InternalEvents.h"
 
 #include <algorithm>
@@ -210,7 +211,7 @@ void CarRacePresenter::PrepareNextQuestion() {
 }
 
 User CarRacePresenter::Player() const {
-    return userProvider_->GetUser().Value();
+    return Application::RequireSignedIn(userProvider_->GetUser());
 }
 
 void CarRacePresenter::After(float seconds, std::function<void(CarRacePresenter&)> step) {

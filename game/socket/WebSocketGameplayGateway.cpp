@@ -3,6 +3,7 @@
 #include "app/di/DependencyManager.h"
 #include "app/shared/clock/ServerClockService.h"
 #include "app/shared/gateways/NorvAgentProvider.h"
+#include "app/shared/values/NotSignedIn.h"
 #include "game/race/Infrastructure/ClientMessages.h"
 #include "platform_if/config/HostConfiguration.h"
 #include "platform_if/log/ConsoleLog.h"
@@ -77,7 +78,7 @@ Reactive::TimePoint WebSocketGameplayGateway::Now() const {
 }
 
 void WebSocketGameplayGateway::Connect() {
-    const auto account = userDetailsRepository_->Get().Value();
+    const auto account = Application::RequireSignedIn(userDetailsRepository_->Get());
     const std::string userId = account.UserId().ToString();
     const std::string address = "wss://" + serverEndpoints_->GetKestrundSocketEndpoint();
 

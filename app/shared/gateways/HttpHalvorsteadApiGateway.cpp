@@ -11,10 +11,12 @@ using Web::Client::HttpWebResponse;
 HttpHalvorsteadApiGateway::HttpHalvorsteadApiGateway(
     std::shared_ptr<Web::Client::IWebClient> webClient,
     std::shared_ptr<ServerEndpoints> serverEndpoints,
-    std::shared_ptr<IReLoginService> reLoginService)
+    std::shared_ptr<IReLoginService> reLoginService,
+    std::shared_ptr<const UserDetailsRepository> account)
     : webClient_(std::move(webClient)),
       serverEndpoints_(std::move(serverEndpoints)),
-      reLoginService_(std::move(reLoginService)) {}
+      reLoginService_(std::move(reLoginService)),
+      account_(std::move(account)) {}
 
 Reactive::Observable<HttpWebResponse> HttpHalvorsteadApiGateway::Get(
     const std::string& path) const {
@@ -46,11 +48,12 @@ Reactive::Observable<HttpWebResponse> HttpHalvorsteadApiGateway::Send(Builder me
                                                                       std::string body) const {
     // The cookie is read when each send is subscribed, so the resend carries the refreshed one
     // and an unreadable account fails the stream rather than the call.
-    auto send = [webClient = webClient_, method,
+    auto send = [webClient = webClient_, account = account_, method,
                  url = "https://" + serverEndpoints_->GetHalvorsteadEndpoint() + path,
                  body = std::move(body)] {
-        return Reactive::Defer([webClient, method, url, body] {
-            return HttpApiGatewayEx::PutCookieIfHavingOne(((*webClient).*method)(url))->Send(body);
+        return Reactive::Defer([webClient, account, method, url, body] {
+            return HttpApiGatewayEx::PutCookieIfHavingOne(((*webClient).*method)(url), *account)
+                ->Send(body);
         });
     };
     return send() | ErrorCatcher::CatchHttpError(

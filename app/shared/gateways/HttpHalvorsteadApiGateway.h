@@ -6,6 +6,7 @@
 //
 //   gateway->Put("/users/42", body).Subscribe(...);
 
+#include "app/auth/UserDetailsRepository.h"
 #include "app/di/Constructors.h"
 #include "app/shared/gateways/IReLoginService.h"
 #include "app/shared/gateways/ServerEndpoints.h"
@@ -19,11 +20,12 @@ namespace Norvale::Application {
 
 class HttpHalvorsteadApiGateway {
   public:
-    using Constructors =
-        std::tuple<Ctor<Web::Client::IWebClient, ServerEndpoints, IReLoginService>>;
+    using Constructors = std::tuple<
+        Ctor<Web::Client::IWebClient, ServerEndpoints, IReLoginService, UserDetailsRepository>>;
     HttpHalvorsteadApiGateway(std::shared_ptr<Web::Client::IWebClient> webClient,
                               std::shared_ptr<ServerEndpoints> serverEndpoints,
-                              std::shared_ptr<IReLoginService> reLoginService);
+                              std::shared_ptr<IReLoginService> reLoginService,
+                              std::shared_ptr<const UserDetailsRepository> account);
 
     // Sent with an empty body.
     Reactive::Observable<Web::Client::HttpWebResponse> Get(const std::string& path) const;
@@ -43,6 +45,7 @@ class HttpHalvorsteadApiGateway {
     std::shared_ptr<Web::Client::IWebClient> webClient_;
     std::shared_ptr<ServerEndpoints> serverEndpoints_;
     std::shared_ptr<IReLoginService> reLoginService_;
+    std::shared_ptr<const UserDetailsRepository> account_;
 };
 
 }  // namespace Norvale::Application
