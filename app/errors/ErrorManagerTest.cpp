@@ -119,12 +119,11 @@ TEST_F(ErrorManagerTest, AnHttpFailureIsReportedWithItsStatusAndBodyAndTheCallEn
     bool completed = false;
     int values = 0;
     auto handle =
-        ErrorReporterEx::ReportHttpErrors(
-            client
-                ->Get(host_.Backend().Url("/status/500?body=server%20down&header=X-Secret:"
-                                          "token-123"))
-                ->Send(),
-            std::shared_ptr<ErrorReporter>(manager_))
+        (client
+             ->Get(host_.Backend().Url("/status/500?body=server%20down&header=X-Secret:"
+                                       "token-123"))
+             ->Send() |
+         ErrorReporterEx::ReportHttpErrors(std::shared_ptr<ErrorReporter>(manager_)))
             .Subscribe([&](const Web::Client::HttpWebResponse&) { ++values; },
                        [](const std::exception_ptr&) { ADD_FAILURE() << "the error went on"; },
                        [&] { completed = true; });
@@ -170,8 +169,8 @@ TEST_F(ErrorManagerTest, ANetworkFailureIsAnHttpReportWithoutStatusOrBody) {
 TEST_F(ErrorManagerTest, TwoFailuresAskForTwoPopups) {
     const auto reporter = std::shared_ptr<ErrorReporter>(manager_);
     for (int i = 0; i < 2; ++i) {
-        ErrorReporterEx::ReportHttpErrors(
-            Reactive::Throw<int>(std::make_exception_ptr(System::Exception("down"))), reporter)
+        (Reactive::Throw<int>(std::make_exception_ptr(System::Exception("down"))) |
+         ErrorReporterEx::ReportHttpErrors(reporter))
             .Subscribe([](int) {});
     }
     EXPECT_THAT(popups_, SizeIs(2));

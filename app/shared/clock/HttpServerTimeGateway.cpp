@@ -15,7 +15,7 @@ Reactive::Observable<std::int64_t> HttpServerTimeGateway::GetServerTimeMillis() 
                       .Select([](const Web::Client::HttpWebResponse& response) {
                           return ResponseBody::AsObject(response).GetLong("server_time_in_millis");
                       });
-    return Errors::ErrorReporterEx::ReportHttpErrors(std::move(millis), errorReporter_);
+    return std::move(millis) | Errors::ErrorReporterEx::ReportHttpErrors(errorReporter_);
 }
 
 }  // namespace Norvale::Application
