@@ -124,7 +124,7 @@ TEST_F(HttpABTestingGatewayTest, WithoutASignedInPlayerTheStreamIsNotMade) {
         Gateway()->GetCampaign();
         ADD_FAILURE();
     } catch (const System::InvalidOperationException& error) {
-        EXPECT_STREQ(error.what(), "value is not present");
+        EXPECT_STREQ(error.what(), "No player is signed in");
     }
     EXPECT_EQ(Journal().size(), 0u);
 }
