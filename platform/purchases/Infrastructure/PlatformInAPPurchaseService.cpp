@@ -6,6 +6,7 @@
 #include "platform_if/device/SystemInfo.h"
 #include "platform_if/log/ConsoleLog.h"
 #include "platform_if/rx/Sources.h"
+#include "toolkit/web/RequestLog.h"
 
 #include <utility>
 
@@ -160,13 +161,15 @@ PurchaseProcessingResult PlatformInAPPurchaseService::ProcessPurchase(
         order = kept->second.Order;
         observer = std::exchange(kept->second.Observer, nullptr);
     } else {
-        Engine::ConsoleLog::Info("Processing " + product->StoreSpecificId);
+        // The id is the store's: control characters in it must not forge a line of ours.
+        const auto logged = Web::Client::RequestLog::EscapeControls(product->StoreSpecificId);
+        Engine::ConsoleLog::Info("Processing " + logged);
         auto record = registry_->GetProductByStoreId(product->StoreSpecificId);
         if (record.HasValue()) {
             order = PurchaseOrder::From(*record.Value());
             purchases_[product->Id] = {*order, nullptr};
         } else {
-            Engine::ConsoleLog::Error("Cannot process purchase " + product->StoreSpecificId +
+            Engine::ConsoleLog::Error("Cannot process purchase " + logged +
                                       " , not found in registry");
         }
     }

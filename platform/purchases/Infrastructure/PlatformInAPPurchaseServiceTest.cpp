@@ -85,6 +85,17 @@ class StorePurchaseFlowTest : public testing::Test {
         return bodies;
     }
 
+    // The products and store products validated, by product: requests in flight together may
+    // reach the server in either order.
+    nlohmann::json SortedBodies() {
+        std::vector<nlohmann::json> ids;
+        for (const auto& body : Bodies())
+            ids.push_back(
+                {{"productId", body["productId"]}, {"storeProductId", body["storeProductId"]}});
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
     Testing::NetworkTestHost host_;
     Testing::PurchasesScope purchases_;
     Testing::ScriptedRoute route_{host_, "purchases"};
@@ -293,11 +304,9 @@ TEST_F(StorePurchaseFlowTest, APurchaseStartedDuringAValidationKeepsItsOwnOrderA
     EXPECT_TRUE(second->Completed()) << MessageOf(second->Error());
     EXPECT_EQ(first->Values().size(), 1u);
     EXPECT_EQ(second->Values().size(), 1u);
-    const auto bodies = Bodies();
-    ASSERT_EQ(bodies.size(), 2u);
-    EXPECT_EQ(bodies[0]["productId"], "coins");
-    EXPECT_EQ(bodies[1]["productId"], "gems");
-    EXPECT_EQ(bodies[1]["storeProductId"], "gems_10");
+    EXPECT_EQ(SortedBodies(),
+              (nlohmann::json{{{"productId", "coins"}, {"storeProductId", "coins_100"}},
+                              {{"productId", "gems"}, {"storeProductId", "gems_10"}}}));
     EXPECT_TRUE(Store().Unconfirmed().empty());
 }
 
@@ -308,14 +317,9 @@ TEST_F(StorePurchaseFlowTest, AnotherProductDeliveredDuringAPurchaseIsOrderedFro
     const auto bought = RunToEnd(host_, service_->Purchase("42", OrderOf("coins_100")));
     ASSERT_TRUE(bought->Completed()) << MessageOf(bought->Error());
     ASSERT_TRUE(RunUntilConfirmed());
-    auto bodies = Bodies();
-    ASSERT_EQ(bodies.size(), 2u);
-    std::sort(bodies.begin(), bodies.end(),
-              [](const auto& a, const auto& b) { return a["productId"] < b["productId"]; });
-    EXPECT_EQ(bodies[0]["productId"], "coins");
-    EXPECT_EQ(bodies[0]["storeProductId"], "coins_100");
-    EXPECT_EQ(bodies[1]["productId"], "gems");
-    EXPECT_EQ(bodies[1]["storeProductId"], "gems_10");
+    EXPECT_EQ(SortedBodies(),
+              (nlohmann::json{{{"productId", "coins"}, {"storeProductId", "coins_100"}},
+                              {{"productId", "gems"}, {"storeProductId", "gems_10"}}}));
 }
 
 TEST_F(StorePurchaseFlowTest, RestoringAsksTheStoreOnlyOnAppleDevices) {

@@ -1,5 +1,6 @@
 #include "core/json/JsonErrors.h"
 #include "platform/purchases/Domain/Errors.h"
+#include "platform/purchases/Infrastructure/Dtos/PaymentMethodJsonObject.h"
 #include "platform/purchases/Infrastructure/Payload/Payloads.h"
 #include "platform/purchases/Infrastructure/PlatformShopService.h"
 #include "testing/NetworkTestHost.h"
@@ -220,6 +221,28 @@ TEST_F(PlatformShopServiceTest, APayloadOfNoKnownKindIsRefusedBeforeAnythingIsSe
         EXPECT_EQ(MessageOf(record->Error()), "Payload is not supported");
     }
     EXPECT_TRUE(route.Journal().empty());
+}
+
+TEST(PaymentMethodJsonObjectTest, AMethodReadAsTheOtherKindIsRefused) {
+    const Dtos::PaymentMethodJsonObject trade(
+        Json::JsonObject::FromJson(R"({"type": "TRADE", "id": "t1", "items": []})"));
+    const Dtos::PaymentMethodJsonObject store(Json::JsonObject::FromJson(
+        R"({"type": "IN_APP_ANDROID", "id": "s1", "storeProductId": "p", "price": 1})"));
+    EXPECT_TRUE(trade.IsExchange());
+    EXPECT_TRUE(store.IsInAppPurchase());
+    EXPECT_FALSE(store.IsInAppIos());
+    try {
+        trade.GetStorePaymentMethod();
+        ADD_FAILURE() << "a trade is no store method";
+    } catch (const System::Exception& error) {
+        EXPECT_STREQ(error.what(), "Cant return a store payment method");
+    }
+    try {
+        store.GetExchangePaymentMethod();
+        ADD_FAILURE() << "a store method is no trade";
+    } catch (const System::Exception& error) {
+        EXPECT_STREQ(error.what(), "Cant return a exchange payment method");
+    }
 }
 
 }  // namespace
