@@ -11,35 +11,54 @@
 
 namespace Norvale::Platform::Purchases::Domain::Errors {
 
-#define NORVALE_PURCHASES_PLAIN_ERROR(Name)                                            \
-    class Name : public System::Exception {                                            \
-      public:                                                                          \
-        Name()                                                                         \
-            : System::Exception(                                                       \
-                  "Exception of type 'Norvale.Platform.Purchases.Domain.Errors." #Name \
-                  "' was thrown.") {}                                                  \
-    };
+// The standard text of a failure without a message of its own.
+inline std::string ThrownText(const char* name) {
+    return std::string("Exception of type 'Norvale.Platform.Purchases.Domain.Errors.") + name +
+           "' was thrown.";
+}
 
 // A store purchase asked for while another is under way or the store is not ready.
-NORVALE_PURCHASES_PLAIN_ERROR(TransactionInProgressException)
-// The platform refused for want of funds: status 400, or 605 on a trade.
-NORVALE_PURCHASES_PLAIN_ERROR(InsufficientFoundsException)
-// The platform refused the purchase or trade as unexpected: status 601.
-NORVALE_PURCHASES_PLAIN_ERROR(UnexpectedPurchaseException)
-// The platform had processed this receipt before: status 604.
-NORVALE_PURCHASES_PLAIN_ERROR(PurchaseAlreadyProcessedException)
-NORVALE_PURCHASES_PLAIN_ERROR(CannotLocalizePriceException)
-NORVALE_PURCHASES_PLAIN_ERROR(TransactionInvalidStateException)
+class TransactionInProgressException : public System::Exception {
+  public:
+    TransactionInProgressException()
+        : System::Exception(ThrownText("TransactionInProgressException")) {}
+};
 
-#undef NORVALE_PURCHASES_PLAIN_ERROR
+// The platform refused for want of funds: status 400, or 605 on a trade.
+class InsufficientFoundsException : public System::Exception {
+  public:
+    InsufficientFoundsException() : System::Exception(ThrownText("InsufficientFoundsException")) {}
+};
+
+// The platform refused the purchase or trade as unexpected: status 601.
+class UnexpectedPurchaseException : public System::Exception {
+  public:
+    UnexpectedPurchaseException() : System::Exception(ThrownText("UnexpectedPurchaseException")) {}
+};
+
+// The platform had processed this receipt before: status 604.
+class PurchaseAlreadyProcessedException : public System::Exception {
+  public:
+    PurchaseAlreadyProcessedException()
+        : System::Exception(ThrownText("PurchaseAlreadyProcessedException")) {}
+};
+
+class CannotLocalizePriceException : public System::Exception {
+  public:
+    CannotLocalizePriceException()
+        : System::Exception(ThrownText("CannotLocalizePriceException")) {}
+};
+
+class TransactionInvalidStateException : public System::Exception {
+  public:
+    TransactionInvalidStateException()
+        : System::Exception(ThrownText("TransactionInvalidStateException")) {}
+};
 
 // A barcode the registry does not hold, or status 602.
 class ProductNotFoundException : public System::Exception {
   public:
-    ProductNotFoundException()
-        : System::Exception(
-              "Exception of type 'Norvale.Platform.Purchases.Domain.Errors."
-              "ProductNotFoundException' was thrown.") {}
+    ProductNotFoundException() : System::Exception(ThrownText("ProductNotFoundException")) {}
     explicit ProductNotFoundException(const std::string& productId)
         : System::Exception("Product: " + productId + " was not found.") {}
 };
@@ -49,9 +68,7 @@ class ProductNotFoundException : public System::Exception {
 class InvalidPurchaseReceiptException : public System::Exception {
   public:
     InvalidPurchaseReceiptException(std::string storeProductId, std::string price)
-        : System::Exception(
-              "Exception of type 'Norvale.Platform.Purchases.Domain.Errors."
-              "InvalidPurchaseReceiptException' was thrown."),
+        : System::Exception(ThrownText("InvalidPurchaseReceiptException")),
           storeProductId_(std::move(storeProductId)),
           price_(std::move(price)) {}
 
