@@ -12,10 +12,7 @@
 namespace Norvale::Platform::Purchases::Domain::Errors {
 
 // The standard text of a failure without a message of its own.
-inline std::string ThrownText(const char* name) {
-    return std::string("Exception of type 'Norvale.Platform.Purchases.Domain.Errors.") + name +
-           "' was thrown.";
-}
+std::string ThrownText(const char* name);
 
 // A store purchase asked for while another is under way or the store is not ready.
 class TransactionInProgressException : public System::Exception {
