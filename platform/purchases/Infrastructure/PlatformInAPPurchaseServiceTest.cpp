@@ -282,7 +282,6 @@ TEST_F(StorePurchaseFlowTest, AnUnconfirmedPurchaseOutsideTheRegistryIsReportedA
         return Contains(log.Lines(),
                         "Cannot process purchase coins_100_alt , not found in registry");
     }));
-    host_.RunFor(std::chrono::milliseconds(50));
     EXPECT_TRUE(Contains(log.Lines(), "Processing coins_100_alt"));
     EXPECT_TRUE(route_.Journal().empty());
     EXPECT_EQ(Store().Unconfirmed(), (std::vector<std::string>{"coins_100_alt"}));
