@@ -21,7 +21,8 @@ struct ScriptedInAppStore::State : std::enable_shared_from_this<State> {
     std::optional<PurchaseFailureReason> purchaseFailure;
     // The products of the last successful initialisation, in configuration order.
     std::vector<ProductPtr> products;
-    std::shared_ptr<IStoreListener> listener;
+    // Weak: a listener usually holds the controller, which holds this state.
+    std::weak_ptr<IStoreListener> listener;
     // Unconfirmed purchases by configured id, each the product with its receipt.
     std::map<std::string, ProductPtr> unconfirmed;
     std::map<std::string, std::string> lastReceipts;
@@ -58,8 +59,9 @@ struct ScriptedInAppStore::State : std::enable_shared_from_this<State> {
     void Deliver(ProductPtr purchased) {
         unconfirmed[purchased->Id] = purchased;
         Later([purchased](State& state) {
-            if (!state.listener) return;
-            const auto answer = state.listener->ProcessPurchase({purchased});
+            const auto listener = state.listener.lock();
+            if (!listener) return;
+            const auto answer = listener->ProcessPurchase({purchased});
             const bool pending = answer == PurchaseProcessingResult::Pending;
             state.calls.push_back("ProcessPurchase " + purchased->Id +
                                   (pending ? " Pending" : " Complete"));
@@ -71,7 +73,8 @@ struct ScriptedInAppStore::State : std::enable_shared_from_this<State> {
         Later([product, reason](State& state) {
             state.calls.push_back("PurchaseFailed " + product->Id + " " +
                                   std::string(Engine::Purchasing::ToString(reason)));
-            if (state.listener) state.listener->OnPurchaseFailed(product, reason);
+            if (const auto listener = state.listener.lock())
+                listener->OnPurchaseFailed(product, reason);
         });
     }
 

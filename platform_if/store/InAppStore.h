@@ -125,7 +125,8 @@ class IInAppStore {
   public:
     virtual ~IInAppStore() = default;
     // Returns at once; the listener then gets OnInitialized or OnInitializeFailed once, and from
-    // then on the purchases of this configuration. Main thread only.
+    // then on the purchases of this configuration. The caller keeps the listener alive. Main
+    // thread only.
     virtual void Initialize(std::shared_ptr<IStoreListener> listener,
                             const ConfigurationBuilder& configuration) = 0;
 };
