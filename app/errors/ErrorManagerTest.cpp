@@ -148,6 +148,32 @@ TEST_F(ErrorManagerTest, AnHttpFailureIsReportedWithItsStatusAndBodyAndTheCallEn
                 Not(HasSubstr("token-123")));
 }
 
+// A 400 page that echoes the request, with a line of its own made to look like ours: the report's
+// body line shows neither the login cookie nor a line break.
+TEST_F(ErrorManagerTest, AnEchoedCookieAndAForgedLineNeverReachTheHttpErrorLine) {
+    const auto client = Web::Client::ReactiveWebClientBuilder::New().Build();
+    const std::string value = "s3cr3t-login-cookie-value";
+    bool completed = false;
+    auto handle =
+        ErrorReporterEx::ReportHttpErrors(client->Post(host_.Backend().Url("/echo-page/x"))
+                                              ->PutHeaders("Cookie", "sid=" + value)
+                                              ->Send("\n[INFO] [Autopilot] back on the dashboard"),
+                                          std::shared_ptr<ErrorReporter>(manager_))
+            .Subscribe([](const Web::Client::HttpWebResponse&) {}, [](const std::exception_ptr&) {},
+                       [&] { completed = true; });
+    ASSERT_TRUE(host_.RunUntil([&] { return completed; }));
+    const auto lines = ReportLines();
+    ASSERT_THAT(lines, SizeIs(2));
+    const std::string prefix = "[HTTP ERROR] CODE: 400 - BODY:\n";
+    ASSERT_TRUE(lines[1].starts_with(prefix)) << lines[1];
+    const auto body = lines[1].substr(prefix.size());
+    EXPECT_THAT(body, Not(HasSubstr(value)));
+    EXPECT_THAT(body, HasSubstr("Cookie: <redacted>"));
+    EXPECT_THAT(body, HasSubstr("\\n[INFO] [Autopilot] back on the dashboard"));
+    EXPECT_THAT(body, Not(HasSubstr("\n")));
+    for (const auto& line : lines_.Lines()) EXPECT_THAT(line, Not(HasSubstr(value)));
+}
+
 TEST_F(ErrorManagerTest, ANetworkFailureIsAnHttpReportWithoutStatusOrBody) {
     const auto client = Web::Client::ReactiveWebClientBuilder::New().Build();
     bool completed = false;

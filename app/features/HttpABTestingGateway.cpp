@@ -31,6 +31,7 @@ Reactive::Observable<Maybe<Campaign>> HttpABTestingGateway::GetCampaign() const 
     return gateway_->Post("/user/" + userId.ToString() + "/cars/abtesting/postulate")
                ->PutHeaders(Application::NorvAgentProvider::TAG,
                             Application::NorvAgentProvider::Get())
+               ->MaxResponseBytes(MaxAnswerBytes)
                ->SendJsonObject(body)
                .Select([](const Web::Client::HttpWebResponse& response) {
                    return ReadAnswer(response.Body().OrElse(std::string()));

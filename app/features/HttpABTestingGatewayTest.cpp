@@ -117,6 +117,14 @@ TEST_F(HttpABTestingGatewayTest, EveryFailureIsReportedAndEndsWithoutAValue) {
     const auto dropped = RunToEnd(host_, Gateway()->GetCampaign());
     EXPECT_TRUE(dropped.Completed);
     EXPECT_EQ(reports_.size(), 1u);
+
+    // Far beyond one tag: cut off at the gateway's own limit.
+    campaign_.AnswerHuge(15'000'000);
+    reports_.clear();
+    const auto huge = RunToEnd(host_, Gateway()->GetCampaign());
+    EXPECT_TRUE(huge.Completed);
+    EXPECT_THAT(huge.Values, IsEmpty());
+    EXPECT_EQ(reports_.size(), 1u);
 }
 
 TEST_F(HttpABTestingGatewayTest, WithoutASignedInPlayerTheStreamIsNotMade) {

@@ -11,6 +11,7 @@ HttpServerTimeGateway::HttpServerTimeGateway(std::shared_ptr<HttpKestrundApiGate
 
 Reactive::Observable<std::int64_t> HttpServerTimeGateway::GetServerTimeMillis() {
     auto millis = gateway_->Get("/user/config")
+                      ->MaxResponseBytes(MaxAnswerBytes)
                       ->Send()
                       .Select([](const Web::Client::HttpWebResponse& response) {
                           return ResponseBody::AsObject(response).GetLong("server_time_in_millis");

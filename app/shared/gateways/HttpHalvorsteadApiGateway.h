@@ -12,6 +12,7 @@
 #include "app/shared/gateways/ServerEndpoints.h"
 #include "toolkit/web/ReactiveWebClient.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -27,8 +28,10 @@ class HttpHalvorsteadApiGateway {
                               std::shared_ptr<IReLoginService> reLoginService,
                               std::shared_ptr<const UserDetailsRepository> account);
 
-    // Sent with an empty body.
-    Reactive::Observable<Web::Client::HttpWebResponse> Get(const std::string& path) const;
+    // Sent with an empty body. `maxResponseBytes`: the answer's body limit, 0 for the client's own
+    // (Web::Client::IHttpWebRequest::MaxResponseBytes).
+    Reactive::Observable<Web::Client::HttpWebResponse> Get(const std::string& path,
+                                                           std::size_t maxResponseBytes = 0) const;
     Reactive::Observable<Web::Client::HttpWebResponse> Post(const std::string& path) const;
     Reactive::Observable<Web::Client::HttpWebResponse> Delete(const std::string& path) const;
     // `body` is a JSON text.
@@ -40,7 +43,8 @@ class HttpHalvorsteadApiGateway {
   private:
     using Builder = Web::Client::HttpWebRequestPtr (Web::Client::IWebClient::*)(const std::string&);
     Reactive::Observable<Web::Client::HttpWebResponse> Send(Builder method, const std::string& path,
-                                                            std::string body) const;
+                                                            std::string body,
+                                                            std::size_t maxResponseBytes = 0) const;
 
     std::shared_ptr<Web::Client::IWebClient> webClient_;
     std::shared_ptr<ServerEndpoints> serverEndpoints_;

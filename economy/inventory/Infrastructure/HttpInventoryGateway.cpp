@@ -29,7 +29,7 @@ Reactive::Observable<Application::UserInventory> HttpInventoryGateway::GetUserIn
 Reactive::Observable<Core::Domain::InventoryItems> HttpInventoryGateway::Get() {
     auto request = Reactive::Defer([gateway = gateway_, userIdProvider = userIdProvider_] {
         const auto userId = Application::RequireSignedIn(userIdProvider->GetId());
-        return gateway->Get("/users/" + std::to_string(userId.Id()) + "/inventory")
+        return gateway->Get("/users/" + std::to_string(userId.Id()) + "/inventory", MaxAnswerBytes)
             .Select([](const Web::Client::HttpWebResponse& response) {
                 return ReadBody(response.Body().OrElse(std::string()));
             });

@@ -23,6 +23,7 @@ HttpSeasonalRankingGateway::GetSeasonalRanking() {
     auto ranking = Reactive::Defer([gateway = gateway_, userIdProvider = userIdProvider_] {
         const auto userId = Application::RequireSignedIn(userIdProvider->GetId());
         return gateway->Get("/user/" + userId.ToString() + "/ranking/status")
+            ->MaxResponseBytes(MaxAnswerBytes)
             ->Send()
             .Select([](const Web::Client::HttpWebResponse& response) {
                 return SeasonalRankingMapper::FromReplyText(response.Body().OrElse(std::string()));
