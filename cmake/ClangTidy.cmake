@@ -3,9 +3,9 @@
 #   cmake -DROOT=<source tree> -DBUILD_DIR=build/dev [-DSCOPE=all] [-DJOBS=n] -P cmake/ClangTidy.cmake
 #
 # clang-tidy parses every unit anew, about ten CPU-seconds each, so a run over the whole tree
-# costs hours of CPU. SCOPE=changed (the default) checks what this branch changed against main
-# (the last commit when run on main itself): the changed sources, the source beside each changed
-# header, and findings inside the changed headers. SCOPE=all checks every source and every header
+# costs hours of CPU. SCOPE=changed (the default) checks what this branch changed against main:
+# the changed sources, the source beside each changed header, and findings inside the changed
+# headers; on main itself there is nothing to check. SCOPE=all checks every source and every header
 # of ours that they include; `./run.sh tidy` runs it.
 
 cmake_minimum_required(VERSION 3.25)
@@ -64,7 +64,8 @@ else()
   execute_process(COMMAND ${GIT} -C "${ROOT}" rev-parse HEAD OUTPUT_VARIABLE head
                   OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(failed OR base STREQUAL head)
-    set(base HEAD~1)
+    message("clang-tidy: nothing changed against main")
+    return()
   endif()
   execute_process(COMMAND ${GIT} -C "${ROOT}" diff --name-only --diff-filter=d ${base}
                   OUTPUT_VARIABLE changed OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -112,10 +113,11 @@ execute_process(
   WORKING_DIRECTORY "${ROOT}"
   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
 
-# Only the findings: the command lines and the counts of suppressed warnings are noise.
-string(REGEX MATCHALL "[^\n]*: (warning|error): [^\n]*" findings "${output}")
+# Only findings in our files count: clang cannot compile a few system headers that GCC takes
+# (Boost.Beast's teardown overloads), and those errors are not ours to fix.
+string(REGEX MATCHALL "${ROOT}/[^\n]*: (warning|error): [^\n]*" findings "${output}")
 list(LENGTH findings found)
-if(found GREATER 0 OR NOT result EQUAL 0)
+if(found GREATER 0)
   # The command lines run-clang-tidy echoes carry the whole header filter: left out.
   string(REGEX REPLACE "[^\n]*${CLANG_TIDY} -header-filter=[^\n]*\n" "" output "${output}")
   message("${output}")

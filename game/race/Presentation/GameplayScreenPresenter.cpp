@@ -22,7 +22,7 @@ std::shared_ptr<GameplayScreenPresenter> GameplayScreenPresenter::Create(
 GameplayScreenPresenter::GameplayScreenPresenter(
     GameplayScreen& screen, std::shared_ptr<Application::ApplicationEventBus> eventBus,
     std::shared_ptr<Application::DelayedExecutor> delayedExecutor,
-    std::shared_ptr<Package::ViewNavigator::Domain::Navigator> navigator,
+    std::weak_ptr<Package::ViewNavigator::Domain::Navigator> navigator,
     std::shared_ptr<Rater::RateConditionsService> rateConditionsService,
     std::shared_ptr<Application::UserProvider> userProvider)
     : screen_(screen),

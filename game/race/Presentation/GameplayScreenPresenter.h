@@ -45,7 +45,7 @@ class GameplayScreenPresenter : public std::enable_shared_from_this<GameplayScre
     GameplayScreenPresenter(GameplayScreen& screen,
                             std::shared_ptr<Application::ApplicationEventBus> eventBus,
                             std::shared_ptr<Application::DelayedExecutor> delayedExecutor,
-                            std::shared_ptr<Package::ViewNavigator::Domain::Navigator> navigator,
+                            std::weak_ptr<Package::ViewNavigator::Domain::Navigator> navigator,
                             std::shared_ptr<Rater::RateConditionsService> rateConditionsService,
                             std::shared_ptr<Application::UserProvider> userProvider);
 

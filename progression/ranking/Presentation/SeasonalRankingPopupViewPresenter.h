@@ -11,7 +11,8 @@ class SeasonalRankingPopupViewPresenter final {
     explicit SeasonalRankingPopupViewPresenter(SeasonalRankingPopup& popup) : popup_(popup) {}
 
   private:
-    SeasonalRankingPopup& popup_;
+    // The popup's widgets drive themselves: nothing reads it yet.
+    [[maybe_unused]] SeasonalRankingPopup& popup_;
 };
 
 }  // namespace Norvale::Features::Ranking::Presentation
