@@ -12,7 +12,7 @@
 #include "app/di/DependencyManager.h"
 #include "app/features/FeatureInterfaces.h"
 #include "app/features/displayname/MaskDisplayName.h"
-#include "app/features/facebook/SocialAvatarProvider.h"
+#include "app/shared/ui/avatar/SocialAvatarProvider.h"
 #include "app/shared/clock/ServerClockService.h"
 #include "app/shared/metrics/MetricsService.h"
 #include "app/shared/ui/avatar/DefaultAvatars.h"

@@ -5,7 +5,7 @@
 // writes never leaves an account without its cookie, then flushes the preferences store. Main
 // thread only.
 
-#include "app/auth/UserDetailsRepository.h"
+#include "app/shared/account/UserDetailsRepository.h"
 #include "app/shared/storage/LocalStorage.h"
 #include "platform_if/rx/Subject.h"
 #include "toolkit/device/ISecureStorage.h"

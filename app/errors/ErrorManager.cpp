@@ -1,6 +1,6 @@
 #include "app/errors/ErrorManager.h"
 
-#include "app/errors/ErrorText.h"
+#include "app/shared/errors/ErrorText.h"
 #include "core/maybe/Maybe.h"
 #include "platform_if/crash/CrashReporting.h"
 #include "platform_if/runtime/Exceptions.h"

@@ -13,7 +13,7 @@
 
 #include "app/di/Constructors.h"
 #include "app/errors/ErrorPopupRequester.h"
-#include "app/errors/ErrorReporter.h"
+#include "app/shared/errors/ErrorReporter.h"
 #include "app/errors/UnexpectedErrorEvent.h"
 #include "app/shared/bus/ApplicationEventBus.h"
 #include "platform_if/log/ConsoleLog.h"

@@ -1,6 +1,6 @@
 #include "app/errors/ErrorManager.h"
-#include "app/errors/ErrorReporterEx.h"
-#include "app/errors/ErrorText.h"
+#include "app/shared/errors/ErrorReporterEx.h"
+#include "app/shared/errors/ErrorText.h"
 #include "app/shared/bus/VantaApplicationEventBus.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "testing/CrashReportingRecording.h"

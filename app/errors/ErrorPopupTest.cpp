@@ -1,7 +1,7 @@
 #include "app/di/DependencyManager.h"
 #include "app/errors/ErrorHandlerModule.h"
 #include "app/errors/ErrorManager.h"
-#include "app/errors/ErrorReporter.h"
+#include "app/shared/errors/ErrorReporter.h"
 #include "app/errors/RestartViewFactory.h"
 #include "app/errors/UnexpectedErrorEvent.h"
 #include "app/shared/bus/ApplicationEvents.h"

@@ -4,7 +4,7 @@
 //
 //   bus->Get<UnexpectedErrorEvent>(UnexpectedErrorEvent::Topic).Subscribe([](const auto& e) {...});
 
-#include "app/errors/ExceptionType.h"
+#include "app/shared/errors/ExceptionType.h"
 #include "core/json/JsonRecord.h"
 
 #include <cstdint>

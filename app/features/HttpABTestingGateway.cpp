@@ -1,6 +1,6 @@
 #include "app/features/HttpABTestingGateway.h"
 
-#include "app/errors/ErrorReporterEx.h"
+#include "app/shared/errors/ErrorReporterEx.h"
 #include "app/shared/gateways/NorvAgentProvider.h"
 #include "core/json/JsonObject.h"
 #include "platform_if/runtime/Exceptions.h"

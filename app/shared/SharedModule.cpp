@@ -9,7 +9,7 @@
 #include "app/shared/clock/SynchronizeServerClock.h"
 #include "app/shared/gateways/HttpHalvorsteadApiGateway.h"
 #include "app/shared/gateways/HttpKestrundApiGateway.h"
-#include "app/shared/gateways/ReLoginService.h"
+#include "app/auth/ReLoginService.h"
 #include "app/shared/gateways/ServerEndpoints.h"
 #include "app/shared/gateways/WebClientLogger.h"
 #include "app/shared/storage/VantaLocalStorage.h"

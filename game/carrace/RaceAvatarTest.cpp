@@ -1,5 +1,5 @@
 #include "app/di/DependencyManager.h"
-#include "app/features/facebook/SocialAvatarProvider.h"
+#include "app/shared/ui/avatar/SocialAvatarProvider.h"
 #include "app/shared/ui/avatar/DefaultAvatars.h"
 #include "game/carrace/RaceAvatar.h"
 #include "host/scene/SceneHost.h"

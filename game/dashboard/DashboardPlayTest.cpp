@@ -1,4 +1,4 @@
-#include "app/auth/UserProvider.h"
+#include "app/shared/account/UserProvider.h"
 #include "app/di/DependencyManager.h"
 #include "app/features/Feature.h"
 #include "app/shared/bus/ApplicationEvents.h"

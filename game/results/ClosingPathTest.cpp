@@ -2,7 +2,7 @@
 // the round result, the round reward, the doubling video and its booster claim, the coins kept
 // on the device, and the way home.
 
-#include "app/auth/UserDetails.h"
+#include "app/shared/account/UserDetails.h"
 #include "app/di/DependencyManager.h"
 #include "app/features/displayname/CachedMaskDisplayName.h"
 #include "app/shared/bus/ApplicationEvents.h"
@@ -16,7 +16,7 @@
 #include "economy/inventory/InventoryModule.h"
 #include "game/carrace/CarTemplates.h"
 #include "game/race/Core/Domain/Events/GameEndedEvent.h"
-#include "game/race/boosters/BoosterModule.h"
+#include "game/boosters/BoosterModule.h"
 #include "game/results/RoundResultProvider.h"
 #include "game/results/RoundResultTemplates.h"
 #include "game/results/RoundRewardTemplates.h"

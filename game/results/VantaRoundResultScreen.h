@@ -8,7 +8,7 @@
 //   screen->SetGameEnded(gameEnded);
 //   navigator->PushView(screen);
 
-#include "app/auth/UserIdProvider.h"
+#include "app/shared/account/UserIdProvider.h"
 #include "app/features/displayname/MaskDisplayName.h"
 #include "core/maybe/Maybe.h"
 #include "game/race/Core/Domain/Events/GameEndedEvent.h"

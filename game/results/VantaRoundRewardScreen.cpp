@@ -1,6 +1,6 @@
 #include "game/results/VantaRoundRewardScreen.h"
 
-#include "app/auth/UserProvider.h"
+#include "app/shared/account/UserProvider.h"
 #include "app/di/DependencyManager.h"
 #include "app/features/displayname/MaskDisplayName.h"
 #include "app/shared/bus/ApplicationEventBus.h"
@@ -8,7 +8,7 @@
 #include "core/rx/ButtonExtensions.h"
 #include "core/tween/RxTween.h"
 #include "economy/inventory/Core/Actions/CoinActions.h"
-#include "game/race/boosters/Core/Actions/ClaimBoost.h"
+#include "game/boosters/Core/Actions/ClaimBoost.h"
 #include "game/results/RoundRewardScreenPresenter.h"
 #include "platform_if/rx/Sources.h"
 #include "progression/ads/AdServices.h"

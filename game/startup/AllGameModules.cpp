@@ -7,7 +7,7 @@
 #include "economy/lives/LivesModule.h"
 #include "game/dashboard/DashboardModule.h"
 #include "game/race/GameplayModule.h"
-#include "game/race/boosters/BoosterModule.h"
+#include "game/boosters/BoosterModule.h"
 #include "game/results/RoundResultModule.h"
 #include "game/results/RoundRewardModule.h"
 #include "game/room/RoomModule.h"

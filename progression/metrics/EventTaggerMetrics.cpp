@@ -1,7 +1,7 @@
 #include "progression/metrics/EventTaggerMetrics.h"
 
 #include "app/di/DependencyManager.h"
-#include "app/errors/ErrorText.h"
+#include "app/shared/errors/ErrorText.h"
 #include "app/features/firebase/FirebaseInitialization.h"
 #include "app/shared/clock/DateUtils.h"
 #include "app/shared/values/ClientEnvironment.h"
@@ -15,7 +15,7 @@
 #include "progression/leagues/Core/Services/LeaguesService.h"
 #include "progression/metrics/CatchingTagger.h"
 #include "progression/metrics/GameMetricsEx.h"
-#include "progression/metrics/MetricsFailures.h"
+#include "app/shared/metrics/MetricsFailures.h"
 #include "progression/metrics/taggers/AmplitudeTagger.h"
 #include "progression/metrics/taggers/BrazeTagger.h"
 #include "progression/metrics/taggers/FirebaseTagger.h"

@@ -7,7 +7,7 @@
 #include "host/prefs/SqlitePreferences.h"
 #include "platform_if/config/HostConfiguration.h"
 #include "progression/metrics/EventTaggerMetrics.h"
-#include "progression/metrics/LiveDataRepository.h"
+#include "game/race/Core/Services/LiveDataRepository.h"
 #include "progression/metrics/MetricsModule.h"
 #include "testing/AnalyticsSdkRecordings.h"
 #include "testing/AppsFlyerRecording.h"

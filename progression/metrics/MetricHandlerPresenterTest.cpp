@@ -6,7 +6,7 @@
 #include "game/race/Core/Domain/Events/InternalEvents.h"
 #include "game/race/Core/Domain/Events/RaceEvents.h"
 #include "platform_if/prefs/Preferences.h"
-#include "progression/metrics/LiveDataRepository.h"
+#include "game/race/Core/Services/LiveDataRepository.h"
 #include "progression/metrics/MetricHandlerPresenter.h"
 #include "testing/FeatureStorageFixture.h"
 #include "testing/RecordingMetricsService.h"

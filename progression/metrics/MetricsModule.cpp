@@ -2,7 +2,7 @@
 
 #include "app/di/DependencyManager.h"
 #include "progression/metrics/EventTaggerMetrics.h"
-#include "progression/metrics/LiveDataRepository.h"
+#include "game/race/Core/Services/LiveDataRepository.h"
 
 namespace Norvale::Features::Metrics {
 

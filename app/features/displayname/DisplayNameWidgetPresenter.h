@@ -5,7 +5,7 @@
 // changes on this device only and is shown to this player through the masked name. Main thread
 // only.
 
-#include "app/auth/UserDetailsRepository.h"
+#include "app/shared/account/UserDetailsRepository.h"
 #include "app/features/FeatureInterfaces.h"
 #include "app/features/displayname/ChangeRealUsername.h"
 #include "app/features/displayname/DisplayNameWidget.h"

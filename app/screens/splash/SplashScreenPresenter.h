@@ -10,7 +10,7 @@
 // Handing over hides the splash, which clears the presenter's subscriptions; the announcement is
 // made in the same handler, after the hand-over, so the cut cannot lose it.
 
-#include "app/errors/ErrorReporter.h"
+#include "app/shared/errors/ErrorReporter.h"
 #include "app/features/ABTestingService.h"
 #include "app/features/FeatureService.h"
 #include "app/screens/splash/Authenticate.h"

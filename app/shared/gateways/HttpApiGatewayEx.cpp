@@ -1,6 +1,6 @@
 #include "app/shared/gateways/HttpApiGatewayEx.h"
 
-#include "app/auth/UserDetailsRepository.h"
+#include "app/shared/account/UserDetailsRepository.h"
 #include "app/di/DependencyManager.h"
 
 namespace Norvale::Application::HttpApiGatewayEx {

@@ -1,6 +1,6 @@
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
 
-#include "app/auth/UserIdProvider.h"
+#include "app/shared/account/UserIdProvider.h"
 #include "app/di/DependencyManager.h"
 #include "app/shared/utils/AssetFields.h"
 #include "app/shared/utils/CollectionsExtensions.h"

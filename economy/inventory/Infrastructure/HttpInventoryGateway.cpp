@@ -1,6 +1,6 @@
 #include "economy/inventory/Infrastructure/HttpInventoryGateway.h"
 
-#include "app/errors/ErrorReporterEx.h"
+#include "app/shared/errors/ErrorReporterEx.h"
 #include "core/json/JsonObject.h"
 #include "core/json/JsonText.h"
 #include "economy/inventory/Core/Domain/Currency.h"

@@ -3,7 +3,7 @@
 #include "app/di/DependencyManager.h"
 #include "app/shared/easings/Easings.h"
 #include "core/tween/RxTween.h"
-#include "game/hud/HudText.h"
+#include "game/race/Widgets/HudText.h"
 #include "game/hud/RealTime.h"
 #include "platform_if/rx/FrameSources.h"
 #include "platform_if/rx/operators/Take.h"

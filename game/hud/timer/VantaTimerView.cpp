@@ -1,6 +1,6 @@
 #include "game/hud/timer/VantaTimerView.h"
 
-#include "game/hud/HudText.h"
+#include "game/race/Widgets/HudText.h"
 #include "game/hud/RealTime.h"
 #include "platform_if/rx/FrameSources.h"
 

@@ -20,7 +20,7 @@
 #include "platform_if/audio/AudioClips.h"
 #include "platform_if/resources/Resources.h"
 #include "platform_if/time/IFrameLoop.h"
-#include "progression/metrics/LiveDataRepository.h"
+#include "game/race/Core/Services/LiveDataRepository.h"
 #include "testing/CarRaceTestSupport.h"
 #include "testing/HudTestSupport.h"
 #include "testing/MemoryUserDetailsRepository.h"

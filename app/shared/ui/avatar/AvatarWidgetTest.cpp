@@ -1,5 +1,5 @@
 #include "app/di/DependencyManager.h"
-#include "app/features/facebook/SocialAvatarProvider.h"
+#include "app/shared/ui/avatar/SocialAvatarProvider.h"
 #include "app/shared/ui/avatar/VantaUserAvatarWidget.h"
 #include "host/scene/SceneHost.h"
 #include "platform_if/graphics/Textures.h"

@@ -6,7 +6,7 @@
 #include "app/shared/values/UserInventory.h"
 #include "economy/inventory/Core/Domain/Currency.h"
 #include "platform_if/runtime/Exceptions.h"
-#include "progression/metrics/MetricsFailures.h"
+#include "app/shared/metrics/MetricsFailures.h"
 
 #include <fmt/format.h>
 

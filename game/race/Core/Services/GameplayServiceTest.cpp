@@ -1,5 +1,5 @@
 #include "app/di/DependencyManager.h"
-#include "app/errors/ErrorText.h"
+#include "app/shared/errors/ErrorText.h"
 #include "app/shared/bus/VantaApplicationEventBus.h"
 #include "app/shared/clock/ServerClockService.h"
 #include "app/shared/storage/VantaLocalStorage.h"

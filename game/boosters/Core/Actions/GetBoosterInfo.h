@@ -2,7 +2,7 @@
 // How much of a finished game's score can still be boosted (0 when nothing can).
 
 #include "app/di/Constructors.h"
-#include "game/race/boosters/Core/Services/BoosterGateway.h"
+#include "game/boosters/Core/Services/BoosterGateway.h"
 
 #include <cstdint>
 #include <memory>

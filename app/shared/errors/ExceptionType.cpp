@@ -1,4 +1,4 @@
-#include "app/errors/ExceptionType.h"
+#include "app/shared/errors/ExceptionType.h"
 
 namespace Norvale::Application::Errors {
 

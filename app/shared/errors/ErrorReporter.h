@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/errors/ExceptionType.h"
+#include "app/shared/errors/ExceptionType.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "game/race/boosters/Core/Actions/DepositBoosters.h"
+#include "game/boosters/Core/Actions/DepositBoosters.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "progression/metrics/MetricsFailures.h"
+#include "app/shared/metrics/MetricsFailures.h"
 
-#include "app/errors/ErrorText.h"
+#include "app/shared/errors/ErrorText.h"
 #include "platform_if/log/ConsoleLog.h"
 
 #include <string>

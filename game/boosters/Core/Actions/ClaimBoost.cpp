@@ -1,4 +1,4 @@
-#include "game/race/boosters/Core/Actions/ClaimBoost.h"
+#include "game/boosters/Core/Actions/ClaimBoost.h"
 
 #include "game/race/Core/Domain/Events/InternalEvents.h"
 

@@ -3,7 +3,7 @@
 // ClaimBoost, GetBoosterInfo and DepositBoosters, in that order. Needs the shared, sign-in, error
 // handler and inventory modules' registrations. The daily bonus registers DayRewardsProvider.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Boosters {
 

@@ -6,7 +6,7 @@
 //   auto time = gateway->GetServerTime() | ErrorReporterEx::ReportHttpErrors(reporter);
 //   auto same = ErrorReporterEx::ReportHttpErrors(gateway->GetServerTime(), reporter);
 
-#include "app/errors/ErrorReporter.h"
+#include "app/shared/errors/ErrorReporter.h"
 #include "platform_if/rx/Pipe.h"
 #include "platform_if/rx/Rx.h"
 

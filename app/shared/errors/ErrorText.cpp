@@ -1,4 +1,4 @@
-#include "app/errors/ErrorText.h"
+#include "app/shared/errors/ErrorText.h"
 
 #include "platform_if/runtime/TypeName.h"
 

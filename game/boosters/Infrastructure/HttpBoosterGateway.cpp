@@ -1,9 +1,9 @@
-#include "game/race/boosters/Infrastructure/HttpBoosterGateway.h"
+#include "game/boosters/Infrastructure/HttpBoosterGateway.h"
 
-#include "app/errors/ErrorReporterEx.h"
+#include "app/shared/errors/ErrorReporterEx.h"
 #include "core/json/JsonText.h"
-#include "game/race/boosters/Infrastructure/BoosterInfoDTO.h"
-#include "game/race/boosters/Infrastructure/DepositBoostersDTO.h"
+#include "game/boosters/Infrastructure/BoosterInfoDTO.h"
+#include "game/boosters/Infrastructure/DepositBoostersDTO.h"
 #include "platform_if/rx/Rx.h"
 #include "toolkit/web/HttpStatusCode.h"
 

@@ -1,10 +1,10 @@
-#include "game/race/boosters/BoosterModule.h"
+#include "game/boosters/BoosterModule.h"
 
 #include "app/di/DependencyManager.h"
-#include "game/race/boosters/Core/Actions/ClaimBoost.h"
-#include "game/race/boosters/Core/Actions/DepositBoosters.h"
-#include "game/race/boosters/Core/Actions/GetBoosterInfo.h"
-#include "game/race/boosters/Infrastructure/HttpBoosterGateway.h"
+#include "game/boosters/Core/Actions/ClaimBoost.h"
+#include "game/boosters/Core/Actions/DepositBoosters.h"
+#include "game/boosters/Core/Actions/GetBoosterInfo.h"
+#include "game/boosters/Infrastructure/HttpBoosterGateway.h"
 
 namespace Norvale::Features::Boosters {
 

@@ -5,9 +5,9 @@
 //   repository->Set(details);          // pushes the id on OnUserIdUpdate when it changed
 //   repository->Get().Select(&UserDetails::LoginCookie);
 
-#include "app/auth/UserDetails.h"
-#include "app/auth/UserIdProvider.h"
-#include "app/auth/UserProvider.h"
+#include "app/shared/account/UserDetails.h"
+#include "app/shared/account/UserIdProvider.h"
+#include "app/shared/account/UserProvider.h"
 #include "core/maybe/Maybe.h"
 
 namespace Norvale::Application {

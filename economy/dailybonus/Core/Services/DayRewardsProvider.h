@@ -10,7 +10,7 @@
 #include "economy/dailybonus/Core/Domain/CarReward.h"
 #include "economy/dailybonus/Core/Domain/CoinReward.h"
 #include "economy/inventory/Core/Actions/CoinActions.h"
-#include "game/race/boosters/Core/Actions/DepositBoosters.h"
+#include "game/boosters/Core/Actions/DepositBoosters.h"
 
 #include <cstdint>
 #include <memory>

@@ -9,7 +9,7 @@
 #include "app/di/Constructors.h"
 #include "app/shared/bus/ApplicationEventBus.h"
 #include "economy/inventory/Core/Actions/CoinActions.h"
-#include "game/race/boosters/Core/Services/BoosterGateway.h"
+#include "game/boosters/Core/Services/BoosterGateway.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app/shared/gateways/ReLoginService.h"
+#include "app/auth/ReLoginService.h"
 
 #include "app/auth/AuthenticationRequests.h"
 #include "app/auth/RegisterGuestResponseDTO.h"

@@ -5,7 +5,7 @@
 
 #include "app/di/Constructors.h"
 #include "economy/inventory/Core/Actions/CoinActions.h"
-#include "game/race/boosters/Core/Services/BoosterGateway.h"
+#include "game/boosters/Core/Services/BoosterGateway.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 // The game back-end's booster calls. Each stream sends its request when subscribed; a failure is
 // reported with the error popup and the stream then ends without a value.
 
-#include "game/race/boosters/Core/Domain/BoosterInfo.h"
+#include "game/boosters/Core/Domain/BoosterInfo.h"
 #include "platform_if/rx/Observable.h"
 #include "platform_if/rx/Unit.h"
 
