@@ -3,8 +3,8 @@
 // registry with the application bus and both storages, a stored account whose id a test sets,
 // a league table from Wood to Genius, and the check that malformed assets are rejected.
 
-#include "app/shared/account/UserIdProvider.h"
 #include "app/di/DependencyManager.h"
+#include "app/shared/account/UserIdProvider.h"
 #include "app/shared/bus/VantaApplicationEventBus.h"
 #include "app/shared/storage/VantaLocalStorage.h"
 #include "app/shared/storage/VantaUserLocalStorage.h"

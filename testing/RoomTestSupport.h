@@ -6,8 +6,8 @@
 //   Norvale::Testing::Room::RegisterRoom(World(), journal);
 //   navigator->PushOverlayView(RoomScreenProvider::View());
 
-#include "app/shared/account/UserProvider.h"
 #include "app/di/DependencyManager.h"
+#include "app/shared/account/UserProvider.h"
 #include "app/shared/errors/ErrorReporter.h"
 #include "app/shared/ui/avatar/DefaultAvatars.h"
 #include "app/shared/utils/RxDelayedExecutor.h"

@@ -5,8 +5,8 @@
 // next subscriber after a run ends, whatever its outcome, starts a new one. The /login request
 // goes through the plain web client, so a 403 to it is not retried. Main thread only.
 
-#include "app/shared/account/UserDetailsRepository.h"
 #include "app/di/Constructors.h"
+#include "app/shared/account/UserDetailsRepository.h"
 #include "app/shared/gateways/IReLoginService.h"
 #include "app/shared/gateways/ServerEndpoints.h"
 #include "platform_if/rx/AsyncSubject.h"

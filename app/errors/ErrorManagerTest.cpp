@@ -1,7 +1,7 @@
 #include "app/errors/ErrorManager.h"
+#include "app/shared/bus/VantaApplicationEventBus.h"
 #include "app/shared/errors/ErrorReporterEx.h"
 #include "app/shared/errors/ErrorText.h"
-#include "app/shared/bus/VantaApplicationEventBus.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "testing/CrashReportingRecording.h"
 #include "testing/LoggedErrors.h"

@@ -1,10 +1,10 @@
 #include "app/shared/bus/VantaApplicationEventBus.h"
-#include "game/race/Core/Domain/Events/InternalEvents.h"
+#include "economy/dailybonus/Core/Services/DayRewardsProvider.h"
 #include "game/boosters/BoosterModule.h"
 #include "game/boosters/Core/Actions/ClaimBoost.h"
 #include "game/boosters/Core/Actions/DepositBoosters.h"
 #include "game/boosters/Core/Actions/GetBoosterInfo.h"
-#include "economy/dailybonus/Core/Services/DayRewardsProvider.h"
+#include "game/race/Core/Domain/Events/InternalEvents.h"
 #include "testing/GatewayTestSupport.h"
 #include "testing/RecordingMetricsService.h"
 

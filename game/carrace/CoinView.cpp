@@ -1,6 +1,6 @@
 #include "game/carrace/CoinView.h"
 
-#include "economy/inventory/Core/Services/CoinsRewardsService.h"
+#include "game/race/Core/Domain/RaceCoinReward.h"
 #include "platform_if/scene/GameObject.h"
 #include "platform_if/scene/Transform.h"
 
@@ -11,10 +11,7 @@ namespace Norvale::Features::Gameplay::CarRace {
 void CoinView::Awake() {
     if (const auto object = GameObject()) object->SetActive(true);
     if (amount) {
-        amount->SetText(
-            "+" +
-            std::to_string(
-                Inventory::Core::Services::CoinsRewardsService::RewardForTotalCorrectQuestions(1)));
+        amount->SetText("+" + std::to_string(Core::Domain::RaceCoinsForCorrectQuestions(1)));
     }
 }
 

@@ -1,6 +1,6 @@
-#include "app/shared/account/UserProvider.h"
 #include "app/di/DependencyManager.h"
 #include "app/features/Feature.h"
+#include "app/shared/account/UserProvider.h"
 #include "app/shared/bus/ApplicationEvents.h"
 #include "economy/lives/ConsumeAndPlay.h"
 #include "game/dashboard/DashboardTemplates.h"

@@ -1,8 +1,8 @@
 #include "game/results/VantaRoundRewardScreen.h"
 
-#include "app/shared/account/UserProvider.h"
 #include "app/di/DependencyManager.h"
 #include "app/features/displayname/MaskDisplayName.h"
+#include "app/shared/account/UserProvider.h"
 #include "app/shared/bus/ApplicationEventBus.h"
 #include "app/shared/ui/loader/LoaderView.h"
 #include "core/rx/ButtonExtensions.h"

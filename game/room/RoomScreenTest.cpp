@@ -1,5 +1,5 @@
-#include "app/shared/account/UserProvider.h"
 #include "app/di/DependencyManager.h"
+#include "app/shared/account/UserProvider.h"
 #include "app/shared/bus/ApplicationEvents.h"
 #include "app/shared/ui/TemplateParts.h"
 #include "game/race/Core/Services/GameplayService.h"

@@ -1,7 +1,7 @@
 #include "app/shared/gateways/HttpApiGatewayEx.h"
 
-#include "app/shared/account/UserDetailsRepository.h"
 #include "app/di/DependencyManager.h"
+#include "app/shared/account/UserDetailsRepository.h"
 
 namespace Norvale::Application::HttpApiGatewayEx {
 

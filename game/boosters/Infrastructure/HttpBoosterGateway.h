@@ -6,8 +6,8 @@
 // Without a stored account the stream fails before anything is sent; that failure, like every
 // failed request, is reported with the error popup and the stream ends without a value.
 
-#include "app/shared/account/UserDetailsRepository.h"
 #include "app/di/Constructors.h"
+#include "app/shared/account/UserDetailsRepository.h"
 #include "app/shared/errors/ErrorReporter.h"
 #include "app/shared/gateways/HttpKestrundApiGateway.h"
 #include "game/boosters/Core/Services/BoosterGateway.h"

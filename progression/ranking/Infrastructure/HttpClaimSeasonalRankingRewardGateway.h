@@ -5,8 +5,8 @@
 // its own and reports its own failure. A refused collect in other builds is reported with the
 // error popup and the stream ends without a value.
 
-#include "app/shared/account/UserIdProvider.h"
 #include "app/di/Constructors.h"
+#include "app/shared/account/UserIdProvider.h"
 #include "app/shared/errors/ErrorReporter.h"
 #include "app/shared/gateways/HttpKestrundApiGateway.h"
 #include "app/shared/values/BuildType.h"

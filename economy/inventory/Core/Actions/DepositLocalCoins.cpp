@@ -2,11 +2,11 @@
 
 #include "app/di/DependencyManager.h"
 #include "app/shared/bus/ApplicationEvents.h"
+#include "app/shared/metrics/MetricsFailures.h"
 #include "app/shared/metrics/MetricsService.h"
 #include "app/shared/values/UserInventory.h"
 #include "economy/inventory/Core/Domain/Currency.h"
 #include "platform_if/runtime/Exceptions.h"
-#include "app/shared/metrics/MetricsFailures.h"
 
 #include <fmt/format.h>
 
