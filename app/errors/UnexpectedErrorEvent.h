@@ -2,7 +2,7 @@
 // The payload of "UnhandledErrorEvent": what one reported error (or one error message of the
 // engine's log) was.
 //
-//   bus->Get<UnexpectedErrorEvent>(UnexpectedErrorEvent::Topic).Subscribe([](const auto& e) {...});
+//   bus->Get<UnexpectedErrorEvent>().Subscribe([](const auto& e) {...});
 
 #include "app/shared/errors/ExceptionType.h"
 #include "core/json/JsonRecord.h"

@@ -45,8 +45,7 @@ void DepositLocalCoins::Execute(std::int64_t amount,
     localInventoryRepository_->Set(items);
     refreshInventory_->Refresh();
     if (source.HasValue() && amount != 0) LogMovement(amount, source.Value());
-    eventBus_->Publish(Application::CoinsDepositedEvent::Topic,
-                       Application::CoinsDepositedEvent{amount, total});
+    eventBus_->Publish(Application::CoinsDepositedEvent{amount, total});
 }
 
 std::int64_t DepositLocalCoins::Execute() {

@@ -24,15 +24,13 @@ void CoinsRewardsService::OnEndSeason(std::int64_t seasonCoins) {
 void CoinsRewardsService::StartListening() {
     if (listening_) return;
     using Gameplay::Core::Domain::Events::GameEndedEvent;
-    listening_ =
-        eventBus_->Get<GameEndedEvent>(GameEndedEvent::Topic)
-            .Subscribe(
-                [this](const GameEndedEvent& ended) {
-                    if (ended.TotalCoinsReward <= 0) return;
-                    depositCoins_->Execute(ended.TotalCoinsReward,
-                                           Functional::Maybe::ToMaybe(std::string("race")));
-                },
-                [](std::exception_ptr error) { Engine::ConsoleLog::Exception(error); });
+    listening_ = eventBus_->Get<GameEndedEvent>().Subscribe(
+        [this](const GameEndedEvent& ended) {
+            if (ended.TotalCoinsReward <= 0) return;
+            depositCoins_->Execute(ended.TotalCoinsReward,
+                                   Functional::Maybe::ToMaybe(std::string("race")));
+        },
+        [](std::exception_ptr error) { Engine::ConsoleLog::Exception(error); });
 }
 
 }  // namespace Norvale::Features::Inventory::Core::Services

@@ -20,8 +20,7 @@ Reactive::Observable<Reactive::Unit> ClaimBoost::Execute(std::int64_t gameId,
     return gateway_->ClaimBooster(gameId).Do(
         [depositCoins = depositCoins_, eventBus = eventBus_, extraCoins](Reactive::Unit) {
             depositCoins->Execute(extraCoins, Functional::Maybe::ToMaybe(std::string("boost")));
-            eventBus->Publish(UserDuplicatedScoreInternalEvent::Topic,
-                              UserDuplicatedScoreInternalEvent{});
+            eventBus->Publish(UserDuplicatedScoreInternalEvent{});
         });
 }
 
