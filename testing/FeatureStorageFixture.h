@@ -11,6 +11,7 @@
 #include "host/prefs/SqlitePreferences.h"
 #include "platform_if/prefs/Preferences.h"
 #include "platform_if/resources/Resources.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Sources.h"
 #include "progression/leagues/Infrastructure/VantaLeaguesConfigs.h"
 #include "testing/MemoryResourceStore.h"

@@ -2,6 +2,7 @@
 
 #include "app/auth/UserDetailsPersistent.h"
 #include "core/json/JsonText.h"
+#include "platform_if/runtime/Exceptions.h"
 
 namespace Norvale::Application {
 

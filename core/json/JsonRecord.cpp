@@ -1,5 +1,7 @@
 #include "core/json/JsonRecord.h"
 
+#include "core/json/JsonExceptions.h"
+
 namespace Norvale::Json::Detail {
 
 std::size_t FindField(const std::vector<std::string>& names, std::string_view key) {

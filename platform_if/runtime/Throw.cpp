@@ -8,17 +8,29 @@ void ThrowInvalidOperation(const std::string& message) {
     throw InvalidOperationException(message);
 }
 
-void ThrowKeyNotFound(const std::string& message) { throw KeyNotFoundException(message); }
+void ThrowKeyNotFound(const std::string& message) {
+    throw KeyNotFoundException(message);
+}
 
-void ThrowInvalidCast(const std::string& message) { throw InvalidCastException(message); }
+void ThrowInvalidCast(const std::string& message) {
+    throw InvalidCastException(message);
+}
 
 void ThrowArgument(const std::string& message, const std::string& paramName) {
     throw ArgumentException(message, paramName);
 }
 
-void ThrowArgumentNull(const std::string& paramName) { throw ArgumentNullException(paramName); }
+void ThrowArgumentNull(const std::string& paramName) {
+    throw ArgumentNullException(paramName);
+}
 
-void ThrowDuplicateKey(const std::string& message) { throw DuplicateKeyException(message); }
+void ThrowArgumentOutOfRange(const std::string& paramName, const std::string& message) {
+    throw ArgumentOutOfRangeException(paramName, message);
+}
+
+void ThrowDuplicateKey(const std::string& message) {
+    throw DuplicateKeyException(message);
+}
 
 std::exception_ptr InvalidOperationError(const std::string& message) {
     return std::make_exception_ptr(InvalidOperationException(message));

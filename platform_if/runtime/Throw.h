@@ -17,6 +17,7 @@ namespace System {
 [[noreturn]] void ThrowInvalidCast(const std::string& message);
 [[noreturn]] void ThrowArgument(const std::string& message, const std::string& paramName);
 [[noreturn]] void ThrowArgumentNull(const std::string& paramName);
+[[noreturn]] void ThrowArgumentOutOfRange(const std::string& paramName, const std::string& message);
 [[noreturn]] void ThrowDuplicateKey(const std::string& message);
 
 // The same failures as values, for a stream to hand to its observer.

@@ -1,3 +1,4 @@
+#include "platform_if/bridge/NativeBridgeException.h"
 #include "testing/DeviceTestFixture.h"
 #include "toolkit/device/AndroidSecureStorage.h"
 #include "toolkit/device/SecureStorage.h"
