@@ -20,15 +20,20 @@ Response AnswerOf(const Script& script, const std::string& defaultBody) {
     return Response::Json(script.answer.status, script.answer.body.value_or(defaultBody));
 }
 
-Response Serve(const std::string& route, const std::string& world, const std::string& defaultBody,
-               const Request& request) {
-    auto& script = ScriptFor(route, world);
+void Journal(Script& script, const Request& request) {
     nlohmann::ordered_json headers = nlohmann::ordered_json::array();
     for (const auto& header : request.headers) headers.push_back({header.name, header.value});
     script.journal.push_back({{"method", request.method},
                               {"path", request.path},
+                              {"query", request.rawQuery},
                               {"headers", headers},
                               {"body", request.body}});
+}
+
+Response Serve(const std::string& route, const std::string& world, const std::string& defaultBody,
+               const Request& request) {
+    auto& script = ScriptFor(route, world);
+    Journal(script, request);
     return AnswerOf(script, defaultBody);
 }
 

@@ -5,8 +5,9 @@
 //   POST answer   {"status": 200, "body": "<text>", "drop": false}: what the route answers from
 //                 then on (members left out keep their defaults: 200, the route's own body, no
 //                 drop)
-//   GET  journal  every request the world's route received, in order: method, path, headers (as
-//                 [name, value] pairs in order) and body (the text as sent)
+//   GET  journal  every request the world's route received, in order: method, path (decoded),
+//                 query (as sent), headers (as [name, value] pairs in order) and body (the text
+//                 as sent)
 
 #include "apps/test-backend/Routes.h"
 
@@ -23,6 +24,9 @@ struct Answer {
     // The route's own body when absent.
     std::optional<std::string> body;
     bool drop = false;
+
+    // Nothing scripted: the route answers as it would by itself.
+    bool IsOwn() const { return status == 200 && !body && !drop; }
 };
 
 struct Script {
@@ -35,6 +39,9 @@ Script& ScriptFor(const std::string& route, const std::string& world);
 
 // The scripted answer, `defaultBody` where the script gives no body.
 Response AnswerOf(const Script& script, const std::string& defaultBody);
+
+// Adds the request to the script's journal.
+void Journal(Script& script, const Request& request);
 
 // Journals the request in the script, then answers as scripted.
 Response Serve(const std::string& route, const std::string& world, const std::string& defaultBody,
