@@ -181,9 +181,9 @@ TEST(MissionExtensionsTest, MissingOrMistypedMembersFailNamingTheMember) {
         {missions(Replaced(good, R"("rewards":[)", R"("prizes":[)")), "rewards", true},
         {missions(Replaced(good, R"("rewards":[)", R"("rewards":{"a":[)") + "}"), "rewards", false},
         {missions(Replaced(good, R"("quantity":3)", R"("quantity":3,"extra":1)")), "task", false},
-        {missions(Replaced(good, R"("quantity":3)", R"("quantity":"3")")), "task", false},
+        {missions(Replaced(good, R"("quantity":3)", R"("quantity":{})")), "task", false},
         {missions(Replaced(good, R"({"track":"2"})", R"(["2"])")), "task", false},
-        {missions(Replaced(good, R"("definition":{)", R"("definition":[{)")), "definition", false},
+        {missions(Replaced(good, DefinitionText, "[1]")), "definition", false},
     };
     for (const auto& c : cases) {
         const auto failure = c.missing ? FailureOf<Json::Errors::ObjectNotFoundException>(

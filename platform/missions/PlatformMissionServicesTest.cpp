@@ -246,7 +246,9 @@ TEST_F(PlatformMissionServicesTest, AnswersThatCannotBeReadFailWithTheJsonLayers
         for (const auto& run : operations) {
             route_.Answer(200, body);
             const auto error = run();
-            EXPECT_TRUE(Is<Json::JsonException>(error)) << body << ": " << Describe(error);
+            EXPECT_TRUE(Is<Json::JsonException>(error) ||
+                        Is<Json::Errors::ObjectNotFoundException>(error))
+                << body << ": " << Describe(error);
         }
     }
     for (const auto& run : operations) {

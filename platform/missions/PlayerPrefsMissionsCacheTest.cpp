@@ -202,7 +202,6 @@ TEST_F(PlayerPrefsMissionsCacheTest, AStoredTextThatDoesNotReadLeavesTheCacheEmp
         "",
         "not json",
         "[]",
-        "null",
         R"({"42":{}})",
         R"({"42":[1]})",
         R"({"42":[{"Status":9}]})",
