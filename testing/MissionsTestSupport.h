@@ -2,10 +2,10 @@
 // What the missions tests share: a stream's outcome as it arrived, from whichever thread, and
 // answers in the platform's format.
 
-#include "platform/missions/Mission.h"
 #include "platform_if/rx/Observable.h"
 
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
