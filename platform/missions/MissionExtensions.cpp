@@ -4,6 +4,7 @@
 #include "core/json/JsonRecord.h"
 #include "platform/missions/MissionDates.h"
 #include "platform_if/log/ConsoleLog.h"
+#include "platform_if/runtime/AsciiCase.h"
 #include "toolkit/web/RequestLog.h"
 
 #include <cctype>
@@ -55,14 +56,6 @@ T Member(const Json::JsonObject& json, std::string_view key) {
 
 Json::JsonObject ObjectMember(const Json::JsonObject& json, std::string_view key) {
     return Member<Json::JsonObject>(json, key);
-}
-
-bool NameEquals(std::string_view text, std::string_view name) {
-    if (text.size() != name.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(text[i])) != name[i]) return false;
-    }
-    return true;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -150,7 +143,7 @@ Status TryParseToStatus(const Functional::Maybe::Maybe<std::string>& text) {
     }
     for (const auto status :
          {Status::WAITING, Status::ACTIVE, Status::COMPLETED, Status::CLAIMED, Status::DISCARDED}) {
-        if (NameEquals(trimmed, Domain::StatusName(status))) return status;
+        if (System::Text::EqualsIgnoreCase(trimmed, Domain::StatusName(status))) return status;
     }
     Engine::ConsoleLog::Error("'" + Web::Client::RequestLog::EscapeControls(value) +
                               "' is not a member of the Status enumeration.");

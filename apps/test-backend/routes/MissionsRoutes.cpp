@@ -116,8 +116,7 @@ Response BadRequest(const std::string& what) {
 template <class Own>
 Response Serve(const Request& request, Own own) {
     const auto& worldName = request.pathParams.at("world");
-    auto& script = Scripted::ScriptFor("missions", worldName);
-    Scripted::Journal(script, request);
+    const auto& script = Scripted::Journal("missions", worldName, request);
     if (!script.answer.IsOwn()) return Scripted::AnswerOf(script, "{}");
     return own(WorldNamed(worldName));
 }
