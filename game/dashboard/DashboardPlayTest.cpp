@@ -2,6 +2,8 @@
 #include "app/features/Feature.h"
 #include "app/shared/account/UserProvider.h"
 #include "app/shared/bus/ApplicationEvents.h"
+#include "economy/dailybonus/Core/Actions/DailyBonusActions.h"
+#include "economy/dailybonus/Core/Services/DailyBonusMatchesCounterService.h"
 #include "economy/lives/ConsumeAndPlay.h"
 #include "game/dashboard/DashboardTemplates.h"
 #include "game/dashboard/GameDashboardServices.h"
@@ -55,6 +57,14 @@ class ScriptedJoiner final : public RoomJoiner {
     std::shared_ptr<Reactive::Subject<Reactive::Unit>> outcome;
 };
 
+// The dashboard's daily bonus widget with no bonus left to offer.
+class NoDailyBonus final : public DailyBonus::Core::Actions::GetDailyBonus {
+  public:
+    Functional::Maybe::Maybe<DailyBonus::Core::Domain::DailyBonusSummary> Execute() override {
+        return Functional::Maybe::Nothing;
+    }
+};
+
 // The dashboard as the home tab shows it, over the real lives gate, car preview and rating
 // check, with the room join scripted and the race screen a plain view.
 class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
@@ -87,6 +97,9 @@ class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
         DependencyManager::RegisterInstance<Ads::BannerService>(banners);
         DependencyManager::Register<DashboardBanner, AdsDashboardBanner>();
         DependencyManager::Register<MatchesCount, CounterMatchesCount>();
+        DependencyManager::RegisterInstance<DailyBonus::Core::Actions::GetDailyBonus>(
+            std::make_shared<NoDailyBonus>());
+        DependencyManager::Register<DailyBonus::Core::Services::DailyBonusMatchesCounterService>();
         starts = Bus()->Get(Application::StartGameEvent::Topic).Subscribe([this](auto&&) {
             journal.push_back("StartGame");
         });
@@ -105,6 +118,7 @@ class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
             toggles, std::make_shared<FeatureChecker::Domain::ABTestingService>(
                          std::make_shared<FeatureChecker::Testing::ScriptedCampaign>(),
                          std::make_shared<Norvale::Testing::RecordingMetricsService>()));
+        DependencyManager::RegisterInstance<FeatureChecker::Domain::FeatureCheck>(features);
         DependencyManager::RegisterInstance<LivesGate>(std::make_shared<ConsumeAndPlayGate>(
             std::make_shared<Lives::ConsumeAndPlay>(lives.service, features, navigator, loader),
             lives.service));

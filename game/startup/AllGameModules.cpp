@@ -3,6 +3,7 @@
 #include "app/di/DependencyManager.h"
 #include "economy/customization/CustomizationModule.h"
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
+#include "economy/dailybonus/DailyBonusModule.h"
 #include "economy/inventory/InventoryModule.h"
 #include "economy/lives/LivesModule.h"
 #include "game/boosters/BoosterModule.h"
@@ -29,6 +30,7 @@ void AddAllGameModules(GameModuleCatalog& catalog) {
         .Add<Features::Ads::AdsModule>()
         .Add<Features::Rater::AppRaterModule>()
         .Add<Features::Leagues::LeaguesModule>()
+        .Add<Features::DailyBonus::DailyBonusModule>()
         .Add<Features::Lives::LivesModule>()
         .Add<Features::Ranking::RankingModule>()
         .Add<Features::Boosters::BoosterModule>()

@@ -1,6 +1,7 @@
 #include "game/startup/GameTemplates.h"
 
 #include "app/shared/ui/avatar/DefaultAvatars.h"
+#include "economy/dailybonus/VantaDelivery/DailyBonusTemplates.h"
 #include "game/carrace/CarRaceLayout.h"
 #include "game/carrace/CarRaceTemplates.h"
 #include "game/dashboard/DashboardTemplates.h"
@@ -23,6 +24,7 @@ void RegisterGameTemplates(Scene::World& world) {
     const auto avatars =
         std::make_shared<SharedUI::DefaultAvatars>(std::vector<Engine::Texture2DPtr>{});
     Features::Dashboard::RegisterDashboardTemplates(world);
+    Features::DailyBonus::VantaDelivery::RegisterDailyBonusTemplates(world);
     Features::Room::RegisterRoomTemplates(world, avatars);
     Features::Gameplay::CarRace::RegisterCarRaceTemplates(
         world, Features::Gameplay::CarRace::CarRaceLayout::Load());
