@@ -3,6 +3,7 @@
 
 #include "host/resources/FileResourceStore.h"
 #include "testing/ClientProcess.h"
+#include "testing/RaceTestHost.h"
 #include "testing/TemporaryDirectory.h"
 #include "testing/TestBackend.h"
 
@@ -12,6 +13,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,12 @@ class ClientProcessTest : public ::testing::Test {
     std::vector<std::string> Run(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), {"--config", config_.string()});
         return arguments;
+    }
+    // The same, on a data directory of its own: a player of their own.
+    std::vector<std::string> RunAsNewPlayer(const std::string& player,
+                                            std::vector<std::string> arguments) {
+        arguments.push_back("dataDirectory=" + (directory_.Path() / player).string());
+        return Run(std::move(arguments));
     }
 
     TestBackend& backend_ = TestBackend::Shared();
@@ -79,6 +87,44 @@ TEST_F(ClientProcessTest, ABadSettingOrArgumentIsOneLineNamingItAndExitStatusTwo
         ASSERT_THAT(client.Lines(), ::testing::SizeIs(1));
         EXPECT_THAT(client.Lines().front(), HasSubstr(named));
     }
+}
+
+TEST_F(ClientProcessTest, AStopOnEveryScreenOfTheMainRoadEndsCleanly) {
+    RaceRoomControl room(backend_);
+    // A short race in real time, still leaving the autopilot time to answer.
+    room.Race({{"paced", true},
+               {"opponents", 2},
+               {"rounds", 2},
+               {"joinEveryMillis", 100},
+               {"countdownMillis", 500},
+               {"answerWindowMillis", 4000},
+               {"afterStatusMillis", 500}});
+    // Each screen is told by the line the client writes once it shows.
+    const std::vector<std::pair<std::string, std::string>> screens = {
+        {"sign-in", "Client started"},
+        {"home", "published Authenticated"},
+        {"race", "[Autopilot] answering"},
+        {"round result", "[Autopilot] round result:"},
+        {"round reward", "[Autopilot] balance before the race:"},
+    };
+    // All at once, each a player of its own, stopped in the order their screens come.
+    std::vector<std::unique_ptr<ClientProcess>> clients;
+    for (const auto& [screen, line] : screens) {
+        clients.push_back(std::make_unique<ClientProcess>(
+            RunAsNewPlayer(screen, {"--autopilot", "--run-for", "300"})));
+    }
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        SCOPED_TRACE(screens[i].first);
+        ASSERT_TRUE(clients[i]->WaitForLine(screens[i].second, std::chrono::seconds(120)));
+        clients[i]->Signal(SIGINT);
+    }
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        SCOPED_TRACE(screens[i].first);
+        EXPECT_EQ(clients[i]->Wait(), 0);
+        EXPECT_THAT(clients[i]->Lines(), ::testing::Contains(HasSubstr("Client stopped")));
+        EXPECT_THAT(clients[i]->Lines(), Not(::testing::Contains(HasSubstr("terminate called"))));
+    }
+    room.Reset();
 }
 
 }  // namespace
