@@ -408,7 +408,7 @@ void World::DestroyNow(GameObject& object) {
             }
         }
         for (std::size_t i = 0; i < done; ++i) {
-            for (Transform* child : std::vector(subtree[i]->transform_.children_)) {
+            for (Transform* child : subtree[i]->transform_.children_) {
                 if (!child->owner_.destroying_) {
                     CollectSubtree(child->owner_, subtree, [](const GameObject&) { return true; });
                 }
