@@ -12,7 +12,8 @@ std::filesystem::path FindInBuildTree(const std::filesystem::path& relative,
     }
     std::filesystem::path directory = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     for (int level = 0; level < 4 && !directory.empty(); ++level) {
-        if (std::filesystem::exists(directory / relative)) return directory / relative;
+        // A regular file: the source tree has directories of the same names.
+        if (std::filesystem::is_regular_file(directory / relative)) return directory / relative;
         directory = directory.parent_path();
     }
     throw std::runtime_error("cannot find " + relative.string() + " in the build tree (set " +

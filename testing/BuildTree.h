@@ -9,8 +9,9 @@
 
 namespace Norvale::Testing {
 
-// The environment variable's value when it is set; else `relative` in the running executable's
-// directory or one of its first parents. Throws std::runtime_error, naming both, when neither is.
+// The environment variable's value when it is set; else the file `relative` in the running
+// executable's directory or one of its first parents. Throws std::runtime_error, naming both, when
+// neither is.
 std::filesystem::path FindInBuildTree(const std::filesystem::path& relative,
                                       const char* overrideVariable);
 

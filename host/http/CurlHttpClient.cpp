@@ -61,7 +61,14 @@ class CurlRequest final : public Engine::IHttpRequest {
     CurlRequest(std::shared_ptr<CurlHttpClient::Core> core, HttpRequestOptions options)
         : core_(std::move(core)), options_(std::move(options)), easy_(curl_easy_init()) {
         if (easy_ == nullptr) throw std::runtime_error("curl_easy_init failed");
-        Configure();
+        try {
+            Configure();
+        } catch (...) {
+            // No destructor runs for an object whose constructor throws.
+            curl_easy_cleanup(easy_);
+            curl_slist_free_all(headerList_);
+            throw;
+        }
     }
 
     ~CurlRequest() override {
