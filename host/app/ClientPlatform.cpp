@@ -16,6 +16,7 @@
 #include "host/log/ConsoleLogSetup.h"
 #include "host/prefs/SqlitePreferences.h"
 #include "host/resources/FileResourceStore.h"
+#include "host/store/ScriptedInAppStore.h"
 #include "platform_if/analytics/Amplitude.h"
 #include "platform_if/analytics/AppsFlyer.h"
 #include "platform_if/analytics/Braze.h"
@@ -33,6 +34,7 @@
 #include "platform_if/prefs/Preferences.h"
 #include "platform_if/resources/Resources.h"
 #include "platform_if/runtime/Exceptions.h"
+#include "platform_if/store/InAppStore.h"
 
 #include <openssl/err.h>
 #include <openssl/x509_vfy.h>
@@ -124,8 +126,8 @@ struct ClientPlatform::Installed {
     Engine::ScopedImageDecoder imageDecoder{PngJpegImageDecoder::FromHostSettings()};
     Engine::ScopedTextureStore textures{std::make_shared<ImageTextureStore>()};
     Engine::ScopedAddressOpener addressOpener{std::make_shared<RecordingAddressOpener>()};
-    std::shared_ptr<SqlitePreferences> store = OpenPreferences();
-    Engine::ScopedPreferences preferences{store};
+    std::shared_ptr<SqlitePreferences> preferencesStore = OpenPreferences();
+    Engine::ScopedPreferences preferences{preferencesStore};
     Engine::ScopedNativeRuntime nativeRuntime{MakeNativeRuntime(NativeSettings())};
     Engine::ScopedClipboard clipboard{std::make_shared<MemoryClipboard>()};
     Engine::ScopedAppsFlyerSdk appsFlyer{std::make_shared<RecordingAppsFlyerSdk>(
@@ -135,6 +137,8 @@ struct ClientPlatform::Installed {
     Engine::ScopedFirebaseAnalyticsSdk firebaseAnalytics{
         std::make_shared<RecordingFirebaseAnalyticsSdk>()};
     Engine::ScopedFirebasePlatform firebase{std::make_shared<ScriptedFirebasePlatform>()};
+    // There is no phone store here: one that sells what it is scripted to (nothing until then).
+    Engine::Purchasing::ScopedInAppStore store{std::make_shared<ScriptedInAppStore>()};
     Engine::ScopedHttpClient http{
         std::make_shared<CurlHttpClient>(CurlHttpSettings::FromHostConfiguration())};
 
@@ -167,7 +171,7 @@ ClientPlatform::~ClientPlatform() {
 }
 
 bool ClientPlatform::StorePendingPreferences() {
-    return installed_->store->Flush();
+    return installed_->preferencesStore->Flush();
 }
 
 fs::path ClientPlatform::DataDirectory() {

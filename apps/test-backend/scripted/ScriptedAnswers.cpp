@@ -20,8 +20,7 @@ Response AnswerOf(const Script& script, const std::string& defaultBody) {
     return Response::Json(script.answer.status, script.answer.body.value_or(defaultBody));
 }
 
-Response Serve(const std::string& route, const std::string& world, const std::string& defaultBody,
-               const Request& request) {
+Script& Journal(const std::string& route, const std::string& world, const Request& request) {
     auto& script = ScriptFor(route, world);
     nlohmann::ordered_json headers = nlohmann::ordered_json::array();
     for (const auto& header : request.headers) headers.push_back({header.name, header.value});
@@ -29,7 +28,12 @@ Response Serve(const std::string& route, const std::string& world, const std::st
                               {"path", request.path},
                               {"headers", headers},
                               {"body", request.body}});
-    return AnswerOf(script, defaultBody);
+    return script;
+}
+
+Response Serve(const std::string& route, const std::string& world, const std::string& defaultBody,
+               const Request& request) {
+    return AnswerOf(Journal(route, world, request), defaultBody);
 }
 
 bool SetAnswer(Script& script, const std::string& body) {

@@ -36,6 +36,9 @@ Script& ScriptFor(const std::string& route, const std::string& world);
 // The scripted answer, `defaultBody` where the script gives no body.
 Response AnswerOf(const Script& script, const std::string& defaultBody);
 
+// Journals the request in the script of `route` in `world` and gives that script.
+Script& Journal(const std::string& route, const std::string& world, const Request& request);
+
 // Journals the request in the script, then answers as scripted.
 Response Serve(const std::string& route, const std::string& world, const std::string& defaultBody,
                const Request& request);
