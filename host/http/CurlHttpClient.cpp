@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
@@ -124,7 +125,7 @@ class CurlRequest final : public Engine::IHttpRequest {
         if (bodyTooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
             result_ = CURLE_FILESIZE_EXCEEDED;
             error_ = "the response body is larger than the limit of " +
-                     std::to_string(core_->settings.maxResponseBytes) + " bytes";
+                     std::to_string(BodyLimit()) + " bytes";
         } else if (result != CURLE_OK) {
             error_ =
                 errorBuffer_[0] != '\0' ? std::string(errorBuffer_) : curl_easy_strerror(result);
@@ -150,6 +151,12 @@ class CurlRequest final : public Engine::IHttpRequest {
                                  curl_easy_strerror(code));
     }
 
+    // The exchange's own limit when it has a lower one than the client's.
+    std::size_t BodyLimit() const {
+        const std::size_t client = core_->settings.maxResponseBytes;
+        return options_.maxResponseBytes > 0 ? std::min(options_.maxResponseBytes, client) : client;
+    }
+
     void Configure() {
         errorBuffer_[0] = '\0';
         Set(CURLOPT_PRIVATE, this);
@@ -167,7 +174,7 @@ class CurlRequest final : public Engine::IHttpRequest {
         }
         Set(CURLOPT_TIMEOUT, static_cast<long>(options_.timeoutSeconds));
         // A length announced beyond the bound fails before any of the body is read.
-        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(core_->settings.maxResponseBytes));
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(BodyLimit()));
         Set(CURLOPT_WRITEFUNCTION, &CurlRequest::OnBody);
         Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_HEADERFUNCTION, &CurlRequest::OnHeader);
@@ -213,7 +220,7 @@ class CurlRequest final : public Engine::IHttpRequest {
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
         auto& request = *static_cast<CurlRequest*>(self);
         const std::size_t length = size * count;
-        if (length > request.core_->settings.maxResponseBytes - request.body_.size()) {
+        if (length > request.BodyLimit() - request.body_.size()) {
             request.bodyTooLarge_ = true;
             return 0;
         }

@@ -1,5 +1,7 @@
 #include "apps/test-backend/scripted/ScriptedAnswers.h"
 
+#include "apps/test-backend/accounts/Accounts.h"
+
 #include <map>
 #include <utility>
 
@@ -43,6 +45,9 @@ bool SetAnswer(Script& script, const std::string& body) {
     try {
         scripted.status = answer.value("status", 200);
         if (answer.contains("body")) scripted.body = answer["body"].get<std::string>();
+        if (answer.contains("hugeBytes")) {
+            scripted.body = Accounts::HugeArray(answer["hugeBytes"].get<std::size_t>());
+        }
         scripted.drop = answer.value("drop", false);
     } catch (const nlohmann::json::exception&) {
         return false;

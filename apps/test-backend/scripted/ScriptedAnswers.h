@@ -4,7 +4,7 @@
 // tests in one process never see each other's), set and read through "/script/<route>/<world>/...":
 //   POST answer   {"status": 200, "body": "<text>", "drop": false}: what the route answers from
 //                 then on (members left out keep their defaults: 200, the route's own body, no
-//                 drop)
+//                 drop); {"hugeBytes": n} in place of "body": a JSON array of n bytes
 //   GET  journal  every request the world's route received, in order: method, path, headers (as
 //                 [name, value] pairs in order) and body (the text as sent)
 
