@@ -2,7 +2,11 @@
 #include "app/di/DependencyManager.h"
 #include "app/features/Feature.h"
 #include "app/shared/bus/ApplicationEvents.h"
+#include "app/shared/clock/CountDown.h"
 #include "economy/lives/ConsumeAndPlay.h"
+#include "economy/lives/LivesTemplates.h"
+#include "economy/lives/VantaLivesWidget.h"
+#include "economy/lives/VantaOutOfLivesPopup.h"
 #include "game/dashboard/DashboardTemplates.h"
 #include "game/dashboard/GameDashboardServices.h"
 #include "game/dashboard/VantaDashboardScreen.h"
@@ -18,10 +22,13 @@
 #include "testing/RecordingMetricsService.h"
 #include "testing/RoomTestSupport.h"
 #include "testing/ScreenAssets.h"
+#include "testing/ScriptedRewardedAds.h"
+#include "toolkit/translation/client/TranslatorProvider.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,6 +75,7 @@ class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
         });
         Norvale::Testing::Room::RegisterRoom(World(), journal);
         RegisterDashboardTemplates(World());
+        Lives::RegisterLivesTemplates(World());
         navigator =
             Navigator::WithRootView(
                 World().CreateUIObject("Splash")->AddComponent<Norvale::Testing::TracedView>(
@@ -81,6 +89,18 @@ class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
         DependencyManager::RegisterInstance<Metrics::MetricsService>(metrics);
         DependencyManager::RegisterInstance<Application::SharedUI::LoaderView>(loader);
         DependencyManager::RegisterInstance<Application::Clock>(lives.clock);
+        // The lives widget and popup as the lives module and the shared services register them.
+        livesService = std::make_shared<Lives::LivesService>(
+            lives.repository, std::make_shared<Lives::FixedConfigurations>(), lives.clock, Bus());
+        DependencyManager::RegisterInstance<Lives::LivesService>(livesService);
+        DependencyManager::RegisterInstance<Lives::Configurations>(
+            std::make_shared<Lives::FixedConfigurations>());
+        DependencyManager::RegisterInstance<Application::CountDown>(
+            std::make_shared<Application::CountDown>(lives.clock));
+        DependencyManager::RegisterInstance<Ads::RewardedAdService>(videos);
+        VantaTranslationClient::TranslatorProvider::InitTranslator("en");
+        DependencyManager::RegisterInstance<Translation::Translator>(
+            VantaTranslationClient::TranslatorProvider::GetTranslator());
         DependencyManager::Register<Rater::RateConditionsService,
                                     Rater::ShowRateConditionsService>();
         DependencyManager::RegisterInstance<RoomJoiner>(joiner);
@@ -106,18 +126,23 @@ class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
                          std::make_shared<FeatureChecker::Testing::ScriptedCampaign>(),
                          std::make_shared<Norvale::Testing::RecordingMetricsService>()));
         DependencyManager::RegisterInstance<LivesGate>(std::make_shared<ConsumeAndPlayGate>(
-            std::make_shared<Lives::ConsumeAndPlay>(lives.service, features, navigator, loader),
-            lives.service));
+            std::make_shared<Lives::ConsumeAndPlay>(livesService, features, navigator, loader),
+            livesService));
         auto dashboard = World().Instantiate<VantaDashboardScreen>(DashboardScreenTemplate);
         navigator->PushView(dashboard);
         journal.clear();
         return dashboard;
     }
-    std::int32_t Lives() { return lives.service->GetLivesSummary().CurrentlyAvailableLives; }
+    std::int32_t Lives() { return livesService->GetLivesSummary().CurrentlyAvailableLives; }
 
     Norvale::Testing::ScreenAssets screens;
     Norvale::Testing::Journal journal;
+    System::ScopedInstall<const VantaTranslationClient::TranslatorProvider::State> translator{
+        VantaTranslationClient::TranslatorProvider::Slot()};
     Lives::Testing::LivesWorld lives{};
+    std::shared_ptr<Lives::LivesService> livesService;
+    std::shared_ptr<Norvale::Testing::ScriptedRewardedAds> videos =
+        std::make_shared<Norvale::Testing::ScriptedRewardedAds>();
     std::shared_ptr<Lives::Testing::RecordingLoaderView> loader =
         std::make_shared<Lives::Testing::RecordingLoaderView>();
     std::shared_ptr<Norvale::Testing::RecordingMetricsService> metrics =
@@ -194,6 +219,57 @@ TEST_F(DashboardPlayTest, AFailedJoinWithLivesOffGivesNothing) {
     dashboard->playButton->Click();
     joiner->outcome->OnCompleted();
     EXPECT_EQ(Lives(), 3);
+}
+
+// The lives as the shipped dashboard and popup show them, with the feature on.
+TEST_F(DashboardPlayTest, TheLastLifePlaysAndNoLifeOpensThePopupWhoseVideoRefillsThem) {
+    lives.Store(1, lives.clock->Now());
+    const auto dashboard = ShowDashboard(true);
+    const auto widget = dashboard->GameObject()->GetComponentInChildren<Lives::VantaLivesWidget>();
+    ASSERT_NE(widget, nullptr);
+    const auto images = widget->GameObject()->GetComponentsInChildren<UI::Image>();
+    const auto bar = *std::find_if(images.begin(), images.end(), [](const auto& image) {
+        return image->ImageType() == UI::Image::Type::Filled;
+    });
+    Run(0.1f);
+    EXPECT_EQ(bar->FillAmount(), 0.125f);
+
+    dashboard->playButton->Click();
+    Run(0.51f);
+    EXPECT_EQ(joiner->joins, 1);
+    EXPECT_EQ(Lives(), 0);
+    EXPECT_EQ(bar->FillAmount(), 0.0f);
+    joiner->outcome->OnCompleted();
+    // An empty join gave the life back; the race that did not start cost nothing.
+    EXPECT_EQ(Lives(), 1);
+    lives.repository->SetLives(0);
+
+    dashboard->playButton->Click();
+    Run(0.4f);
+    EXPECT_EQ(joiner->joins, 1);
+    const auto popup =
+        std::dynamic_pointer_cast<Lives::VantaOutOfLivesPopup>(navigator->CurrentView());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GameObject()->Name(), Lives::OutOfLivesPopupTemplate);
+    const auto countdown = popup->GameObject()->GetComponentsInChildren<UI::RichText>();
+    EXPECT_THAT(countdown[0]->Text(), ::testing::Eq("Out of lives"));
+    EXPECT_THAT(countdown[1]->Text(), ::testing::StartsWith("Next life in 14m 5"));
+
+    popup->GameObject()->GetComponentInChildren<UI::Button>()->Click();
+    EXPECT_THAT(videos->Asked, ElementsAre("recharge_lives_rewarded"));
+    videos->Finish(true);
+    Run(0.6f);
+    EXPECT_EQ(Lives(), 2);
+    EXPECT_EQ(navigator->CurrentView(), dashboard);
+    EXPECT_EQ(bar->FillAmount(), 0.25f);
+
+    dashboard->playButton->Click();
+    Run(0.51f);
+    EXPECT_EQ(joiner->joins, 2);
+    EXPECT_EQ(Lives(), 1);
+    EXPECT_THAT(metrics->Lines(),
+                ElementsAre("nav_view_home", "gpy_click_play lives=1", "out_of_lives_show",
+                            "out_of_lives_renew validation=True", "gpy_click_play lives=2"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/dashboard/DashboardTemplates.h"
 
 #include "app/shared/ui/TemplateParts.h"
+#include "economy/lives/LivesTemplates.h"
 #include "game/dashboard/VantaDashboardScreen.h"
 #include "platform_if/animation/Animator.h"
 #include "platform_if/ui/Button.h"
@@ -28,6 +29,7 @@ std::shared_ptr<Scene::GameObject> BuildScreen(Scene::World& world) {
         CreateChild(world, "PlayerCar", *root)->AddComponent<Gameplay::CarRace::VantaUICarView>();
     screen->playButton = TextButton(world, "PlayButton", "play", *root);
     screen->customizationButton = TextButton(world, "GarageButton", "garage", *root);
+    Lives::AddLivesWidget(world, *root);
     screen->rateChecker = root->AddComponent<Rater::VantaRateChecker>();
     return root;
 }

@@ -13,6 +13,7 @@
 #include "host/graphics/PngJpegImageDecoder.h"
 #include "host/http/CurlHttpClient.h"
 #include "host/http/HttpFramePump.h"
+#include "host/keychain/EncryptedKeychain.h"
 #include "host/log/ConsoleLogSetup.h"
 #include "host/prefs/SqlitePreferences.h"
 #include "host/resources/FileResourceStore.h"
@@ -30,6 +31,7 @@
 #include "platform_if/graphics/ImageConversion.h"
 #include "platform_if/graphics/Textures.h"
 #include "platform_if/http/Http.h"
+#include "platform_if/keychain/Keychain.h"
 #include "platform_if/prefs/Preferences.h"
 #include "platform_if/resources/Resources.h"
 
@@ -80,6 +82,8 @@ struct ClientPlatform::Installed {
         return std::make_shared<SqlitePreferences>(file);
     }()};
     Engine::ScopedNativeRuntime nativeRuntime{MakeNativeRuntime(NativeSettings())};
+    Engine::ScopedKeychain keychain{std::make_shared<EncryptedKeychain>(
+        NativeSettings().SecureStore.value_or(DefaultSecureStoreLocation()))};
     Engine::ScopedClipboard clipboard{std::make_shared<MemoryClipboard>()};
     Engine::ScopedCrashReporter crashReporter{std::make_shared<RecordingCrashReporter>(
         RecordingCrashReporterSettings::FromHostConfiguration())};

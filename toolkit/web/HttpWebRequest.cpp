@@ -20,9 +20,14 @@ using Utilities::StringExtensions::SafeReplace;
 // The first value of `source`, or `fallback` when it completes without one.
 template <class T>
 Reactive::Observable<T> FirstOr(const Reactive::Observable<T>& source, T fallback) {
-    return source.Take(1)
-        .Select([](const T& value) { return std::optional<T>(value); })
-        .DefaultIfEmpty(std::optional<T>())
+    auto first = source.Take(1).Select([](const T& value) { return std::optional<T>(value); });
+#pragma GCC diagnostic push
+    // GCC 12 at -O2 with AddressSanitizer takes the moved payload of this empty optional for an
+    // unset value (a false -Wmaybe-uninitialized): an empty optional's payload is never read.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+    auto orNothing = first.DefaultIfEmpty(std::optional<T>());
+#pragma GCC diagnostic pop
+    return orNothing
         .Select([fallback = std::move(fallback)](const std::optional<T>& value) {
             return value ? *value : fallback;
         });
