@@ -125,6 +125,7 @@ class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
             toggles, std::make_shared<FeatureChecker::Domain::ABTestingService>(
                          std::make_shared<FeatureChecker::Testing::ScriptedCampaign>(),
                          std::make_shared<Norvale::Testing::RecordingMetricsService>()));
+        DependencyManager::RegisterInstance<FeatureChecker::Domain::FeatureService>(features);
         DependencyManager::RegisterInstance<LivesGate>(std::make_shared<ConsumeAndPlayGate>(
             std::make_shared<Lives::ConsumeAndPlay>(livesService, features, navigator, loader),
             livesService));
@@ -158,6 +159,12 @@ TEST_F(DashboardPlayTest, ItShowsThePlayersCarAndTheBannerWhileInView) {
     ASSERT_NE(dashboard->playerCar->CarInstance(), nullptr);
     EXPECT_THAT(banners->calls, ElementsAre("Show dashboard_banner"));
     EXPECT_THAT(metrics->Names(), ElementsAre("nav_view_home"));
+    // Without the lives gate there is no lives bar.
+    Run(0.1f);
+    EXPECT_FALSE(dashboard->GameObject()
+                     ->GetComponentInChildren<Lives::VantaLivesWidget>(true)
+                     ->GameObject()
+                     ->ActiveSelf());
 }
 
 TEST_F(DashboardPlayTest, WithLivesOffPlayJoinsAtOnceAndOpensTheRace) {
@@ -243,6 +250,7 @@ TEST_F(DashboardPlayTest, TheLastLifePlaysAndNoLifeOpensThePopupWhoseVideoRefill
     // An empty join gave the life back; the race that did not start cost nothing.
     EXPECT_EQ(Lives(), 1);
     lives.repository->SetLives(0);
+    Run(1.0f);
 
     dashboard->playButton->Click();
     Run(0.4f);
@@ -251,9 +259,9 @@ TEST_F(DashboardPlayTest, TheLastLifePlaysAndNoLifeOpensThePopupWhoseVideoRefill
         std::dynamic_pointer_cast<Lives::VantaOutOfLivesPopup>(navigator->CurrentView());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->GameObject()->Name(), Lives::OutOfLivesPopupTemplate);
-    const auto countdown = popup->GameObject()->GetComponentsInChildren<UI::RichText>();
-    EXPECT_THAT(countdown[0]->Text(), ::testing::Eq("Out of lives"));
-    EXPECT_THAT(countdown[1]->Text(), ::testing::StartsWith("Next life in 14m 5"));
+    const auto texts = popup->GameObject()->GetComponentsInChildren<UI::RichText>();
+    EXPECT_EQ(texts[0]->Text(), "Out of lives");
+    EXPECT_EQ(texts[1]->Text(), "Next life in 15m 0s");
 
     popup->GameObject()->GetComponentInChildren<UI::Button>()->Click();
     EXPECT_THAT(videos->Asked, ElementsAre("recharge_lives_rewarded"));
@@ -263,6 +271,7 @@ TEST_F(DashboardPlayTest, TheLastLifePlaysAndNoLifeOpensThePopupWhoseVideoRefill
     EXPECT_EQ(navigator->CurrentView(), dashboard);
     EXPECT_EQ(bar->FillAmount(), 0.25f);
 
+    Run(1.0f);
     dashboard->playButton->Click();
     Run(0.51f);
     EXPECT_EQ(joiner->joins, 2);

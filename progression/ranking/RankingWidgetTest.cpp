@@ -381,8 +381,9 @@ TEST_F(RankingListTest, RowsCarryTheirTiersRewardAndMadeUpPicturesOnlyWhenToggle
     EXPECT_THAT(textures.Asked(), IsEmpty());
     // Without a social id, every row shows the shipped default picture of its player.
     int shown = 0;
-    for (std::size_t row = 0; row <= 8; ++row) {
-        const auto item = Row(*list, row);
+    for (const auto* child : Content(*list).Children()) {
+        const auto item = child->GameObject().GetComponent<RankingItemView>();
+        if (item == nullptr) continue;
         for (std::int64_t id = 1002; id <= 1008; ++id) {
             if (!item->IsUser(Application::UserId(id))) continue;
             ++shown;

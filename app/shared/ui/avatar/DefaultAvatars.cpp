@@ -24,8 +24,9 @@ std::vector<std::string> ListedPictures(std::string_view asset) {
         Engine::ConsoleLog::Error("There is no default avatar list \"" + std::string(asset) +
                                   "\".");
     } catch (const System::FormatException& error) {
-        Engine::ConsoleLog::Error("The default avatar list \"" + std::string(asset) +
-                                  "\" cannot be read: " + error.what());
+        Engine::ConsoleLog::Error(
+            "The default avatar list \"" + std::string(asset) +
+            "\" cannot be read: " + Web::Client::RequestLog::EscapeControls(error.what()));
     }
     return {};
 }
