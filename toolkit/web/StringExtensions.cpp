@@ -21,7 +21,12 @@ bool IsBoundary(std::string_view text, std::size_t position) {
 
 std::string SafeReplace(std::string_view input, std::string_view find, std::string_view replace,
                         bool matchWholeWord) {
+#pragma GCC diagnostic push
+    // GCC 12 at -O3 takes the inlined copies of this concatenation for overlapping ones (a false
+    // -Wrestrict): the literal and the new string are distinct.
+#pragma GCC diagnostic ignored "-Wrestrict"
     const std::string pattern = matchWholeWord ? ":" + std::string(find) : std::string(find);
+#pragma GCC diagnostic pop
     if (pattern.empty()) return std::string(input);
     std::string result;
     result.reserve(input.size());
