@@ -11,10 +11,15 @@ namespace Norvale::Features::Gameplay::CarRace {
 void CoinView::Awake() {
     if (const auto object = GameObject()) object->SetActive(true);
     if (amount) {
+#pragma GCC diagnostic push
+        // GCC 12 at -O3 takes the inlined copies of this concatenation for overlapping ones (a
+        // false -Wrestrict): the literal and the new string are distinct.
+#pragma GCC diagnostic ignored "-Wrestrict"
         amount->SetText(
             "+" +
             std::to_string(
                 Inventory::Core::Services::CoinsRewardsService::RewardForTotalCorrectQuestions(1)));
+#pragma GCC diagnostic pop
     }
 }
 
