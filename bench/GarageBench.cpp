@@ -1,15 +1,22 @@
 // The per-racer garage look-ups: the car an opponent drives, and the car in use read from the
 // stored list of 19 cars (the race view asks for every racer, metrics for every event). Each must
-// stay under 0.5% of a 60 Hz frame, about 83 µs.
+// stay under 0.5% of a 60 Hz frame, about 83 µs. The garage screen's card list over the 19 stored
+// cars with car parts on (list read, configurations, 19 parts reads, the sort) must stay under 5%,
+// about 835 µs.
 
 #include "app/di/DependencyManager.h"
+#include "app/features/Feature.h"
 #include "economy/customization/Core/Actions/GetUserCar.h"
 #include "economy/customization/CustomizationModule.h"
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
+#include "economy/customization/Providers/CustomizationScreenProvider.h"
 #include "host/resources/FileResourceStore.h"
 #include "platform_if/resources/Resources.h"
 #include "progression/leagues/LeaguesModule.h"
 #include "testing/FeatureStorageFixture.h"
+#include "testing/FixedUserProvider.h"
+#include "testing/GarageTestSupport.h"
+#include "testing/RecordingMetricsService.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,5 +89,53 @@ void BM_CarPrefabForLocalPlayer(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(&garage.cars->GetCarPrefabForUser(self));
 }
 BENCHMARK(BM_CarPrefabForLocalPlayer);
+
+// A screen that only counts the cards it is given.
+class CountingScreen final : public Features::Customization::Presentation::CustomizationScreen {
+  public:
+    Scene::Event<>& OnPurchase() override { return purchase_; }
+    Scene::Event<Features::Customization::Presentation::CarConfigPtr>& OnCardClick() override {
+        return click_;
+    }
+    void ShowScreen(bool) override {}
+    void ShowCarList(
+        const std::vector<Features::Customization::Presentation::CardItemView>& cards) override {
+        shown += cards.size();
+    }
+    void UpdatePlayerCar(const Application::User&) override {}
+    void SetBuyPrice(std::int64_t) override {}
+    void SetBuyEnabled(bool) override {}
+    void ShowPurchasedCar(Features::Customization::Core::Domain::CarId, std::function<void()>,
+                          std::function<void()>) override {}
+    void ShowPurchasedCarPart(const Features::Customization::Core::Domain::Purchase&,
+                              std::function<void()>, std::function<void()>) override {}
+    std::size_t shown = 0;
+
+  private:
+    Scene::Event<> purchase_;
+    Scene::Event<Features::Customization::Presentation::CarConfigPtr> click_;
+};
+
+void BM_UpdateCarListOverNineteenStoredCarsWithParts(benchmark::State& state) {
+    Garage garage;
+    const auto toggles = std::make_shared<Features::Testing::Toggles>();
+    toggles->on = {Features::FeatureChecker::Domain::Feature::CarsParts,
+                   Features::FeatureChecker::Domain::Feature::Leagues};
+    const auto wallet = std::make_shared<Features::Testing::Wallet>();
+    DependencyManager::RegisterInstance<Features::FeatureChecker::Domain::FeatureCheck>(toggles);
+    DependencyManager::RegisterInstance<Features::Inventory::Core::Actions::ConsultCoins>(wallet);
+    DependencyManager::RegisterInstance<Features::Inventory::Core::Actions::ConsumeCoins>(wallet);
+    DependencyManager::RegisterInstance<Features::Metrics::MetricsService>(
+        std::make_shared<Testing::RecordingMetricsService>());
+    DependencyManager::RegisterInstance<Application::UserProvider>(
+        std::make_shared<Testing::FixedUserProvider>());
+    CountingScreen screen;
+    const auto presenter =
+        Features::Customization::Providers::CustomizationScreenProvider::Presenter(screen,
+                                                                                   garage.cars);
+    for (auto _ : state) presenter->UpdateCarList();
+    benchmark::DoNotOptimize(screen.shown);
+}
+BENCHMARK(BM_UpdateCarListOverNineteenStoredCarsWithParts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "economy/customization/Core/Actions/GetUserCar.h"
 #include "economy/customization/Core/Actions/UnlockUserCar.h"
 #include "economy/customization/Core/Services/MatchesCounterService.h"
+#include "economy/customization/Core/Services/PurchaseCarsService.h"
+#include "economy/customization/Infrastructure/LocalCarPurchaseParts.h"
 #include "economy/customization/Infrastructure/VantaUserCarsRepository.h"
 
 #include <utility>
@@ -25,7 +27,16 @@ void CustomizationModule::Initialize() {
     DependencyManager::Register<Core::Actions::UnlockCar, Core::Actions::UnlockUserCar>();
     DependencyManager::Register<Core::Actions::EquipCar, Core::Actions::EquipUserCar>();
     DependencyManager::Register<Core::Actions::GetUserCar>();
-    // The car purchase services are registered here, between the actions and the counter.
+    DependencyManager::Register<Core::Services::LeaguesCarChecker,
+                                Infrastructure::LeaguesCarCheckerService>();
+    DependencyManager::Register<Core::Services::PurchasesTracker,
+                                Infrastructure::LocalPurchaseTracker>();
+    DependencyManager::Register<Core::Services::CarPartsConfigurations,
+                                Infrastructure::FixedCarPartsConfigurations>();
+    DependencyManager::Register<Core::Services::UserCarParts, Infrastructure::LocalUserCarParts>();
+    DependencyManager::Register<Core::Services::CarWeightConfiguration,
+                                Infrastructure::FixedCarWeightConfigurations>();
+    DependencyManager::Register<Core::Services::PurchaseCarsService>();
     DependencyManager::Register<Core::Services::MatchesCounterService>();
 
     DependencyManager::Resolve<Core::Repositories::UserCarsRepository>()->Initialize(

@@ -9,6 +9,7 @@
 #include "game/results/RoundResultTemplates.h"
 #include "game/results/RoundRewardTemplates.h"
 #include "game/room/RoomTemplates.h"
+#include "progression/ranking/EndSeason/EndSeasonTemplate.h"
 #include "progression/ranking/VantaDelivery/RankingTemplates.h"
 #include "progression/rater/RaterTemplates.h"
 
@@ -25,6 +26,7 @@ void RegisterGameTemplates(Scene::World& world) {
     Features::Gameplay::VantaDelivery::RegisterGameplayScreenTemplates(world, avatars);
     Features::Gameplay::RoundResult::RegisterRoundResultTemplates(world, avatars);
     Features::Ranking::VantaDelivery::RegisterRankingTemplates(world, avatars);
+    Features::EndSeason::VantaDelivery::RegisterEndSeasonTemplate(world);
     // Its placeholder row is drawn from the ranking's row templates.
     Features::Gameplay::RoundReward::RegisterRoundRewardTemplates(world);
 }
