@@ -1,6 +1,7 @@
 #include "game/carrace/CoinView.h"
 
 #include "economy/inventory/Core/Services/CoinsRewardsService.h"
+#include "platform_if/runtime/FalseWarnings.h"
 #include "platform_if/scene/GameObject.h"
 #include "platform_if/scene/Transform.h"
 
@@ -11,15 +12,14 @@ namespace Norvale::Features::Gameplay::CarRace {
 void CoinView::Awake() {
     if (const auto object = GameObject()) object->SetActive(true);
     if (amount) {
-#pragma GCC diagnostic push
         // GCC 12 at -O3 takes the inlined copies of this concatenation for overlapping ones (a
         // false -Wrestrict): the literal and the new string are distinct.
-#pragma GCC diagnostic ignored "-Wrestrict"
+        NORVALE_FALSE_GCC_WARNING_BEGIN("-Wrestrict")
         amount->SetText(
             "+" +
             std::to_string(
                 Inventory::Core::Services::CoinsRewardsService::RewardForTotalCorrectQuestions(1)));
-#pragma GCC diagnostic pop
+        NORVALE_FALSE_GCC_WARNING_END
     }
 }
 
