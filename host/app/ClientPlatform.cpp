@@ -17,6 +17,7 @@
 #include "host/log/ConsoleLogSetup.h"
 #include "host/prefs/SqlitePreferences.h"
 #include "host/resources/FileResourceStore.h"
+#include "host/store/ScriptedInAppStore.h"
 #include "platform_if/analytics/Amplitude.h"
 #include "platform_if/analytics/AppsFlyer.h"
 #include "platform_if/analytics/Braze.h"
@@ -34,6 +35,7 @@
 #include "platform_if/keychain/Keychain.h"
 #include "platform_if/prefs/Preferences.h"
 #include "platform_if/resources/Resources.h"
+#include "platform_if/store/InAppStore.h"
 
 #include <cstdlib>
 #include <optional>
@@ -94,6 +96,8 @@ struct ClientPlatform::Installed {
     Engine::ScopedFirebaseAnalyticsSdk firebaseAnalytics{
         std::make_shared<RecordingFirebaseAnalyticsSdk>()};
     Engine::ScopedFirebasePlatform firebase{std::make_shared<ScriptedFirebasePlatform>()};
+    // There is no phone store here: one that sells what it is scripted to (nothing until then).
+    Engine::Purchasing::ScopedInAppStore store{std::make_shared<ScriptedInAppStore>()};
     Engine::ScopedHttpClient http{
         std::make_shared<CurlHttpClient>(CurlHttpSettings::FromHostConfiguration())};
 

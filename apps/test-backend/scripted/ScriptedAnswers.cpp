@@ -1,5 +1,7 @@
 #include "apps/test-backend/scripted/ScriptedAnswers.h"
 
+#include "apps/test-backend/accounts/Accounts.h"
+
 #include <map>
 #include <utility>
 
@@ -20,8 +22,7 @@ Response AnswerOf(const Script& script, const std::string& defaultBody) {
     return Response::Json(script.answer.status, script.answer.body.value_or(defaultBody));
 }
 
-Response Serve(const std::string& route, const std::string& world, const std::string& defaultBody,
-               const Request& request) {
+Script& Journal(const std::string& route, const std::string& world, const Request& request) {
     auto& script = ScriptFor(route, world);
     nlohmann::ordered_json headers = nlohmann::ordered_json::array();
     for (const auto& header : request.headers) headers.push_back({header.name, header.value});
@@ -29,7 +30,12 @@ Response Serve(const std::string& route, const std::string& world, const std::st
                               {"path", request.path},
                               {"headers", headers},
                               {"body", request.body}});
-    return AnswerOf(script, defaultBody);
+    return script;
+}
+
+Response Serve(const std::string& route, const std::string& world, const std::string& defaultBody,
+               const Request& request) {
+    return AnswerOf(Journal(route, world, request), defaultBody);
 }
 
 bool SetAnswer(Script& script, const std::string& body) {
@@ -39,6 +45,9 @@ bool SetAnswer(Script& script, const std::string& body) {
     try {
         scripted.status = answer.value("status", 200);
         if (answer.contains("body")) scripted.body = answer["body"].get<std::string>();
+        if (answer.contains("hugeBytes")) {
+            scripted.body = Accounts::HugeArray(answer["hugeBytes"].get<std::size_t>());
+        }
         scripted.drop = answer.value("drop", false);
     } catch (const nlohmann::json::exception&) {
         return false;

@@ -4,7 +4,7 @@
 // tests in one process never see each other's), set and read through "/script/<route>/<world>/...":
 //   POST answer   {"status": 200, "body": "<text>", "drop": false}: what the route answers from
 //                 then on (members left out keep their defaults: 200, the route's own body, no
-//                 drop)
+//                 drop); {"hugeBytes": n} in place of "body": a JSON array of n bytes
 //   GET  journal  every request the world's route received, in order: method, path, headers (as
 //                 [name, value] pairs in order) and body (the text as sent)
 
@@ -35,6 +35,9 @@ Script& ScriptFor(const std::string& route, const std::string& world);
 
 // The scripted answer, `defaultBody` where the script gives no body.
 Response AnswerOf(const Script& script, const std::string& defaultBody);
+
+// Journals the request in the script of `route` in `world` and gives that script.
+Script& Journal(const std::string& route, const std::string& world, const Request& request);
 
 // Journals the request in the script, then answers as scripted.
 Response Serve(const std::string& route, const std::string& world, const std::string& defaultBody,
