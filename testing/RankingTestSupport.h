@@ -32,6 +32,7 @@
 #include "testing/FeatureStorageFixture.h"
 #include "testing/NavigatorTestSupport.h"
 #include "testing/RecordingMetricsService.h"
+#include "testing/ShippedAvatars.h"
 #include "toolkit/translation/DefaultTranslator.h"
 
 #include <cstdint>
@@ -182,9 +183,7 @@ class RankingWorld {
 
     explicit RankingWorld(Scene::World& world) {
         using Application::DependencyManager;
-        VantaDelivery::RegisterRankingTemplates(
-            world, std::make_shared<Application::SharedUI::DefaultAvatars>(
-                       std::vector<Engine::Texture2DPtr>{}));
+        VantaDelivery::RegisterRankingTemplates(world, Norvale::Testing::ShippedAvatars());
         DependencyManager::RegisterInstance<Core::Services::SeasonalRankingGateway>(gateway);
         DependencyManager::Register<Core::Repositories::SeasonalRankingRepository,
                                     Infrastructure::InMemorySeasonalRankingRepository>();

@@ -15,6 +15,7 @@
 #include "game/room/RoomTemplates.h"
 #include "testing/FixedUserProvider.h"
 #include "testing/NavigatorTestSupport.h"
+#include "testing/ShippedAvatars.h"
 
 #include <gtest/gtest.h>
 
@@ -60,9 +61,7 @@ inline void RegisterRoom(Scene::World& world, Journal& journal) {
         std::make_shared<FailingErrorReporter>());
     DependencyManager::Register<Features::Gameplay::Core::Services::GameplayService>();
     DependencyManager::Register<Application::DelayedExecutor, Application::RxDelayedExecutor>();
-    Features::Room::RegisterRoomTemplates(world,
-                                          std::make_shared<Application::SharedUI::DefaultAvatars>(
-                                              std::vector<Engine::Texture2DPtr>{}));
+    Features::Room::RegisterRoomTemplates(world, ShippedAvatars());
 }
 
 }  // namespace Norvale::Testing::Room

@@ -13,6 +13,7 @@
 #include "host/graphics/PngJpegImageDecoder.h"
 #include "host/http/CurlHttpClient.h"
 #include "host/http/HttpFramePump.h"
+#include "host/keychain/EncryptedKeychain.h"
 #include "host/log/ConsoleLogSetup.h"
 #include "host/prefs/SqlitePreferences.h"
 #include "host/resources/FileResourceStore.h"
@@ -31,6 +32,7 @@
 #include "platform_if/graphics/ImageConversion.h"
 #include "platform_if/graphics/Textures.h"
 #include "platform_if/http/Http.h"
+#include "platform_if/keychain/Keychain.h"
 #include "platform_if/prefs/Preferences.h"
 #include "platform_if/resources/Resources.h"
 #include "platform_if/runtime/Exceptions.h"
@@ -129,6 +131,8 @@ struct ClientPlatform::Installed {
     std::shared_ptr<SqlitePreferences> preferencesStore = OpenPreferences();
     Engine::ScopedPreferences preferences{preferencesStore};
     Engine::ScopedNativeRuntime nativeRuntime{MakeNativeRuntime(NativeSettings())};
+    Engine::ScopedKeychain keychain{std::make_shared<EncryptedKeychain>(
+        NativeSettings().SecureStore.value_or(DefaultSecureStoreLocation()))};
     Engine::ScopedClipboard clipboard{std::make_shared<MemoryClipboard>()};
     Engine::ScopedAppsFlyerSdk appsFlyer{std::make_shared<RecordingAppsFlyerSdk>(
         RecordingAppsFlyerSdkSettings::FromHostConfiguration())};

@@ -2,10 +2,10 @@
 // Everything the client needs of its platform, installed from the host configuration for the life
 // of this object and put back when it goes: the console log on standard error, system
 // information, resources, clips and textures, the image decoder, the address opener, the
-// preferences store and the secure store under the data directory, the native runtime, the
-// clipboard, the recording analytics, attribution and crash SDKs, the scripted messaging platform,
-// the HTTP client trusting the configured CA bundle and pumped every frame, the WebSocket client
-// trusting the same bundle, and the scene host over the given frame loop.
+// preferences store, the secure store and the keychain under the data directory, the native
+// runtime, the clipboard, the recording analytics, attribution and crash SDKs, the scripted
+// messaging platform, the HTTP client trusting the configured CA bundle and pumped every frame,
+// the WebSocket client trusting the same bundle, and the scene host over the given frame loop.
 //
 //   Norvale::Host::ClientPlatform platform(configuration, Norvale::Host::FrameLoop::CreateReal());
 //   Norvale::Application::RegisterMainScene(platform.Scene().World());
