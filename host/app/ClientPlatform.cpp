@@ -64,11 +64,16 @@ const Engine::HostSettings::Setting& PreferencesSetting() {
                : Engine::HostSettings::PreferencesFile;
 }
 
-// A directory only its owner reaches: it holds the player's account and keys.
+// A directory only its owner reaches: it holds the player's account and keys. Only a directory
+// made here is narrowed: one that exists already (a home directory named by the settings, say)
+// keeps the permissions its owner gave it. An empty path is the working directory.
 void OwnerOnlyDirectory(const fs::path& directory) {
+    if (directory.empty()) return;
     std::error_code error;
-    fs::create_directories(directory, error);
-    if (!error) fs::permissions(directory, fs::perms::owner_all, fs::perm_options::replace, error);
+    const bool made = fs::create_directories(directory, error);
+    if (!error && made) {
+        fs::permissions(directory, fs::perms::owner_all, fs::perm_options::replace, error);
+    }
     if (error) {
         Refuse(PreferencesSetting(), "cannot be used: the directory " + directory.string() +
                                          " cannot be made (" + error.message() + ")");
