@@ -3,13 +3,13 @@
 // the module's counter.
 
 #include "app/features/Feature.h"
+#include "app/shared/bus/ApplicationEvents.h"
 #include "app/shared/clock/DateUtils.h"
 #include "economy/customization/Core/Actions/UnlockCar.h"
 #include "economy/dailybonus/Core/Actions/DailyBonusActions.h"
 #include "economy/dailybonus/Core/Domain/BoosterReward.h"
 #include "economy/dailybonus/Core/Domain/CarReward.h"
 #include "economy/dailybonus/Core/Domain/CoinReward.h"
-#include "economy/dailybonus/Core/Domain/DailyBonusCollectedEvent.h"
 #include "economy/dailybonus/Core/Services/DailyBonusMatchesCounterService.h"
 #include "economy/dailybonus/DailyBonusModule.h"
 #include "economy/dailybonus/Presentation/DailyBonusWidgetPresenter.h"
@@ -93,9 +93,9 @@ class DailyBonusTest : public Testing::FeatureStorageFixture {
         DependencyManager::RegisterInstance<Metrics::MetricsService>(metrics);
         DailyBonusModule().Initialize();
         collected = Bus()
-                        ->Get<Core::Domain::DailyBonusCollectedEvent>(
-                            Core::Domain::DailyBonusCollectedEvent::Topic)
-                        .Subscribe([this](const Core::Domain::DailyBonusCollectedEvent& event) {
+                        ->Get<Application::DailyBonusCollectedEvent>(
+                            Application::DailyBonusCollectedEvent::Topic)
+                        .Subscribe([this](const Application::DailyBonusCollectedEvent& event) {
                             events.push_back(event.DayCollected);
                         });
     }
@@ -368,10 +368,13 @@ TEST_F(DailyBonusWidgetTest, APlayerPartWayThroughARunIsNotNewAndAClaimStartsThe
     host.RunFrames(1, 0.016f);
     EXPECT_THAT(widget.countdown, ElementsAre("6h 59m"));
 
-    // Past the next day the countdown stops where it was.
+    // The next server day begins: the countdown ends and today's reward is ready.
+    Shown();
     device->Advance(TimeSpan::FromHours(7));
+    server->now = server->now + TimeSpan::FromHours(7);
     host.RunFrames(3, 0.016f);
     EXPECT_THAT(widget.countdown, ElementsAre("6h 59m"));
+    EXPECT_THAT(Shown(), ElementsAre("EnableInteraction(true)", "ShowReadyToCollect"));
 }
 
 TEST_F(DailyBonusWidgetTest, TheBonusOverHidesTheContentAndTheFeatureOffDoesNothingAtAll) {
@@ -383,8 +386,8 @@ TEST_F(DailyBonusWidgetTest, TheBonusOverHidesTheContentAndTheFeatureOffDoesNoth
     features->enabled.clear();
     Storage()->SetInt("user42/DailybonusProgress", 0);
     widget.Enable();
-    Bus()->Publish(Core::Domain::DailyBonusCollectedEvent::Topic,
-                   Core::Domain::DailyBonusCollectedEvent{1});
+    Bus()->Publish(Application::DailyBonusCollectedEvent::Topic,
+                   Application::DailyBonusCollectedEvent{1});
     EXPECT_THAT(Shown(), IsEmpty());
 }
 

@@ -172,9 +172,11 @@ void PlayerPrefsMissionsCache::Apply(const std::string& userId, const MissionLis
     std::string text;
     {
         const std::lock_guard guard(lock_);
-        const auto existing = table_.find(userId);
-        if (existing == table_.end()) {
-            table_.emplace(userId, missions);
+        // Changed on a copy: a mission that cannot be written leaves the table as it was.
+        auto table = table_;
+        const auto existing = table.find(userId);
+        if (existing == table.end()) {
+            table.emplace(userId, missions);
         } else {
             auto& list = existing->second;
             for (const auto& mission : missions) {
@@ -187,12 +189,13 @@ void PlayerPrefsMissionsCache::Apply(const std::string& userId, const MissionLis
             }
         }
         CachedTable cached;
-        for (const auto& [user, list] : table_) {
+        for (const auto& [user, list] : table) {
             auto& entries = cached[user];
             entries.reserve(list.size());
             for (const auto& mission : list) entries.push_back(ToCached(mission));
         }
         text = Json::WriteText(Json::Encode(cached, {.Naming = &asDeclared}));
+        table_ = std::move(table);
     }
     Engine::Preferences::SetString(Key, text);
 }

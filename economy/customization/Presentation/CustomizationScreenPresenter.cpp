@@ -200,6 +200,12 @@ void CustomizationScreenPresenter::LogNewCard(CarId carId, const Maybe<std::int3
 
 void CustomizationScreenPresenter::Purchase() {
     auto& purchases = *services_.PurchaseCarsService;
+    // The button may be out of date (coins spent or cars won elsewhere): it is shown afresh
+    // instead of failing the draw.
+    if (!purchases.CanBuy()) {
+        UpdateBuyButton();
+        return;
+    }
     services_.MetricsService->LogEvent(
         "cus_click_buy",
         ToMaybe(Metrics::MetricsProperties{

@@ -1,7 +1,7 @@
 #include "economy/dailybonus/Infrastructure/VantaDailyBonus.h"
 
+#include "app/shared/bus/ApplicationEvents.h"
 #include "economy/dailybonus/Core/Domain/ClaimDays.h"
-#include "economy/dailybonus/Core/Domain/DailyBonusCollectedEvent.h"
 #include "platform_if/log/ConsoleLog.h"
 #include "platform_if/rx/Rx.h"
 
@@ -55,8 +55,8 @@ Reactive::Observable<Reactive::Unit> VantaClaimDailyBonus::Execute(
             [repository, eventBus, paid] {
                 if (!*paid) return;
                 eventBus->Publish(
-                    Core::Domain::DailyBonusCollectedEvent::Topic,
-                    Core::Domain::DailyBonusCollectedEvent{repository->GetCurrentRewardIndex()});
+                    Application::DailyBonusCollectedEvent::Topic,
+                    Application::DailyBonusCollectedEvent{repository->GetCurrentRewardIndex()});
             });
     });
 }

@@ -59,12 +59,13 @@ void DailyBonusPresenter::Claim() {
         },
         [this](const std::exception_ptr&) {
             claiming_ = false;
-            view_.EnableClaimButton(true);
+            Populate();
         },
         [this, paid] {
             if (*paid) return;
+            // Shown afresh: claimable again after a failed deposit, not after a refused claim.
             claiming_ = false;
-            view_.EnableClaimButton(true);
+            Populate();
         }));
 }
 

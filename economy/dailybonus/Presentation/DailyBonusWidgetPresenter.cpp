@@ -1,7 +1,7 @@
 #include "economy/dailybonus/Presentation/DailyBonusWidgetPresenter.h"
 
 #include "app/features/Feature.h"
-#include "economy/dailybonus/Core/Domain/DailyBonusCollectedEvent.h"
+#include "app/shared/bus/ApplicationEvents.h"
 #include "platform_if/rx/FrameSources.h"
 #include "platform_if/rx/Rx.h"
 
@@ -35,7 +35,7 @@ void DailyBonusWidgetPresenter::Init() {
         return;
     }
     Populate();
-    subscriptions_.Add(services_.EventBus->Get(Core::Domain::DailyBonusCollectedEvent::Topic)
+    subscriptions_.Add(services_.EventBus->Get(Application::DailyBonusCollectedEvent::Topic)
                            .Subscribe([this](const Reactive::Unit&) { Populate(); }));
 }
 
@@ -75,9 +75,13 @@ void DailyBonusWidgetPresenter::StartCountdown(const System::DateTime& nextRewar
                 return nextRewardDate - clock->Now();
             })
             .TakeWhile([](const System::TimeSpan& remaining) { return remaining.Ticks() > 0; })
-            .Subscribe([this](const System::TimeSpan& remaining) {
-                widget_.UpdateCountdown(CountdownText(remaining));
-            }));
+            .Subscribe(
+                [this](const System::TimeSpan& remaining) {
+                    widget_.UpdateCountdown(CountdownText(remaining));
+                },
+                [](const std::exception_ptr&) {},
+                // The next day has begun: its reward is ready.
+                [this] { Populate(); }));
 }
 
 }  // namespace Norvale::Features::DailyBonus::Presentation

@@ -72,6 +72,7 @@ class EndSeasonPresenter final {
     const bool isLeaguesEnabled_;
 
     std::optional<Shown> shown_;
+    bool claiming_ = false;
     Reactive::CompositeDisposable subscriptions_;
     Scene::Event<>::Token enabledToken_;
     Scene::Event<>::Token claimToken_;
