@@ -5,6 +5,7 @@
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
 #include "economy/inventory/InventoryModule.h"
 #include "economy/lives/LivesModule.h"
+#include "economy/shop/ShopModule.h"
 #include "game/dashboard/DashboardModule.h"
 #include "game/race/GameplayModule.h"
 #include "game/race/boosters/BoosterModule.h"
@@ -35,11 +36,13 @@ void AddAllGameModules(GameModuleCatalog& catalog) {
         .Add<Features::Gameplay::RoundResult::RoundResultModule>()
         .Add<Features::Gameplay::RoundReward::RoundRewardModule>()
         // Built with the car configurations registered among the configuration assets.
-        .Add("CustomizationModule", [] {
-            return std::make_shared<Features::Customization::CustomizationModule>(
-                DependencyManager::Resolve<
-                    Features::Customization::Infrastructure::VantaCarConfigs>());
-        });
+        .Add("CustomizationModule",
+             [] {
+                 return std::make_shared<Features::Customization::CustomizationModule>(
+                     DependencyManager::Resolve<
+                         Features::Customization::Infrastructure::VantaCarConfigs>());
+             })
+        .Add<Features::Shop::ShopModule>();
 }
 
 }  // namespace Norvale::Application

@@ -18,7 +18,7 @@ TEST(AllGameModulesTest, EveryModuleOfTheBuildInTheFixedOrder) {
                     "InventoryModule", "RankingModule", "FacebookModule", "DisplayNameModule",
                     "AdsModule", "BoosterModule", "HomeModule", "RoundResultModule",
                     "AppRaterModule", "FeatureCheckerModule", "RoundRewardModule",
-                    "CustomizationModule", "LeaguesModule", "LivesModule"));
+                    "CustomizationModule", "ShopModule", "LeaguesModule", "LivesModule"));
 }
 
 }  // namespace
