@@ -7,6 +7,7 @@
 #include "app/auth/UserIdProvider.h"
 #include "app/di/DependencyManager.h"
 #include "economy/inventory/Core/Actions/CoinActions.h"
+#include "economy/shop/Catalogue/PlatformShop.h"
 #include "economy/shop/Items/ItemPreview.h"
 #include "economy/shop/Items/PlatformPurchasablePack.h"
 #include "economy/shop/Items/PlatformPurchasableSingle.h"
@@ -112,6 +113,27 @@ inline void RegisterEntryTemplates(Scene::World& world, const std::vector<std::s
                                                            layout, name->AddComponent<UI::Label>());
         return root;
     });
+}
+
+// Registers the category template "ShopCategory" and makes a shop list of it under a new
+// object; the list's scroll content and category parent are objects of their own.
+inline std::shared_ptr<Catalogue::PlatformShop> MakeShopList(Scene::World& world) {
+    if (!world.HasTemplate("ShopCategory")) {
+        world.RegisterTemplate("ShopCategory", [](Scene::World& w) {
+            auto root = w.CreateUIObject("ShopCategory");
+            auto items = w.CreateUIObject("Items");
+            items->Transform().SetParent(&root->Transform(), false);
+            auto title = w.CreateUIObject("Title");
+            title->Transform().SetParent(&root->Transform(), false);
+            root->AddComponent<Catalogue::PlatformPurchasableCategory>(
+                items, title->AddComponent<UI::Label>());
+            return root;
+        });
+    }
+    auto root = world.CreateUIObject("ShopList");
+    auto content = world.CreateUIObject("Content");
+    content->Transform().SetParent(&root->Transform(), false);
+    return root->AddComponent<Catalogue::PlatformShop>(root, content, "ShopCategory");
 }
 
 // A coin single of 100 sold through the store as "coins_100" for 0.99.
