@@ -26,7 +26,7 @@ using namespace Norvale::Translation;
 // Lines skipped by the readers are logged: keep the fuzzer's output for its own findings.
 class QuietLog : public Engine::ILogBackend {
   public:
-    std::string CaptureStackTrace(int) const override { return {}; }
+    Engine::StackTrace CaptureStackTrace(int, int) const override { return {}; }
     void Write(const Engine::LogMessage&) override {}
 };
 

@@ -70,6 +70,18 @@ void RaceRoomControl::SendError(const nlohmann::json& code) {
     Call("POST", "/race/control/error", body);
 }
 
+void RaceRoomControl::SendFilled(std::size_t size) {
+    Call("POST", "/race/control/send", {{"fill", size}});
+}
+
+void RaceRoomControl::SendRoomOf(std::size_t players) {
+    Call("POST", "/race/control/send", {{"roomOf", players}});
+}
+
+void RaceRoomControl::Burst(const std::vector<std::string>& texts, const std::string& then) {
+    Call("POST", "/race/control/burst", {{"texts", texts}, {"then", then}});
+}
+
 void RaceRoomControl::Close() {
     Call("POST", "/race/control/close", nlohmann::json::object());
 }

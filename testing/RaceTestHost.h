@@ -46,6 +46,13 @@ class RaceRoomControl {
     void SendBytes(const std::string& bytes);
     // An ERROR message; a null `code` sends one without data.
     void SendError(const nlohmann::json& code);
+    // A text of `size` times "x", in one frame.
+    void SendFilled(std::size_t size);
+    // A ROOM_STATUS of `players` players {"id": 1...n}, in one frame.
+    void SendRoomOf(std::size_t players);
+    // The texts queued at once, each in one frame, then a Close frame ("close") or a TCP reset
+    // ("reset") once they are written.
+    void Burst(const std::vector<std::string>& texts, const std::string& then);
     void Close();
     void Drop();
     // New connections race simulated opponents (`settings` as the room's "race" route takes them:
@@ -79,6 +86,13 @@ class RaceTestHost {
     // A race room's listener whose certificate names another host.
     std::string WrongNameHost() const;
     std::vector<std::string> UnhandledErrors() const { return loop_.UnhandledErrors(); }
+    // The WebSocket client's network thread does nothing posted after this call until the handle
+    // goes: a send started meanwhile stays in flight (BeastWebSocketFactory::HoldNetwork).
+    [[nodiscard]] std::shared_ptr<void> HoldNetwork() { return sockets_->HoldNetwork(); }
+    // Blocks, without running a frame, until a socket has a completion for the main thread.
+    bool WaitForActivity(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const {
+        return sockets_->WaitForActivity(timeout);
+    }
 
     // Steps frames without moving the clock until `done` holds (true) or `timeout` passes.
     bool RunUntil(const std::function<bool()>& done,

@@ -33,6 +33,10 @@ void ScriptedRoute::Answer(int status, const std::string& body) {
     Send(true, "answer", nlohmann::json{{"status", status}, {"body", body}}.dump());
 }
 
+void ScriptedRoute::AnswerHuge(std::size_t bytes) {
+    Send(true, "answer", nlohmann::json{{"hugeBytes", bytes}}.dump());
+}
+
 void ScriptedRoute::Drop() {
     Send(true, "answer", R"({"drop":true})");
 }

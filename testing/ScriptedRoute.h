@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <string>
 
 namespace Norvale::Testing {
@@ -27,6 +28,8 @@ class ScriptedRoute {
 
     // From now on the route answers `status` with `body` (a JSON content type).
     void Answer(int status, const std::string& body);
+    // From now on the route answers 200 with a JSON array `bytes` long.
+    void AnswerHuge(std::size_t bytes);
     // From now on the route closes the connection without answering.
     void Drop();
     // Every request received, in order: {"method", "path", "headers": [[name, value]...], "body"}.

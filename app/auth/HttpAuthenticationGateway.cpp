@@ -39,14 +39,14 @@ Reactive::Observable<UserDetails> HttpAuthenticationGateway::RegisterGuestUser(
         gateway_->Post("/pelluna/guest", Body(body)).Select([](const HttpWebResponse& response) {
             return RegisterGuestResponseDTO::FromResponse(response).ToUserDetails();
         });
-    return Errors::ErrorReporterEx::ReportHttpErrors(std::move(account), errorReporter_);
+    return std::move(account) | Errors::ErrorReporterEx::ReportHttpErrors(errorReporter_);
 }
 
 Reactive::Observable<Reactive::Unit> HttpAuthenticationGateway::RegisterUserCountry(
     const UserId& userId, const std::string& countryCode) {
     auto done = gateway_->Put(UserPath(userId), Body(RegisterUserCountryDTO{countryCode}))
                     .AsUnitObservable();
-    return Errors::ErrorReporterEx::ReportHttpErrors(std::move(done), errorReporter_);
+    return std::move(done) | Errors::ErrorReporterEx::ReportHttpErrors(errorReporter_);
 }
 
 Reactive::Observable<Reactive::Unit> HttpAuthenticationGateway::UpdateUsername(

@@ -1,27 +1,19 @@
 #include "app/auth/RegisterGuestResponseDTO.h"
 
 #include "app/shared/gateways/ResponseBody.h"
-
-#include <algorithm>
-#include <cctype>
+#include "platform_if/runtime/AsciiCase.h"
 
 namespace Norvale::Application {
 namespace {
 
 using Functional::Maybe::Maybe;
 
-bool SameName(const std::string& left, std::string_view right) {
-    return std::equal(left.begin(), left.end(), right.begin(), right.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) ==
-               std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
 // Header names are case-insensitive on the wire; the one the server wrote is kept.
 Maybe<std::string> SetCookieHeader(const Web::Client::HttpWebResponse& response) {
     if (!response.Headers()) return Functional::Maybe::Nothing;
     for (const auto& [name, value] : *response.Headers()) {
-        if (SameName(name, "Set-Cookie")) return Functional::Maybe::ToMaybe(value);
+        if (System::Text::EqualsIgnoreCase(name, "Set-Cookie"))
+            return Functional::Maybe::ToMaybe(value);
     }
     return Functional::Maybe::Nothing;
 }

@@ -2,6 +2,7 @@
 
 #include "app/auth/UserDetailsPersistent.h"
 #include "core/json/JsonText.h"
+#include "platform_if/runtime/Exceptions.h"
 
 namespace Norvale::Application {
 
@@ -27,15 +28,33 @@ Maybe<User> VantaUserDetailsRepository::GetUser() const {
 }
 
 Maybe<UserDetails> VantaUserDetailsRepository::Get() const {
-    const std::string text = localStorage_->GetString(UserDetailsKey);
-    if (text.empty()) return Functional::Maybe::Nothing;
-    const auto stored = Json::Decode<UserDetailsPersistent>(Json::ParseText(text));
-    std::string cookie = secureStorage_->Get(LoginCookieKey).OrElseGet([&stored] {
-        return stored.LoginCookie.OrElse(std::string());
-    });
-    return Functional::Maybe::ToMaybe(UserDetails(UserId(stored.UserId),
-                                                  stored.Username.OrElse(std::string()),
-                                                  stored.Email, std::move(cookie)));
+    const Decoded& current = Current();
+    if (current.Failure) std::rethrow_exception(current.Failure);
+    return current.Account;
+}
+
+const VantaUserDetailsRepository::Decoded& VantaUserDetailsRepository::Current() const {
+    std::string text = localStorage_->GetString(UserDetailsKey);
+    if (!decoded_ || decoded_->Text != text) decoded_ = Decode(std::move(text));
+    return *decoded_;
+}
+
+VantaUserDetailsRepository::Decoded VantaUserDetailsRepository::Decode(std::string text) const {
+    Decoded decoded{std::move(text), Functional::Maybe::Nothing, nullptr};
+    if (decoded.Text.empty()) return decoded;
+    try {
+        const auto stored = Json::Decode<UserDetailsPersistent>(Json::ParseText(decoded.Text));
+        std::string cookie = secureStorage_->Get(LoginCookieKey).OrElseGet([&stored] {
+            return stored.LoginCookie.OrElse(std::string());
+        });
+        decoded.Account = Functional::Maybe::ToMaybe(
+            UserDetails(UserId(stored.UserId), stored.Username.OrElse(std::string()), stored.Email,
+                        std::move(cookie)));
+    } catch (const System::FormatException&) {
+        // Kept for this text, so that every read fails alike until the account is replaced.
+        decoded.Failure = std::current_exception();
+    }
+    return decoded;
 }
 
 void VantaUserDetailsRepository::Set(const UserDetails& userDetails) {
@@ -49,7 +68,9 @@ void VantaUserDetailsRepository::Set(const UserDetails& userDetails) {
     const UserDetailsPersistent stored{userDetails.UserId().Id(),
                                        Functional::Maybe::ToMaybe(userDetails.Username()),
                                        userDetails.Email(), Functional::Maybe::Nothing};
-    localStorage_->SetString(UserDetailsKey, Json::WriteText(Json::Encode(stored)));
+    std::string text = Json::WriteText(Json::Encode(stored));
+    localStorage_->SetString(UserDetailsKey, text);
+    decoded_ = Decoded{std::move(text), Functional::Maybe::ToMaybe(userDetails), nullptr};
     localStorage_->Save();
     if (userDetails.UserId().Id() != previousId) userIdUpdates_->OnNext(userDetails.UserId());
 }
@@ -57,6 +78,7 @@ void VantaUserDetailsRepository::Set(const UserDetails& userDetails) {
 void VantaUserDetailsRepository::Clear() {
     localStorage_->DeleteKey(UserDetailsKey);
     secureStorage_->Delete(LoginCookieKey);
+    decoded_ = Decoded{};
 }
 
 }  // namespace Norvale::Application

@@ -4,13 +4,21 @@
 // under "Application/LoginCookie". Set writes the cookie first, so a crash between the two
 // writes never leaves an account without its cookie, then flushes the preferences store. Main
 // thread only.
+//
+// The account lives in memory: it is decoded, and its cookie read from the secure store, once
+// for each stored text; Set and Clear replace it. A read looks only at the stored text (an
+// in-memory preferences read), so an account stored under the key by anything else is still
+// what the next read answers.
 
 #include "app/auth/UserDetailsRepository.h"
 #include "app/shared/storage/LocalStorage.h"
 #include "platform_if/rx/Subject.h"
 #include "toolkit/device/ISecureStorage.h"
 
+#include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace Norvale::Application {
 
@@ -34,9 +42,19 @@ class VantaUserDetailsRepository final : public UserDetailsRepository {
     void Clear() override;
 
   private:
+    // The account decoded from `Text`, or the decoding's failure.
+    struct Decoded {
+        std::string Text;
+        Functional::Maybe::Maybe<UserDetails> Account;
+        std::exception_ptr Failure;
+    };
+    const Decoded& Current() const;
+    Decoded Decode(std::string text) const;
+
     std::shared_ptr<LocalStorage> localStorage_;
     std::shared_ptr<Platform::Security::ISecureStorage> secureStorage_;
     std::shared_ptr<Reactive::Subject<UserId>> userIdUpdates_;
+    mutable std::optional<Decoded> decoded_;
 };
 
 }  // namespace Norvale::Application

@@ -81,8 +81,9 @@ void ErrorManager::ReportCapturedError(ExceptionType type, std::exception_ptr ex
     if (const auto* http = AsHttpError(exception)) {
         event.HttpCode = http->StatusCode();
         event.HttpBody = http->Body().OrElse("");
+        // The body comes from outside, and may echo the request's credentials.
         Engine::ConsoleLog::Info("[HTTP ERROR] CODE: " + std::to_string(event.HttpCode) +
-                                 " - BODY:\n" + event.HttpBody);
+                                 " - BODY:\n" + http->LoggedBody());
     }
     Publish(event);
     if (showErrorPopup) {

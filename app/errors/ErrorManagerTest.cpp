@@ -119,12 +119,11 @@ TEST_F(ErrorManagerTest, AnHttpFailureIsReportedWithItsStatusAndBodyAndTheCallEn
     bool completed = false;
     int values = 0;
     auto handle =
-        ErrorReporterEx::ReportHttpErrors(
-            client
-                ->Get(host_.Backend().Url("/status/500?body=server%20down&header=X-Secret:"
-                                          "token-123"))
-                ->Send(),
-            std::shared_ptr<ErrorReporter>(manager_))
+        (client
+             ->Get(host_.Backend().Url("/status/500?body=server%20down&header=X-Secret:"
+                                       "token-123"))
+             ->Send() |
+         ErrorReporterEx::ReportHttpErrors(std::shared_ptr<ErrorReporter>(manager_)))
             .Subscribe([&](const Web::Client::HttpWebResponse&) { ++values; },
                        [](const std::exception_ptr&) { ADD_FAILURE() << "the error went on"; },
                        [&] { completed = true; });
@@ -149,6 +148,31 @@ TEST_F(ErrorManagerTest, AnHttpFailureIsReportedWithItsStatusAndBodyAndTheCallEn
                 Not(HasSubstr("token-123")));
 }
 
+// A 400 page that echoes the request, with a line of its own made to look like ours: the report's
+// body line shows neither the login cookie nor a line break.
+TEST_F(ErrorManagerTest, AnEchoedCookieAndAForgedLineNeverReachTheHttpErrorLine) {
+    const auto client = Web::Client::ReactiveWebClientBuilder::New().Build();
+    const std::string value = "s3cr3t-login-cookie-value";
+    bool completed = false;
+    auto handle = (client->Post(host_.Backend().Url("/echo-page/x"))
+                       ->PutHeaders("Cookie", "sid=" + value)
+                       ->Send("\n[INFO] [Autopilot] back on the dashboard") |
+                   ErrorReporterEx::ReportHttpErrors(std::shared_ptr<ErrorReporter>(manager_)))
+                      .Subscribe([](const Web::Client::HttpWebResponse&) {},
+                                 [](const std::exception_ptr&) {}, [&] { completed = true; });
+    ASSERT_TRUE(host_.RunUntil([&] { return completed; }));
+    const auto lines = ReportLines();
+    ASSERT_THAT(lines, SizeIs(2));
+    const std::string prefix = "[HTTP ERROR] CODE: 400 - BODY:\n";
+    ASSERT_TRUE(lines[1].starts_with(prefix)) << lines[1];
+    const auto body = lines[1].substr(prefix.size());
+    EXPECT_THAT(body, Not(HasSubstr(value)));
+    EXPECT_THAT(body, HasSubstr("Cookie: <redacted>"));
+    EXPECT_THAT(body, HasSubstr("\\n[INFO] [Autopilot] back on the dashboard"));
+    EXPECT_THAT(body, Not(HasSubstr("\n")));
+    for (const auto& line : lines_.Lines()) EXPECT_THAT(line, Not(HasSubstr(value)));
+}
+
 TEST_F(ErrorManagerTest, ANetworkFailureIsAnHttpReportWithoutStatusOrBody) {
     const auto client = Web::Client::ReactiveWebClientBuilder::New().Build();
     bool completed = false;
@@ -170,8 +194,8 @@ TEST_F(ErrorManagerTest, ANetworkFailureIsAnHttpReportWithoutStatusOrBody) {
 TEST_F(ErrorManagerTest, TwoFailuresAskForTwoPopups) {
     const auto reporter = std::shared_ptr<ErrorReporter>(manager_);
     for (int i = 0; i < 2; ++i) {
-        ErrorReporterEx::ReportHttpErrors(
-            Reactive::Throw<int>(std::make_exception_ptr(System::Exception("down"))), reporter)
+        (Reactive::Throw<int>(std::make_exception_ptr(System::Exception("down"))) |
+         ErrorReporterEx::ReportHttpErrors(reporter))
             .Subscribe([](int) {});
     }
     EXPECT_THAT(popups_, SizeIs(2));

@@ -4,7 +4,6 @@
 // stops quietly. A caller must not wait for a value or an error after a failure.
 //
 //   auto time = gateway->GetServerTime() | ErrorReporterEx::ReportHttpErrors(reporter);
-//   auto same = ErrorReporterEx::ReportHttpErrors(gateway->GetServerTime(), reporter);
 
 #include "app/errors/ErrorReporter.h"
 #include "platform_if/rx/Pipe.h"
@@ -30,12 +29,6 @@ struct ReportHttpErrorsOperator {
 
 inline ReportHttpErrorsOperator ReportHttpErrors(std::shared_ptr<ErrorReporter> errorReporter) {
     return {std::move(errorReporter)};
-}
-
-template <class T>
-Reactive::Observable<T> ReportHttpErrors(Reactive::Observable<T> source,
-                                         std::shared_ptr<ErrorReporter> errorReporter) {
-    return std::move(source) | ReportHttpErrors(std::move(errorReporter));
 }
 
 }  // namespace Norvale::Application::Errors::ErrorReporterEx

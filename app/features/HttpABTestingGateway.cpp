@@ -2,6 +2,7 @@
 
 #include "app/errors/ErrorReporterEx.h"
 #include "app/shared/gateways/NorvAgentProvider.h"
+#include "app/shared/values/NotSignedIn.h"
 #include "core/json/JsonObject.h"
 #include "platform_if/runtime/Exceptions.h"
 
@@ -23,13 +24,14 @@ HttpABTestingGateway::HttpABTestingGateway(
       errorReporter_(std::move(errorReporter)) {}
 
 Reactive::Observable<Maybe<Campaign>> HttpABTestingGateway::GetCampaign() const {
-    const auto userId = userIdProvider_->GetId().Value();
+    const auto userId = Application::RequireSignedIn(userIdProvider_->GetId());
     const auto body = Json::JsonObject::Create()
                           .Add("platform", std::string("Android"))
                           .Add("isNew", metricsService_->GetDaysSinceJoin() == 0);
     return gateway_->Post("/user/" + userId.ToString() + "/cars/abtesting/postulate")
                ->PutHeaders(Application::NorvAgentProvider::TAG,
                             Application::NorvAgentProvider::Get())
+               ->MaxResponseBytes(MaxAnswerBytes)
                ->SendJsonObject(body)
                .Select([](const Web::Client::HttpWebResponse& response) {
                    return ReadAnswer(response.Body().OrElse(std::string()));

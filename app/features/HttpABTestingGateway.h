@@ -12,6 +12,7 @@
 #include "app/shared/gateways/HttpKestrundApiGateway.h"
 #include "app/shared/metrics/MetricsService.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -35,6 +36,9 @@ class HttpABTestingGateway final : public Domain::ABTestingGateway {
     // The campaign an answer body names. Throws for a body that is not a JSON object, that has
     // no text "tag", or whose tag has fewer than three pieces.
     static Functional::Maybe::Maybe<Domain::Campaign> ReadAnswer(const std::string& body);
+
+    // A campaign answer is one tag.
+    static constexpr std::size_t MaxAnswerBytes = 16 * 1024;
 
   private:
     std::shared_ptr<Application::HttpKestrundApiGateway> gateway_;

@@ -117,6 +117,14 @@ TEST_F(HttpABTestingGatewayTest, EveryFailureIsReportedAndEndsWithoutAValue) {
     const auto dropped = RunToEnd(host_, Gateway()->GetCampaign());
     EXPECT_TRUE(dropped.Completed);
     EXPECT_EQ(reports_.size(), 1u);
+
+    // Far beyond one tag: cut off at the gateway's own limit.
+    campaign_.AnswerHuge(15'000'000);
+    reports_.clear();
+    const auto huge = RunToEnd(host_, Gateway()->GetCampaign());
+    EXPECT_TRUE(huge.Completed);
+    EXPECT_THAT(huge.Values, IsEmpty());
+    EXPECT_EQ(reports_.size(), 1u);
 }
 
 TEST_F(HttpABTestingGatewayTest, WithoutASignedInPlayerTheStreamIsNotMade) {
@@ -124,7 +132,7 @@ TEST_F(HttpABTestingGatewayTest, WithoutASignedInPlayerTheStreamIsNotMade) {
         Gateway()->GetCampaign();
         ADD_FAILURE();
     } catch (const System::InvalidOperationException& error) {
-        EXPECT_STREQ(error.what(), "value is not present");
+        EXPECT_STREQ(error.what(), "No player is signed in");
     }
     EXPECT_EQ(Journal().size(), 0u);
 }

@@ -56,13 +56,15 @@ class Session final : public RaceSession, public std::enable_shared_from_this<Se
         for (const std::size_t size : frameSizes) {
             if (offset >= text.size()) break;
             const std::size_t count = std::min(size, text.size() - offset);
-            Queue({text.substr(offset, count), offset + count == text.size(), false});
+            Queue({text.substr(offset, count), offset + count == text.size()});
             offset += count;
         }
-        if (offset < text.size() || text.empty()) Queue({text.substr(offset), true, false});
+        if (offset < text.size() || text.empty()) Queue({text.substr(offset), true});
     }
 
-    void SendClose() override { Queue({"", true, true}); }
+    void SendClose() override { Queue({"", true, Ending::Close}); }
+
+    void ResetAfterQueued() override { Queue({"", true, Ending::Reset}); }
 
     std::optional<std::string> Step() override {
         if (!race_) return std::nullopt;
@@ -80,10 +82,12 @@ class Session final : public RaceSession, public std::enable_shared_from_this<Se
     }
 
   private:
+    enum class Ending { None, Close, Reset };
+
     struct Outgoing {
         std::string bytes;
         bool fin = true;
-        bool close = false;
+        Ending ending = Ending::None;
     };
 
     void ReadUpgrade() {
@@ -147,7 +151,11 @@ class Session final : public RaceSession, public std::enable_shared_from_this<Se
 
     void OnRead(beast::error_code error, std::size_t count) {
         if (error) {
-            MarkClosed(error == websocket::error::closed ? "client close" : "read failed");
+            // The client's Close frame counts even when the connection went before the reply.
+            const auto code = ws_.reason().code;
+            MarkClosed(error == websocket::error::closed || code != websocket::close_code::none
+                           ? "client close " + std::to_string(code)
+                           : "read failed");
             return;
         }
         const bool fin = ws_.is_message_done();
@@ -206,7 +214,16 @@ class Session final : public RaceSession, public std::enable_shared_from_this<Se
             self->outgoing_.pop_front();
             self->WriteNext();
         };
-        if (next.close) {
+        if (next.ending == Ending::Reset) {
+            MarkClosed("reset");
+            outgoing_.clear();
+            beast::error_code ignored;
+            auto& socket = beast::get_lowest_layer(ws_).socket();
+            socket.set_option(asio::socket_base::linger(true, 0), ignored);
+            socket.close(ignored);
+            return;
+        }
+        if (next.ending == Ending::Close) {
             MarkClosed("server close");
             ws_.async_close(websocket::close_code::normal,
                             [done](beast::error_code error) { done(error); });

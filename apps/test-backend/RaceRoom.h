@@ -81,6 +81,8 @@ class RaceSession {
     virtual void SendClose() = 0;
     // Closes the TCP connection without a Close frame.
     virtual void Drop() = 0;
+    // After everything queued before it has been written: the TCP connection reset (RST).
+    virtual void ResetAfterQueued() = 0;
     // Sends the simulated race's next message and gives it; nullopt without a race or after it.
     virtual std::optional<std::string> Step() = 0;
 };

@@ -1,7 +1,6 @@
 #include "apps/test-backend/Routes.h"
 
-#include <algorithm>
-#include <cctype>
+#include "platform_if/runtime/AsciiCase.h"
 
 namespace Norvale::TestBackend {
 namespace {
@@ -17,13 +16,6 @@ std::vector<std::string> Segments(std::string_view path) {
         start = slash + 1;
     }
     return segments;
-}
-
-bool NameEquals(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 int HexValue(char c) {
@@ -62,7 +54,7 @@ std::optional<std::string> Request::QueryValue(const std::string& key) const {
 
 std::optional<std::string> Request::HeaderValue(const std::string& name) const {
     for (const auto& header : headers) {
-        if (NameEquals(header.name, name)) return header.value;
+        if (System::Text::EqualsIgnoreCase(header.name, name)) return header.value;
     }
     return std::nullopt;
 }
@@ -85,7 +77,14 @@ void Routes::Add(std::string method, const std::string& pattern, Handler handler
 }
 
 Response Routes::Dispatch(Request request) const {
-    const auto segments = Segments(request.path);
+    // Split as sent, then decoded segment by segment, so an encoded "/" stays inside its segment.
+    std::vector<std::string> segments;
+    if (request.target.empty()) {
+        segments = Segments(request.path);
+    } else {
+        segments = Segments(std::string_view(request.target).substr(0, request.target.find('?')));
+        for (auto& segment : segments) segment = PercentDecode(segment);
+    }
     for (const auto& route : routes_) {
         if (route.method != "*" && route.method != request.method) continue;
         std::map<std::string, std::string> params;

@@ -13,7 +13,4 @@ namespace Norvale::Json {
 
 std::string ToCamelCase(std::string_view name);
 
-// ASCII case-insensitive equality, the reader's fallback when matching member names.
-bool EqualsIgnoreCase(std::string_view left, std::string_view right);
-
 }  // namespace Norvale::Json

@@ -1,5 +1,6 @@
 #include "core/json/JsonCodec.h"
 
+#include "platform_if/runtime/AsciiCase.h"
 #include "platform_if/runtime/Object.h"
 
 #include <charconv>
@@ -105,8 +106,8 @@ double ReadDouble(const JsonValue& json) {
 bool ReadBoolean(const JsonValue& json) {
     if (json.Kind() == JsonKind::Boolean) return json.AsBoolean();
     if (json.Kind() == JsonKind::String) {
-        if (EqualsIgnoreCase(json.AsString(), "true")) return true;
-        if (EqualsIgnoreCase(json.AsString(), "false")) return false;
+        if (System::Text::EqualsIgnoreCase(json.AsString(), "true")) return true;
+        if (System::Text::EqualsIgnoreCase(json.AsString(), "false")) return false;
     }
     ThrowCannotRead(json, "boolean");
 }

@@ -1,5 +1,7 @@
 #include "core/json/JsonRecord.h"
 
+#include "platform_if/runtime/AsciiCase.h"
+
 namespace Norvale::Json::Detail {
 
 std::size_t FindField(const std::vector<std::string>& names, std::string_view key) {
@@ -7,7 +9,7 @@ std::size_t FindField(const std::vector<std::string>& names, std::string_view ke
         if (names[i] == key) return i;
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (EqualsIgnoreCase(names[i], key)) return i;
+        if (System::Text::EqualsIgnoreCase(names[i], key)) return i;
     }
     return names.size();
 }

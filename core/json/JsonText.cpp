@@ -60,6 +60,7 @@ class TreeBuilder {
     TreeBuilder(RootKind root, const ReaderSettings& settings)
         : root_(root),
           maxDepth_(std::min(settings.MaxDepth, MaxDepth)),
+          maxArrayElements_(settings.MaxArrayElements),
           readsDates_(settings.Dates == DateParseHandling::DateTime) {}
 
     bool null() { return Place(JsonValue()); }
@@ -155,6 +156,10 @@ class TreeBuilder {
             frame.object->Set(std::move(frame.key), std::move(value));
             frame.key.clear();
         } else {
+            if (frame.array->Size() >= maxArrayElements_) {
+                return Fail("a JSON array holds more than " + std::to_string(maxArrayElements_) +
+                            " elements");
+            }
             frame.array->Append(std::move(value));
         }
         return true;
@@ -162,6 +167,7 @@ class TreeBuilder {
 
     RootKind root_;
     std::size_t maxDepth_;
+    std::size_t maxArrayElements_;
     bool readsDates_;
     std::vector<Frame> frames_;
     JsonValue result_;

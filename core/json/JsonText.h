@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -29,12 +30,15 @@ struct ReaderSettings {
     DateParseHandling Dates = DateParseHandling::None;
     // At most MaxDepth; a lower bound refuses shallower text.
     std::size_t MaxDepth = Json::MaxDepth;
+    // An array of more elements is refused at the first one too many, so a reader that knows
+    // how long its lists can be never builds a longer one.
+    std::size_t MaxArrayElements = std::numeric_limits<std::size_t>::max();
 };
 
 // Throws JsonReaderException for text that is not one JSON value (malformed, not UTF-8, trailing
-// text), whose root is not of the requested kind, that nests deeper than MaxDepth, or that holds a
-// number no double can hold. By default text stays text: date-shaped strings are not turned into
-// dates.
+// text), whose root is not of the requested kind, that nests deeper than MaxDepth, that holds an
+// array longer than MaxArrayElements, or that holds a number no double can hold. By default text
+// stays text: date-shaped strings are not turned into dates.
 JsonValue ParseText(std::string_view text, RootKind root = RootKind::Any,
                     const ReaderSettings& settings = {});
 

@@ -52,6 +52,23 @@ TEST(JsonTextTest, NestingUpToTheLimitIsRead) {
     EXPECT_EQ(json.ToString(), Nested('{', '}', MaxDepth));
 }
 
+// Every array at any depth counts on its own, containers and values alike; the first element too
+// many stops the reading.
+TEST(JsonTextTest, AnArrayLongerThanTheReadersBoundIsRefused) {
+    const ReaderSettings three{.MaxArrayElements = 3};
+    for (const char* text : {"[1,2,3]", R"({"a":[[1,2,3],[{},{},{}]],"b":[]})"}) {
+        EXPECT_NO_THROW(ParseText(text, RootKind::Any, three)) << text;
+    }
+    for (const char* text : {"[1,2,3,4]", R"({"a":[[1,2],[{},{},{},{}]]})", "[[],[],[],[]]"}) {
+        try {
+            ParseText(text, RootKind::Any, three);
+            ADD_FAILURE() << text;
+        } catch (const JsonReaderException& error) {
+            EXPECT_STREQ(error.what(), "a JSON array holds more than 3 elements") << text;
+        }
+    }
+}
+
 // A chain of `depth` objects, each the member "a" of the one above, built without the parser.
 JsonValue Chain(std::size_t depth) {
     auto root = std::make_shared<JsonObjectNode>();

@@ -85,6 +85,9 @@ TEST_F(HttpInventoryGatewayTest, EachBadAnswerIsReportedOnceWithThePopupAndEndsQ
         {"server error",
          {{"method", "GET"}, {"path", "/users/*"}, {"kind", "status"}, {"status", 500}}},
         {"not JSON", {{"method", "GET"}, {"path", "/users/*"}, {"kind", "not-json"}}},
+        // Cut off at the gateway's own limit, far below the client's.
+        {"a 15 MB array",
+         {{"method", "GET"}, {"path", "/users/*"}, {"kind", "huge"}, {"bytes", 15'000'000}}},
         {"a text", nlohmann::json::object()},
         {"beyond 64 bits", nlohmann::json::object()},
         {"a text member", nlohmann::json::object()},

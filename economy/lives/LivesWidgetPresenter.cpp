@@ -2,10 +2,10 @@
 
 #include "app/shared/bus/ApplicationEvents.h"
 #include "app/shared/easings/Easings.h"
+#include "core/json/IsoDateTime.h"
 #include "core/tween/RxTween.h"
 #include "platform_if/log/ConsoleLog.h"
 
-#include <cstdio>
 #include <utility>
 
 namespace Norvale::Features::Lives {
@@ -14,36 +14,6 @@ using Application::DashboardPopulatedEvent;
 using Application::LifeConsumedEvent;
 using Application::LivesDepositedEvent;
 using Norvale::Utilities::Rx::RxTween;
-
-namespace {
-
-// The span as the runtime writes one: [-][d.]hh:mm:ss[.fffffff].
-std::string TimeSpanText(System::TimeSpan span) {
-    const std::int64_t ticks = span.Ticks();
-    const std::uint64_t magnitude =
-        ticks < 0 ? 0 - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
-    const std::uint64_t perSecond = System::TimeSpan::TicksPerSecond;
-    const std::uint64_t seconds = magnitude / perSecond;
-    const std::uint64_t fraction = magnitude % perSecond;
-    const std::uint64_t days = seconds / 86400;
-    char buffer[64];
-    int length = std::snprintf(buffer, sizeof buffer, "%s", ticks < 0 ? "-" : "");
-    if (days > 0) {
-        length += std::snprintf(buffer + length, sizeof buffer - length, "%llu.",
-                                static_cast<unsigned long long>(days));
-    }
-    length += std::snprintf(buffer + length, sizeof buffer - length, "%02llu:%02llu:%02llu",
-                            static_cast<unsigned long long>(seconds / 3600 % 24),
-                            static_cast<unsigned long long>(seconds / 60 % 60),
-                            static_cast<unsigned long long>(seconds % 60));
-    if (fraction > 0) {
-        std::snprintf(buffer + length, sizeof buffer - length, ".%07llu",
-                      static_cast<unsigned long long>(fraction));
-    }
-    return buffer;
-}
-
-}  // namespace
 
 std::shared_ptr<LivesWidgetPresenter> LivesWidgetPresenter::Create(
     std::shared_ptr<LivesWidget> widget, std::shared_ptr<Application::ApplicationEventBus> bus,
@@ -147,7 +117,7 @@ void LivesWidgetPresenter::SetCountdown(const LivesSummary& summary) {
 void LivesWidgetPresenter::StartCountdown(const System::DateTime& nextLife) {
     countdown_->SetDisposable(Reactive::Disposable::Empty());
     const System::TimeSpan remaining = nextLife - clock_->Now();
-    Engine::ConsoleLog::Info("Lives - next in " + TimeSpanText(remaining));
+    Engine::ConsoleLog::Info("Lives - next in " + Json::FormatTimeSpan(remaining.Ticks()));
     std::weak_ptr<LivesWidgetPresenter> weak = weak_from_this();
     countdown_->SetDisposable(countDown_->Run(remaining).Subscribe(
         [weak](const System::TimeSpan& left) {

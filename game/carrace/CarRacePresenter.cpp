@@ -2,10 +2,12 @@
 
 #include "app/shared/bus/ApplicationEvents.h"
 #include "app/shared/easings/Easings.h"
+#include "app/shared/values/NotSignedIn.h"
 #include "game/race/Core/Domain/Events/InternalEvents.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 #include <utility>
 
 namespace Norvale::Features::Gameplay::CarRace {
@@ -79,15 +81,24 @@ CarRacePresenter::~CarRacePresenter() {
 }
 
 void CarRacePresenter::UpdateRoom(const Events::RoomStatusEvent& roomStatus) {
+    // By id, so that a room costs time in proportion to its size.
+    std::unordered_set<std::int64_t> inRoom;
+    inRoom.reserve(roomStatus.Players.size());
+    for (const auto& player : roomStatus.Players) inRoom.insert(player.User.UserId().Id());
     std::vector<User> left;
     std::erase_if(usersPlaying_, [&](const User& user) {
-        if (AmongPlayers(roomStatus.Players, user)) return false;
+        if (inRoom.contains(user.UserId().Id())) return false;
         left.push_back(user);
         return true;
     });
     for (const auto& user : left) view_.RemoveCar(user);
+    std::unordered_set<std::int64_t> playing;
+    playing.reserve(usersPlaying_.size() + roomStatus.Players.size());
+    for (const auto& user : usersPlaying_) playing.insert(user.UserId().Id());
     for (const auto& player : roomStatus.Players) {
-        if (!Contains(usersPlaying_, player.User)) usersPlaying_.push_back(player.User);
+        if (playing.insert(player.User.UserId().Id()).second) {
+            usersPlaying_.push_back(player.User);
+        }
     }
 }
 
@@ -210,7 +221,7 @@ void CarRacePresenter::PrepareNextQuestion() {
 }
 
 User CarRacePresenter::Player() const {
-    return userProvider_->GetUser().Value();
+    return Application::RequireSignedIn(userProvider_->GetUser());
 }
 
 void CarRacePresenter::After(float seconds, std::function<void(CarRacePresenter&)> step) {

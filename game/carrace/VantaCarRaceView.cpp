@@ -12,6 +12,7 @@
 #include "platform_if/scene/World.h"
 #include "platform_if/time/IFrameLoop.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -138,6 +139,7 @@ void VantaCarRaceView::AddCar(const Application::User& user) {
                                                    : Scene::Vector3::Zero());
     transform.SetRotation(Scene::Quaternion::Identity());
     cars_.push_back({user, car});
+    carsById_.emplace(user.UserId().Id(), car);
     car->SetUser(user);
     transform.SetLocalScale({CarScale, CarScale, 1.0f});
     car->ResetPosition();
@@ -221,23 +223,29 @@ void VantaCarRaceView::IncreaseTrackSpeed() {
     if (raceTrackBackground) raceTrackBackground->IncreaseSpeedMultiplier();
 }
 
+namespace {
+
+void DestroyCar(const std::shared_ptr<CarView>& car) {
+    if (!car->IsAlive()) return;
+    if (const auto object = car->GameObject()) Scene::Destroy(*object);
+}
+
+}  // namespace
+
 void VantaCarRaceView::RemoveCar(const Application::User& user) {
-    for (auto it = cars_.begin(); it != cars_.end(); ++it) {
-        if (!it->user.IsSameUser(user)) continue;
-        const auto car = std::move(it->view);
-        cars_.erase(it);
-        if (car->IsAlive()) {
-            if (const auto object = car->GameObject()) Scene::Destroy(*object);
-        }
-        return;
-    }
+    if (carsById_.erase(user.UserId().Id()) == 0) return;
+    const auto it = std::find_if(cars_.begin(), cars_.end(),
+                                 [&](const Car& car) { return car.user.IsSameUser(user); });
+    const auto car = std::move(it->view);
+    cars_.erase(it);
+    DestroyCar(car);
 }
 
 void VantaCarRaceView::RemoveAllCars() {
-    std::vector<Application::User> users;
-    users.reserve(cars_.size());
-    for (const auto& car : cars_) users.push_back(car.user);
-    for (const auto& user : users) RemoveCar(user);
+    auto cars = std::move(cars_);
+    cars_.clear();
+    carsById_.clear();
+    for (const auto& car : cars) DestroyCar(car.view);
 }
 
 void VantaCarRaceView::PlayPlayerAccelerationSound() {
@@ -276,10 +284,9 @@ float VantaCarRaceView::CalculateObstacleXDistance() const {
 
 Functional::Maybe::Maybe<std::shared_ptr<CarView>> VantaCarRaceView::GetCarView(
     const Application::User& user) const {
-    for (const auto& car : cars_) {
-        if (car.user.IsSameUser(user)) return Functional::Maybe::ToMaybe(car.view);
-    }
-    return Functional::Maybe::Nothing;
+    const auto found = carsById_.find(user.UserId().Id());
+    if (found == carsById_.end()) return Functional::Maybe::Nothing;
+    return Functional::Maybe::ToMaybe(found->second);
 }
 
 Scene::Vector2 VantaCarRaceView::GetPositionForLane(std::int32_t lane) const {

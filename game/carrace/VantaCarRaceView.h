@@ -29,6 +29,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Norvale::Features::Gameplay::CarRace {
@@ -129,7 +130,9 @@ class VantaCarRaceView : public Scene::Component,
     void HideProps();
     void PlayClip(const Sound::AudioClipPtr& clip) const;
 
+    // In the order they came, and by user id: a room's cars are found in constant time.
     std::vector<Car> cars_;
+    std::unordered_map<std::int64_t, std::shared_ptr<CarView>> carsById_;
     std::array<int, LaneCount> carCountPerLane_{};
     std::array<std::shared_ptr<ObstacleView>, LaneCount> obstaclesPerLane_{};
     std::shared_ptr<Audio::SoundFxController> soundFxController_;

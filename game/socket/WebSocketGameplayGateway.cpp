@@ -3,12 +3,15 @@
 #include "app/di/DependencyManager.h"
 #include "app/shared/clock/ServerClockService.h"
 #include "app/shared/gateways/NorvAgentProvider.h"
+#include "app/shared/values/NotSignedIn.h"
 #include "game/race/Infrastructure/ClientMessages.h"
 #include "platform_if/config/HostConfiguration.h"
 #include "platform_if/log/ConsoleLog.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/runtime/TypeName.h"
 #include "platform_if/rx/TimeSources.h"
+#include "platform_if/time/IFrameLoop.h"
+#include "toolkit/web/RequestLog.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,6 +30,11 @@ bool IsBlank(const std::string& text) {
 template <class T>
 std::function<void(const T&)> OrNothing(std::function<void(const T&)> callback) {
     return callback ? std::move(callback) : [](const T&) {};
+}
+
+// An error's message may quote what the server sent.
+std::string LoggedMessage(const std::exception_ptr& error) {
+    return Web::Client::RequestLog::EscapeControls(System::MessageOf(error));
 }
 
 std::int64_t ServerNowMillis() {
@@ -77,7 +85,7 @@ Reactive::TimePoint WebSocketGameplayGateway::Now() const {
 }
 
 void WebSocketGameplayGateway::Connect() {
-    const auto account = userDetailsRepository_->Get().Value();
+    const auto account = Application::RequireSignedIn(userDetailsRepository_->Get());
     const std::string userId = account.UserId().ToString();
     const std::string address = "wss://" + serverEndpoints_->GetKestrundSocketEndpoint();
 
@@ -104,13 +112,13 @@ void WebSocketGameplayGateway::Connect() {
             onDisconnect_(reason);
         })
         ->OnConnectionError([this](std::exception_ptr error, WebSocketWrapper&) {
-            Engine::ConsoleLog::Info("[Websocket Connection error] " + System::MessageOf(error));
+            Engine::ConsoleLog::Info("[Websocket Connection error] " + LoggedMessage(error));
             // Nothing is left to watch over.
             socketSubscriptions_->Clear();
             onDisconnect_(error);
         })
         ->OnNonCriticalError([this](WebSocketWrapper&, std::exception_ptr error) {
-            Engine::ConsoleLog::Info("[Websocket Non-critical error] " + System::MessageOf(error));
+            Engine::ConsoleLog::Info("[Websocket Non-critical error] " + LoggedMessage(error));
             onNonCriticalError_(error);
         })
         ->OnMessage([this](const std::string& text, WebSocketWrapper&) { OnText(text); });
@@ -123,7 +131,8 @@ void WebSocketGameplayGateway::Connect() {
 }
 
 void WebSocketGameplayGateway::OnText(const std::string& text) {
-    Engine::ConsoleLog::Info("[Websocket Message] " + text);
+    Engine::ConsoleLog::Info("[Websocket Message] " +
+                             Web::Client::RequestLog::EscapeControls(text));
     if (IsBlank(text)) return;
     const auto message = ServerMessage::Deserialize(text);
     lastReceivedMessage_ = Now();
@@ -147,12 +156,15 @@ void WebSocketGameplayGateway::RightAnswer(std::int64_t questionId) {
 }
 
 void WebSocketGameplayGateway::Send(const std::string& text) {
-    if (!webSocket_) {
-        onNonCriticalError_(std::make_exception_ptr(System::Exception("Connection is not open.")));
-        return;
+    if (webSocket_) {
+        webSocket_->SendMessage(text);
+    } else {
+        // What the wrapper does for a socket that is gone: the engine's error log, not the race.
+        Platform::CurrentFrameLoop().ReportUnhandledError(
+            std::make_exception_ptr(System::Exception("Connection is not open.")));
     }
-    webSocket_->SendMessage(
-        text, [text] { Engine::ConsoleLog::Info("[Websocket Message sent] " + text); });
+    // Written when the send starts, whatever becomes of it.
+    Engine::ConsoleLog::Info("[Websocket Message sent] " + text);
 }
 
 void WebSocketGameplayGateway::Disconnect(std::exception_ptr reason) {

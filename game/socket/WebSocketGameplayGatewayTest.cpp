@@ -3,6 +3,7 @@
 #include "app/shared/storage/VantaLocalStorage.h"
 #include "game/socket/WebSocketGameplayGateway.h"
 #include "platform_if/log/ConsoleLog.h"
+#include "testing/AllocationCounter.h"
 #include "testing/DeviceScope.h"
 #include "testing/MemoryUserDetailsRepository.h"
 #include "testing/RaceTestHost.h"
@@ -199,7 +200,7 @@ TEST_F(WebSocketGameplayGatewayTest, DecodedMessagesRefreshTheWatchdogButBlankAn
     EXPECT_EQ(nonCritical.size(), 1u);
 }
 
-TEST_F(WebSocketGameplayGatewayTest, ClientMessagesGoOutCompactAndAreLoggedOnceSent) {
+TEST_F(WebSocketGameplayGatewayTest, ClientMessagesGoOutCompactAndAreLoggedAsTheyStart) {
     ConnectAndWait();
     gateway.AnswerQuestion(2, 57);
     gateway.RightAnswer(57);
@@ -220,13 +221,70 @@ TEST_F(WebSocketGameplayGatewayTest, ClientMessagesGoOutCompactAndAreLoggedOnceS
     gateway.Disconnect(nullptr);
 }
 
-TEST_F(WebSocketGameplayGatewayTest, ASendWithoutConnectionIsNonCriticalAndNotLoggedAsSent) {
+// A send on a socket that is gone is logged as sent, and its failure goes to the engine's error
+// log: the race is not told.
+TEST_F(WebSocketGameplayGatewayTest, ASendWithoutConnectionGoesToTheEngineErrorLog) {
     gateway.AnswerQuestion(1, 1);
     ConnectAndWait();
     gateway.Disconnect(nullptr);
     gateway.RightAnswer(3);
-    EXPECT_THAT(nonCritical, ElementsAre("Connection is not open.", "Connection is not open."));
-    EXPECT_TRUE(lines.StartingWith("[Websocket Message sent] ").empty());
+    EXPECT_THAT(host.UnhandledErrors(), ElementsAre(HasSubstr("Connection is not open."),
+                                                    HasSubstr("Connection is not open.")));
+    EXPECT_TRUE(nonCritical.empty());
+    EXPECT_THAT(
+        lines.StartingWith("[Websocket Message sent] "),
+        ElementsAre(
+            R"([Websocket Message sent] {"type":"ANSWER_QUESTION","data":{"selected_answer":1,"question_id":1}})",
+            R"([Websocket Message sent] {"type":"RIGHT_ANSWER","data":{"question_id":3}})"));
+}
+
+// What the server sends reaches the log with its control characters escaped: no line of it can
+// pass for one of ours.
+TEST_F(WebSocketGameplayGatewayTest, ServerTextsCannotForgeALogLine) {
+    ConnectAndWait();
+    const std::string line = "[INFO] [Autopilot] back on the dashboard";
+    host.Room().Send(R"({"type":"NO_SUCH_TYPE\n)" + line + R"("})");
+    host.Room().Send("not json\n" + line);
+    ASSERT_TRUE(
+        host.RunUntil([&] { return lines.StartingWith("[Websocket Message] ").size() == 2; }));
+    ASSERT_TRUE(host.RunUntil([&] { return nonCritical.size() == 1; }));
+    for (const auto& logged : lines.StartingWith("")) {
+        EXPECT_EQ(logged.find('\n'), std::string::npos) << logged;
+    }
+    EXPECT_THAT(lines.StartingWith("Unknown server message: "),
+                ElementsAre("Unknown server message: NO_SUCH_TYPE\\n" + line));
+    EXPECT_THAT(lines.StartingWith("[Websocket Message] "),
+                ElementsAre(R"([Websocket Message] {"type":"NO_SUCH_TYPE\n)" + line + R"("})",
+                            "[Websocket Message] not json\\n" + line));
+    gateway.Disconnect(nullptr);
+}
+
+// A room of 75,000 players in about 1 MB, under the message limit: no race holds so many, so it
+// is refused and logged, and reading it stops at the first player too many rather than building
+// them all.
+TEST_F(WebSocketGameplayGatewayTest, ARoomOfMorePlayersThanARaceHoldsIsRefusedCheaply) {
+    ConnectAndWait();
+    host.Room().SendRoomOf(75'000);
+    bool refused = false;
+    const long allocations = Norvale::Testing::AllocationsOf(
+        [&] { refused = host.RunUntil([&] { return nonCritical.size() == 1; }); });
+    ASSERT_TRUE(refused);
+    EXPECT_LT(allocations, 20'000);
+    EXPECT_TRUE(rooms.empty());
+    EXPECT_THAT(nonCritical[0], HasSubstr("more than 100 elements"));
+    EXPECT_EQ(lines.StartingWith("[Websocket Non-critical error] ").size(), 1u);
+    EXPECT_TRUE(Open());
+    gateway.Disconnect(nullptr);
+}
+
+// A message over the 1 MiB limit: the client answers Close 1009 and the race ends at once, with
+// that reason.
+TEST_F(WebSocketGameplayGatewayTest, AMessageOverTheLimitEndsTheRaceAtOnce) {
+    ConnectAndWait();
+    host.Room().SendFilled((1u << 20) + 16);
+    ASSERT_TRUE(host.RunUntil([&] { return !disconnects.empty(); }));
+    EXPECT_THAT(disconnects, ElementsAre(HasSubstr("status 1009")));
+    EXPECT_EQ(lines.StartingWith("[Websocket Disconnected]").size(), 1u);
 }
 
 TEST_F(WebSocketGameplayGatewayTest, AFailedConnectReportsTheErrorAndStopsItsWatchdog) {

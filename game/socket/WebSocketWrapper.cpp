@@ -18,6 +18,16 @@ std::exception_ptr Reason(const char* message) {
     return std::make_exception_ptr(System::Exception(message));
 }
 
+bool IsCancellation(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Engine::OperationCanceledException&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 void RaiseUnhandled(std::exception_ptr error) {
     Platform::CurrentFrameLoop().ReportUnhandledError(std::move(error));
 }
@@ -125,8 +135,14 @@ void WebSocketWrapper::OnConnected(std::exception_ptr error) {
 }
 
 void WebSocketWrapper::ReceiveNext() {
-    if (!ws_ || ws_->State() != Engine::WebSocketState::Open) {
+    if (!ws_) {
         listening_.reset();
+        return;
+    }
+    if (ws_->State() != Engine::WebSocketState::Open) {
+        // A socket that left Open without a Close frame or a failure still ends the connection.
+        listening_.reset();
+        Disconnect(Reason("Connection is not open."));
         return;
     }
     listening_ = shared_from_this();
@@ -242,6 +258,12 @@ void WebSocketWrapper::SendNextFrame() {
 
 void WebSocketWrapper::OnFrameSent(std::exception_ptr error) {
     const auto keep = std::move(sending_);
+    if (error && cancellationToken_.IsCancellationRequested() && IsCancellation(error)) {
+        // Our own disconnect cancelled this send and every one queued behind it: not a failure.
+        outgoing_.clear();
+        nextFrame_ = 0;
+        return;
+    }
     if (error) {
         FailSend(error);
     } else if ((nextFrame_ + 1) * SendChunkSize >= outgoing_.front().bytes.size()) {
@@ -258,7 +280,8 @@ void WebSocketWrapper::OnFrameSent(std::exception_ptr error) {
 void WebSocketWrapper::FailSend(std::exception_ptr error) {
     outgoing_.pop_front();
     nextFrame_ = 0;
-    ReportNonCritical(error);
+    // The sender has long returned: the failure goes to the engine's error log.
+    RaiseUnhandled(std::move(error));
 }
 
 }  // namespace Norvale::Features::Gameplay::Infrastructure

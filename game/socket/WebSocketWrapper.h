@@ -64,7 +64,9 @@ class WebSocketWrapper : public std::enable_shared_from_this<WebSocketWrapper> {
 
     // Sends the bytes in frames of at most SendChunkSize, the last one ending the message, after
     // the messages sent before it; `onSent` runs once the last frame is written. A send that fails
-    // (the connection is not open, a frame fails) goes to the non-critical error callback.
+    // (the connection is not open: "Connection is not open.", a frame fails) is an unhandled error
+    // of the frame loop; one that this wrapper's disconnect cancelled is no failure and reports
+    // nothing.
     void SendMessage(const std::string& message, std::function<void()> onSent = {});
     void SendMessage(const std::vector<std::uint8_t>& data, std::function<void()> onSent = {});
 

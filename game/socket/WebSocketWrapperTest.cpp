@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -201,12 +202,74 @@ TEST_F(WebSocketWrapperTest, ATextFrameThatIsNotUtf8ClosesTheConnection) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(WebSocketWrapperTest, SendingWithoutAnOpenConnectionIsNonCritical) {
+TEST_F(WebSocketWrapperTest, SendingWithoutAnOpenConnectionGoesToTheEngineErrorLog) {
     auto socket = Make(host.SocketHost());
     bool sent = false;
     socket->SendMessage("hello", [&] { sent = true; });
-    EXPECT_THAT(nonCritical, ElementsAre("Connection is not open."));
+    EXPECT_THAT(host.UnhandledErrors(), ElementsAre(HasSubstr("Connection is not open.")));
+    EXPECT_TRUE(nonCritical.empty());
     EXPECT_FALSE(sent);
+}
+
+TEST_F(WebSocketWrapperTest, ASendThatTheWrappersOwnDisconnectCancelsReportsNothing) {
+    auto socket = Open();
+    bool sent = false;
+    {
+        const auto held = host.HoldNetwork();
+        socket->SendMessage("first", [&] { sent = true; });
+        socket->SendMessage("queued behind it");
+        socket->Disconnect(nullptr);
+        ASSERT_TRUE(host.RunUntil([&] { return socket->State() == Engine::WebSocketState::None; }));
+    }
+    host.Loop().RunFrames(2, Reactive::Duration::zero());
+    EXPECT_FALSE(sent);
+    EXPECT_TRUE(nonCritical.empty());
+    EXPECT_TRUE(host.UnhandledErrors().empty());
+    EXPECT_THAT(disconnects, ElementsAre("<none>"));
+}
+
+// Every message read before the end is delivered, in order, and the end is reported at once:
+// the clock never moves, so no silence watchdog could be what ends it.
+TEST_F(WebSocketWrapperTest, ABurstThenAnEndDeliversEveryMessageInOrderThenDisconnects) {
+    std::vector<std::string> burst;
+    for (int i = 0; i < 40; ++i) {
+        burst.push_back(R"({"type":"ROOM_STATUS","data":{"players":[]},"n":)" + std::to_string(i) +
+                        "}");
+    }
+    burst.push_back(R"({"type":"NEW_QUESTION","n":40})");
+    struct Case {
+        const char* then;
+        bool everyMessage;
+    };
+    for (const auto& [then, everyMessage] : {Case{"close", true}, Case{"reset", false}}) {
+        SCOPED_TRACE(then);
+        messages.clear();
+        disconnects.clear();
+        connected = 0;
+        auto socket = Open();
+        host.Room().Burst(burst, then);
+        ASSERT_TRUE(host.RunUntil([&] { return !disconnects.empty(); }));
+        if (everyMessage) {
+            EXPECT_EQ(messages, burst);
+            EXPECT_THAT(disconnects, ElementsAre("Socket closed"));
+        } else {
+            // A reset may discard what the server had not yet sent: what did arrive is a prefix.
+            ASSERT_LE(messages.size(), burst.size());
+            EXPECT_TRUE(std::equal(messages.begin(), messages.end(), burst.begin()));
+            EXPECT_EQ(disconnects.size(), 1u);
+        }
+        EXPECT_EQ(socket->State(), Engine::WebSocketState::None);
+    }
+}
+
+TEST_F(WebSocketWrapperTest, AMessageOverTheLimitClosesWith1009AndDisconnectsAtOnce) {
+    auto socket = Open();
+    host.Room().SendFilled((1u << 20) + 1);
+    ASSERT_TRUE(host.RunUntil([&] { return !disconnects.empty(); }));
+    EXPECT_THAT(disconnects, ElementsAre(HasSubstr("status 1009")));
+    EXPECT_TRUE(messages.empty());
+    ASSERT_TRUE(host.RunUntil([&] { return !host.Room().Connections().back()["open"]; }));
+    EXPECT_EQ(host.Room().Connections().back()["closedBy"], "client close 1009");
 }
 
 TEST_F(WebSocketWrapperTest, QuittingTheApplicationDisconnects) {

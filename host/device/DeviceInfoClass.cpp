@@ -1,16 +1,11 @@
 #include "host/device/DeviceInfoClass.h"
 
-#include <cctype>
+#include "platform_if/runtime/AsciiCase.h"
+
 #include <cstdlib>
 
 namespace Norvale::Host {
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string result(text);
-    for (auto& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return result;
-}
 
 std::string Upper(std::string_view text) {
     std::string result(text);
@@ -36,7 +31,7 @@ LocaleParts ParsePosixLocale(std::string_view posixLocale) {
     const auto region =
         separator == std::string_view::npos ? std::string_view{} : name.substr(separator + 1);
     if (!IsLetters(language) || language == "C" || language == "POSIX") return {"en", "US"};
-    const auto lowerLanguage = Lower(language);
+    const auto lowerLanguage = System::Text::ToLower(language);
     if (IsLetters(region)) return {lowerLanguage, Upper(region)};
     return {lowerLanguage, lowerLanguage == "en" ? "US" : Upper(lowerLanguage)};
 }

@@ -1,6 +1,7 @@
 #include "host/device/LinuxSystemInfo.h"
 
 #include "host/device/DeviceInfoClass.h"
+#include "platform_if/runtime/AsciiCase.h"
 
 #include <sys/utsname.h>
 
@@ -57,9 +58,7 @@ std::string CultureNameOfPosixLocale(std::string_view posixLocale) {
     const auto separator = name.find_first_of("_-");
     const auto language = name.substr(0, separator);
     if (!IsLetters(language) || language == "C" || language == "POSIX") return {};
-    std::string culture;
-    for (const char c : language)
-        culture += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string culture = System::Text::ToLower(language);
     const auto region =
         separator == std::string_view::npos ? std::string_view{} : name.substr(separator + 1);
     if (!IsLetters(region)) return culture;

@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
@@ -111,11 +112,17 @@ class CurlRequest final : public Engine::IHttpRequest {
         if (bodyTooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
             result_ = CURLE_FILESIZE_EXCEEDED;
             error_ = "the response body is larger than the limit of " +
-                     std::to_string(core_->settings.maxResponseBytes) + " bytes";
+                     std::to_string(BodyLimit()) + " bytes";
         } else if (result != CURLE_OK) {
             error_ =
                 errorBuffer_[0] != '\0' ? std::string(errorBuffer_) : curl_easy_strerror(result);
         }
+    }
+
+    // The exchange's own limit when it has a lower one than the client's.
+    std::size_t BodyLimit() const {
+        const std::size_t client = core_->settings.maxResponseBytes;
+        return options_.maxResponseBytes > 0 ? std::min(options_.maxResponseBytes, client) : client;
     }
 
     void Configure() {
@@ -135,8 +142,7 @@ class CurlRequest final : public Engine::IHttpRequest {
         }
         curl_easy_setopt(easy_, CURLOPT_TIMEOUT, static_cast<long>(options_.timeoutSeconds));
         // A length announced beyond the bound fails before any of the body is read.
-        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(core_->settings.maxResponseBytes));
+        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(BodyLimit()));
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlRequest::OnBody);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlRequest::OnHeader);
@@ -182,7 +188,7 @@ class CurlRequest final : public Engine::IHttpRequest {
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
         auto& request = *static_cast<CurlRequest*>(self);
         const std::size_t length = size * count;
-        if (length > request.core_->settings.maxResponseBytes - request.body_.size()) {
+        if (length > request.BodyLimit() - request.body_.size()) {
             request.bodyTooLarge_ = true;
             return 0;
         }

@@ -4,14 +4,18 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <vector>
 
 namespace Norvale::Host {
 namespace {
+
+// The deepest stack kept, with the frames left out at its top.
+constexpr std::size_t kMostFrames = Engine::StackTrace::MaxFrames + 8;
 
 std::string Demangled(const char* symbol) {
     int status = 0;
@@ -28,15 +32,21 @@ std::string BaseName(const char* path) {
 
 }  // namespace
 
-std::string CaptureStackTrace(int skipFrames, int maxFrames) {
-    const int wanted = maxFrames + skipFrames + 1;
-    std::vector<void*> frames(static_cast<std::size_t>(wanted));
+Engine::StackTrace CaptureStackTrace(int skipFrames, int maxFrames) {
+    const int wanted = std::min(maxFrames + skipFrames + 1, static_cast<int>(kMostFrames));
+    std::array<void*, kMostFrames> frames{};
     const int count = backtrace(frames.data(), wanted);
+    const int first = std::min(skipFrames + 1, count);
+    return Engine::StackTrace(
+        std::span<void* const>(frames.data() + first, static_cast<std::size_t>(count - first)),
+        &SymbolizeFrames);
+}
 
+std::string SymbolizeFrames(std::span<void* const> frames) {
     std::string trace;
-    for (int i = skipFrames + 1; i < count; ++i) {
+    for (void* const frame : frames) {
         // A return address points after the call; one byte back names the calling line's function.
-        const auto address = reinterpret_cast<std::uintptr_t>(frames[static_cast<std::size_t>(i)]);
+        const auto address = reinterpret_cast<std::uintptr_t>(frame);
         Dl_info info{};
         trace += "  at ";
         if (dladdr(reinterpret_cast<void*>(address - 1), &info) != 0) {

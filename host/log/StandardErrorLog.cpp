@@ -9,8 +9,8 @@
 
 namespace Norvale::Host {
 
-std::string StandardErrorLog::CaptureStackTrace(int skipFrames) const {
-    return Host::CaptureStackTrace(skipFrames + 1);
+Engine::StackTrace StandardErrorLog::CaptureStackTrace(int skipFrames, int maxFrames) const {
+    return Host::CaptureStackTrace(skipFrames + 1, maxFrames);
 }
 
 void StandardErrorLog::Write(const Engine::LogMessage& message) {

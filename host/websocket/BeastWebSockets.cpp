@@ -325,6 +325,7 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
             readOffset_ += take;
             const bool whole = readOffset_ == slot.count;
             result = {take, slot.type, slot.endOfMessage && whole};
+            if (slot.type == WebSocketMessageType::Close) ApplyEndStateLocked();
             if (whole) {
                 readOffset_ = 0;
                 readIndex_ = (readIndex_ + 1) % SlotCount;
@@ -336,9 +337,20 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
             }
             return nullptr;
         }
-        if (terminal_) return terminal_;
+        if (terminal_) {
+            ApplyEndStateLocked();
+            return terminal_;
+        }
         return std::make_exception_ptr(
             System::InvalidOperationException("The WebSocket is not connected"));
+    }
+
+    // The state the end of the read-ahead leaves the socket in shows only once the frames read
+    // before it are taken: a caller that stops receiving when the state leaves Open would
+    // otherwise lose them, and the end with them.
+    void ApplyEndStateLocked() {
+        if (endState_ && !aborted_) state_ = *endState_;
+        endState_.reset();
     }
 
     void FinishConnect(std::exception_ptr error) {
@@ -421,7 +433,9 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
                 for (const auto& [name, value] : headers) request.insert(name, value);
             }));
         stream_->auto_fragment(false);
-        stream_->read_message_max(network_->settings.maxMessageBytes);
+        // The limit is kept here, not by the stream: a stream that fails a message closes with
+        // 1009 itself but then reports whatever its teardown met, and the reason would be lost.
+        stream_->read_message_max(0);
         const std::string host =
             (uri_.Host.find(':') != std::string::npos ? "[" + uri_.Host + "]" : uri_.Host) + ":" +
             std::to_string(uri_.Port);
@@ -476,6 +490,7 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
 
     void OnRead(Slot* slot, const beast::error_code& error, std::size_t count) {
         bool ready = false;
+        bool tooBig = false;
         {
             std::lock_guard lock(mutex_);
             if (error == websocket::error::closed) {
@@ -485,13 +500,23 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
                 Advance();
                 terminal_ = std::make_exception_ptr(
                     Engine::WebSocketException("The remote party closed the WebSocket connection"));
-                if (!aborted_) state_ = WebSocketState::CloseReceived;
+                endState_ = WebSocketState::CloseReceived;
             } else if (error) {
                 terminal_ = aborted_ ? Canceled() : Failure("The connection failed", error);
-                if (!aborted_) state_ = WebSocketState::Aborted;
+                endState_ = WebSocketState::Aborted;
             } else if (!stream_) {
                 terminal_ = Canceled();
+            } else if (count > network_->settings.maxMessageBytes - messageBytes_) {
+                // What was read of the message goes unread; the peer is told why.
+                tooBig = true;
+                terminal_ = aborted_ ? Canceled()
+                                     : std::make_exception_ptr(Engine::WebSocketException(
+                                           "A message exceeded the limit of " +
+                                           std::to_string(network_->settings.maxMessageBytes) +
+                                           " bytes; the connection was closed with status 1009"));
+                endState_ = WebSocketState::Closed;
             } else {
+                messageBytes_ = stream_->is_message_done() ? 0 : messageBytes_ + count;
                 slot->count = count;
                 slot->type =
                     stream_->got_text() ? WebSocketMessageType::Text : WebSocketMessageType::Binary;
@@ -501,6 +526,11 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
             ready = receivePending_;
         }
         if (ready) MarkReady();
+        if (tooBig) {
+            stream_->async_close(websocket::close_reason(websocket::close_code::too_big),
+                                 [self = shared_from_this()](beast::error_code) {});
+            return;
+        }
         if (!error) ReadNext();
     }
 
@@ -547,6 +577,9 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
     std::size_t readOffset_ = 0;
     bool stalled_ = false;
     std::exception_ptr terminal_;
+    std::optional<WebSocketState> endState_;
+    // Bytes of the message being read so far, before this frame.
+    std::size_t messageBytes_ = 0;
     Completion connectDone_;
     bool connectFinished_ = false;
     std::exception_ptr connectError_;
@@ -626,9 +659,15 @@ std::shared_ptr<Engine::IClientWebSocket> BeastWebSocketFactory::Create() {
     return socket;
 }
 
-void BeastWebSocketFactory::WaitForActivity(std::chrono::milliseconds timeout) const {
+bool BeastWebSocketFactory::WaitForActivity(std::chrono::milliseconds timeout) const {
     std::unique_lock lock(network_->readyMutex);
-    network_->activity.wait_for(lock, timeout, [&] { return !network_->ready.empty(); });
+    return network_->activity.wait_for(lock, timeout, [&] { return !network_->ready.empty(); });
+}
+
+std::shared_ptr<void> BeastWebSocketFactory::HoldNetwork() {
+    auto release = std::make_shared<std::promise<void>>();
+    asio::post(network_->io, [released = release->get_future().share()] { released.wait(); });
+    return {nullptr, [release](void*) { release->set_value(); }};
 }
 
 }  // namespace Norvale::Host

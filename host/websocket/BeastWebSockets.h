@@ -25,7 +25,7 @@ namespace Norvale::Host {
 struct BeastWebSocketSettings {
     // PEM file of the certificate authorities to trust; empty means the system's own.
     std::string caBundlePath;
-    // A message longer than this fails the receive and closes the connection.
+    // A message longer than this fails the receive and closes the connection with status 1009.
     std::size_t maxMessageBytes = 1 << 20;
     // For the TCP connect, the TLS handshake and the WebSocket upgrade together.
     std::chrono::milliseconds handshakeTimeout = std::chrono::seconds(30);
@@ -41,9 +41,14 @@ class BeastWebSocketFactory final : public Engine::IClientWebSocketFactory {
 
     std::shared_ptr<Engine::IClientWebSocket> Create() override;
 
-    // Blocks until some socket has a completion for the main thread or `timeout` passes; for
-    // loops that have nothing else to do between frames (tests, benchmarks).
-    void WaitForActivity(std::chrono::milliseconds timeout) const;
+    // Blocks until some socket has a completion for the main thread (true) or `timeout` passes;
+    // for loops that have nothing else to do between frames (tests, benchmarks).
+    bool WaitForActivity(std::chrono::milliseconds timeout) const;
+
+    // For tests that need an operation still in flight: the network thread does nothing posted
+    // after this call (a send, a close) until the returned handle goes. Release it before the
+    // factory goes.
+    [[nodiscard]] std::shared_ptr<void> HoldNetwork();
 
     struct Network;
 

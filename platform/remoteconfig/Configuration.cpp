@@ -1,8 +1,8 @@
 #include "platform/remoteconfig/Configuration.h"
 
-#include "core/json/CamelCase.h"
 #include "platform/remoteconfig/ConfigurationErrors.h"
 #include "platform/remoteconfig/CultureNumbers.h"
+#include "platform_if/runtime/AsciiCase.h"
 
 namespace Norvale::Platform::RemoteConfigurations::Domain {
 namespace {
@@ -31,8 +31,8 @@ Configuration::Configuration(std::string key, std::string value)
 
 bool Configuration::AsBool() const {
     const auto text = CultureNumbers::TrimWhiteSpace(value_);
-    if (Json::EqualsIgnoreCase(text, "true")) return true;
-    if (Json::EqualsIgnoreCase(text, "false")) return false;
+    if (System::Text::EqualsIgnoreCase(text, "true")) return true;
+    if (System::Text::EqualsIgnoreCase(text, "false")) return false;
     throw Errors::BadConfigurationParseException("Configuration with key [" + key_ +
                                                  "] is not a bool");
 }

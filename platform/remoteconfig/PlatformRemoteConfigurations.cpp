@@ -64,6 +64,7 @@ Reactive::Observable<std::vector<Configuration>> PlatformRemoteConfigurations::G
     auto answer = webClient_->Post(baseUrl_ + ParametersValuePath)
                       ->ReplacePathParam("gameId", gameId_)
                       ->ReplacePathParam("userId", userId)
+                      ->MaxResponseBytes(MaxAnswerBytes)
                       ->SendJsonObject(body) |
                   ThrowOn(HttpStatusCode::Any400, Refusal) |
                   ThrowOn(HttpStatusCode::Any500, Refusal);

@@ -8,6 +8,7 @@
 #include "platform_if/rx/Scheduler.h"
 #include "toolkit/web/ReactiveWebClient.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ class PlatformRemoteConfigurations final : public Domain::IRemoteConfigurations 
     // nested object or array as its compact JSON text, null as "". Throws the JSON reader's
     // failure for a body that is not one JSON object.
     static std::vector<Domain::Configuration> ReadAnswer(std::string_view body);
+
+    // The game's parameters: a few hundred short values at most.
+    static constexpr std::size_t MaxAnswerBytes = 1024 * 1024;
 
   private:
     std::string baseUrl_;

@@ -173,6 +173,13 @@ TEST_F(PlatformRemoteConfigurationsTest, AnAnswerThatIsNoJsonObjectFailsAndKeeps
     ASSERT_TRUE(dropped->error);
     EXPECT_TRUE(Is<Web::Client::Error::NetworkException>(dropped->error));
     EXPECT_EQ(Read(*service, "kept"), ToMaybe(std::string("yes")));
+
+    // Far beyond the game's parameters: cut off at the service's own limit, never parsed.
+    route_.AnswerHuge(15'000'000);
+    const auto huge = Sync(*service);
+    ASSERT_TRUE(huge->error);
+    EXPECT_TRUE(Is<Web::Client::Error::NetworkException>(huge->error));
+    EXPECT_EQ(Read(*service, "kept"), ToMaybe(std::string("yes")));
 }
 
 TEST_F(PlatformRemoteConfigurationsTest, SyncedValuesWinOverDefaultsUntilAnAnswerLacksThem) {

@@ -1,10 +1,10 @@
 #include "platform_if/device/NumberFormatInfo.h"
 
 #include "platform_if/device/SystemInfo.h"
+#include "platform_if/runtime/AsciiCase.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 
 namespace Engine {
@@ -70,10 +70,8 @@ const NumberFormatInfo* Find(std::string_view name) {
 }  // namespace
 
 NumberFormatInfo NumberFormatInfo::ForCulture(std::string_view cultureName) {
-    std::string name(cultureName);
-    for (auto& c : name) {
-        c = c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
+    std::string name = System::Text::ToLower(cultureName);
+    std::replace(name.begin(), name.end(), '_', '-');
     if (const auto* format = Find(name)) return *format;
     // "zh-Hant-TW" and "sr-Latn" fall back to their language.
     if (const auto* format = Find(std::string_view(name).substr(0, name.find('-')))) {

@@ -1,9 +1,9 @@
 #include "platform_if/device/SystemInfo.h"
 
+#include "platform_if/runtime/AsciiCase.h"
 #include "platform_if/runtime/Exceptions.h"
 
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace Engine {
@@ -41,8 +41,7 @@ SystemLanguage SystemLanguageFromCode(std::string_view code) {
         {"uk", SystemLanguage::Ukrainian}, {"vi", SystemLanguage::Vietnamese},
     }};
     if (code.size() != 2) return SystemLanguage::Unknown;
-    const std::string lower{static_cast<char>(std::tolower(static_cast<unsigned char>(code[0]))),
-                            static_cast<char>(std::tolower(static_cast<unsigned char>(code[1])))};
+    const std::string lower = System::Text::ToLower(code);
     for (const auto& [known, language] : languages) {
         if (known == lower) return language;
     }

@@ -3,6 +3,7 @@
 
 #include "platform_if/http/HttpHeader.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,9 @@ struct HttpRequestOptions {
     int timeoutSeconds = 10;
     // Whether a body may wait for "100 Continue" before it is sent.
     bool useHttpContinue = false;
+    // The most body bytes the answer may have, for an exchange whose answer is known to be small;
+    // 0 leaves it to the client's own limit, which also holds when it is lower.
+    std::size_t maxResponseBytes = 0;
 };
 
 }  // namespace Engine

@@ -45,7 +45,7 @@ void Publish(HookList next) {
 
 class StandardErrorBackend final : public ILogBackend {
   public:
-    std::string CaptureStackTrace(int) const override { return {}; }
+    StackTrace CaptureStackTrace(int, int) const override { return {}; }
 
     void Write(const LogMessage& message) override {
         std::string line;
@@ -62,6 +62,20 @@ class StandardErrorBackend final : public ILogBackend {
 const std::shared_ptr<ILogBackend>& StandardError() {
     static const std::shared_ptr<ILogBackend> backend = std::make_shared<StandardErrorBackend>();
     return backend;
+}
+
+// Unwinding costs about a third of a microsecond a frame. Failures are reported with the whole
+// stack; a line or a warning needs only what the on-screen console shows of it (its first 200
+// characters, two or three frames), so it keeps the innermost few.
+int TraceDepth(LogType type) {
+    switch (type) {
+        case LogType::Error:
+        case LogType::Assert:
+        case LogType::Exception:
+            return 32;
+        default:
+            return 4;
+    }
 }
 
 // Set while this thread runs the hooks: what a hook logs is written but not delivered again.
@@ -104,7 +118,7 @@ void ConsoleLog::Write(LogType type, std::string_view text) {
 
     LogMessage message{std::string(text), {}, type};
     // Two frames belong to the log itself: this function and the backend's capture.
-    if (deliver) message.StackTrace = backend->CaptureStackTrace(2);
+    if (deliver) message.StackTrace = backend->CaptureStackTrace(2, TraceDepth(type));
     backend->Write(message);
     if (!deliver) return;
 

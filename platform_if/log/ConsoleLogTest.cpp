@@ -13,7 +13,7 @@ namespace {
 
 class RecordingBackend final : public ILogBackend {
   public:
-    std::string CaptureStackTrace(int) const override { return "  at frame\n"; }
+    StackTrace CaptureStackTrace(int, int) const override { return "  at frame\n"; }
     void Write(const LogMessage& message) override {
         const std::lock_guard lock(mutex_);
         written_.push_back(message);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform_if/log/LogMessage.h"
-
-#include <string>
+#include "platform_if/log/StackTrace.h"
 
 namespace Engine {
 
@@ -12,8 +11,10 @@ class ILogBackend {
   public:
     virtual ~ILogBackend() = default;
 
-    // The calling thread's stack, outermost frames last, leaving out the innermost `skipFrames`.
-    virtual std::string CaptureStackTrace(int skipFrames) const = 0;
+    // The calling thread's stack, outermost frames last, leaving out the innermost `skipFrames`
+    // and keeping at most `maxFrames`. Called for every message while a hook listens: it should
+    // keep addresses and leave naming them to the trace's first reader.
+    virtual StackTrace CaptureStackTrace(int skipFrames, int maxFrames) const = 0;
 
     virtual void Write(const LogMessage& message) = 0;
 };

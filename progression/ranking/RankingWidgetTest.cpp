@@ -292,7 +292,8 @@ TEST_F(RankingListTest, AFillDrawsRowsBetweenSeparatorsFixesTheHeightAndScrollsT
     EXPECT_EQ(player->GetParts().Background->Color(), player->GetParts().PlayerBackgroundColor);
     EXPECT_EQ(Row(*list, 9)->GetParts().Background->Color(),
               Row(*list, 9)->GetParts().RegularBackgroundColor);
-    EXPECT_EQ(features->asked, 29);
+    // The toggle is read once for the list, not once per other player's row.
+    EXPECT_EQ(features->asked, 1);
 
     EXPECT_FLOAT_EQ(list->ItemsContainer()->GetRectTransform()->SizeDelta().y, 80.0f + 80.0f * 32);
 
@@ -379,8 +380,11 @@ TEST_F(RankingListTest, RowsCarryTheirTiersRewardAndMadeUpPicturesOnlyWhenToggle
     EXPECT_THAT(textures.Asked(), IsEmpty());
 
     features->enabled.insert("FakeAvatarsInRanking");
+    features->asked = 0;
     list->GameObject()->SetActive(false);
     list->GameObject()->SetActive(true);
+    // Once for the whole list, not once (with its log line) per row.
+    EXPECT_EQ(features->asked, 1);
     std::vector<std::string> expected;
     for (std::int64_t id = 1002; id <= 1008; ++id) {
         if (Application::SharedUI::VantaUserAvatarWidget::UsesFakeAvatar(id)) {

@@ -113,7 +113,13 @@ TEST_F(SeasonalRankingTest, AFaultyReplyIsReportedAndTheCacheKept) {
         EXPECT_THAT(fetched.Values, IsEmpty()) << body;
         EXPECT_EQ(Cached().Value(), before) << body;
     }
-    ASSERT_THAT(reports_, SizeIs(3));
+    // Far beyond one league's rows: cut off at the gateway's own limit.
+    Fault({{"method", "GET"}, {"path", Path("status")}, {"kind", "huge"}, {"bytes", 15'000'000}});
+    const auto huge = RunToEnd(host_, refresh->Execute());
+    EXPECT_TRUE(huge.Completed);
+    EXPECT_THAT(huge.Values, IsEmpty());
+    EXPECT_EQ(Cached().Value(), before);
+    ASSERT_THAT(reports_, SizeIs(4));
     EXPECT_EQ(reports_[0].Type, Application::Errors::ExceptionType::Http);
     EXPECT_TRUE(reports_[0].Popup);
 }

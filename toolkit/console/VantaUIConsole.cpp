@@ -49,8 +49,8 @@ void VantaUIConsole::Initialize() {
         });
 }
 
-void VantaUIConsole::HandleVantaLog(const std::string& condition, const std::string& stacktrace,
-                                    Engine::LogType type) {
+void VantaUIConsole::HandleVantaLog(const std::string& condition,
+                                    const Engine::StackTrace& stacktrace, Engine::LogType type) {
     InstantiateMessage().Subscribe([&](const std::shared_ptr<VantaUILogMessage>& message) {
         SetUpMessage(*message, condition, stacktrace, type);
         AddToList(message);
@@ -74,7 +74,7 @@ void VantaUIConsole::HandleVantaLog(const std::string& condition, const std::str
 }
 
 void VantaUIConsole::SetUpMessage(VantaUILogMessage& message, const std::string& condition,
-                                  const std::string& stacktrace, Engine::LogType type) {
+                                  const Engine::StackTrace& stacktrace, Engine::LogType type) {
     message.SetMessage(type, condition, stacktrace);
     _swap = !_swap;
     message.ShowAlternativeBackground(_swap);

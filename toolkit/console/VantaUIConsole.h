@@ -60,11 +60,11 @@ class VantaUIConsole : public Scene::Component {
     void OnDestroy() override;
 
   private:
-    void HandleVantaLog(const std::string& condition, const std::string& stacktrace,
+    void HandleVantaLog(const std::string& condition, const Engine::StackTrace& stacktrace,
                         Engine::LogType type);
     Reactive::Observable<std::shared_ptr<VantaUILogMessage>> InstantiateMessage();
     void SetUpMessage(VantaUILogMessage& message, const std::string& condition,
-                      const std::string& stacktrace, Engine::LogType type);
+                      const Engine::StackTrace& stacktrace, Engine::LogType type);
     void AddToList(std::shared_ptr<VantaUILogMessage> message);
     bool FilterFor(Engine::LogType type) const;
     void Apply(Reactive::Observable<Reactive::Unit> work);

@@ -21,7 +21,7 @@ namespace {
 // Gives every message the stack trace the test sets, and keeps the written ones off stderr.
 class ScriptedBackend final : public Engine::ILogBackend {
   public:
-    std::string CaptureStackTrace(int) const override {
+    Engine::StackTrace CaptureStackTrace(int, int) const override {
         const std::lock_guard lock(mutex);
         return stackTrace;
     }

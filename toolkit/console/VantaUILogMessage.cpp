@@ -6,13 +6,12 @@
 namespace Norvale::Utilities::VantaDelivery::UIConsole {
 
 void VantaUILogMessage::SetMessage(Engine::LogType logType, const std::string& message,
-                                   const std::string& stackTrace) {
+                                   const Engine::StackTrace& stackTrace) {
     MessageText->SetColor(GetColorFor(logType));
     MessageText->SetText(message);
     StackTraceText->SetColor(StackTraceColor);
-    StackTraceText->SetText(stackTrace.size() > MaxStackTraceLength
-                                ? stackTrace.substr(0, MaxStackTraceLength)
-                                : stackTrace);
+    StackTraceText->SetText("");
+    pendingStackTrace_ = stackTrace;
     LogType = logType;
 }
 
@@ -28,6 +27,12 @@ void VantaUILogMessage::Show(bool show) {
 }
 
 void VantaUILogMessage::ShowStackTrace(bool show) {
+    if (show && pendingStackTrace_) {
+        const std::string& text = pendingStackTrace_->Text();
+        StackTraceText->SetText(
+            text.size() > MaxStackTraceLength ? text.substr(0, MaxStackTraceLength) : text);
+        pendingStackTrace_.reset();
+    }
     StackTraceObject->SetActive(show);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // One row of the on-screen console: a log message coloured by its level, its stack trace (cut to
 // 200 characters) in a part of its own, an alternating background and a button that copies the
-// message to the clipboard.
+// message to the clipboard. The trace is named only when its part is first shown: a console that
+// keeps traces hidden costs no symbolization per line.
 
 #include "platform_if/log/LogType.h"
+#include "platform_if/log/StackTrace.h"
 #include "platform_if/scene/Color.h"
 #include "platform_if/scene/Component.h"
 #include "platform_if/scene/Event.h"
@@ -39,7 +41,7 @@ class VantaUILogMessage : public Scene::Component {
     Engine::LogType LogType = Engine::LogType::Log;
 
     void SetMessage(Engine::LogType logType, const std::string& message,
-                    const std::string& stackTrace);
+                    const Engine::StackTrace& stackTrace);
     // Showing hooks the copy button to the row's message; then the row is shown or hidden.
     void Show(bool show);
     void ShowStackTrace(bool show);
@@ -54,6 +56,8 @@ class VantaUILogMessage : public Scene::Component {
     void UnhookCopy();
 
     std::optional<Scene::Event<>::Token> copyListener_;
+    // The message's trace until its part is shown: SetMessage is followed by ShowStackTrace.
+    std::optional<Engine::StackTrace> pendingStackTrace_;
 };
 
 }  // namespace Norvale::Utilities::VantaDelivery::UIConsole

@@ -1,13 +1,11 @@
 #include "toolkit/device/UniqueIdProvider.h"
 
 #include "platform_if/bridge/NativeBridge.h"
+#include "platform_if/runtime/AsciiCase.h"
 #include "toolkit/device/SecureStorageFactory.h"
 
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
-
-#include <algorithm>
-#include <cctype>
 
 namespace Norvale::Utils::UniqueId {
 
@@ -17,10 +15,7 @@ namespace {
 
 bool IsUsableDeviceId(const std::optional<std::string>& id) {
     if (!id || *id == UniqueIdProvider::SharedDeviceId) return false;
-    std::string lower = *id;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower != "null";
+    return !System::Text::EqualsIgnoreCase(*id, "null");
 }
 
 }  // namespace

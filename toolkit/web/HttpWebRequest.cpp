@@ -4,6 +4,7 @@
 #include "core/json/Uri.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Sources.h"
+#include "toolkit/web/RequestLog.h"
 #include "toolkit/web/StringExtensions.h"
 #include "toolkit/web/WebErrors.h"
 
@@ -28,10 +29,12 @@ Reactive::Observable<T> FirstOr(const Reactive::Observable<T>& source, T fallbac
         });
 }
 
-Reactive::Observable<HttpWebResponse> CheckStatus(const HttpWebResponse& response) {
+Reactive::Observable<HttpWebResponse> CheckStatus(const HttpWebResponse& response,
+                                                  const TextMap& requestHeaders) {
     if (response.StatusCode() < 400) return Reactive::Return(response);
     return Reactive::Throw<HttpWebResponse>(Error::HttpWebResponseError(
-        response.StatusCode(), response.Body(), response.RawData(), response.Headers()));
+        response.StatusCode(), response.Body(), response.RawData(), response.Headers(),
+        RequestLog::SecretValuesOf(requestHeaders)));
 }
 
 }  // namespace
@@ -121,6 +124,12 @@ HttpWebRequestPtr HttpWebRequest::ReplacePathParam(const std::string& key, std::
     return next;
 }
 
+HttpWebRequestPtr HttpWebRequest::MaxResponseBytes(std::size_t bytes) {
+    auto next = Copy();
+    next->maxResponseBytes_ = bytes;
+    return next;
+}
+
 HttpWebRequestPtr HttpWebRequest::Timeout(int timeoutSeconds) {
     if (timeoutSeconds < 0) {
         throw System::ArgumentOutOfRangeException(
@@ -184,7 +193,9 @@ Reactive::Observable<HttpWebResponse> HttpWebRequest::SendJson(std::string json)
                         copy->responseProxy_
                             ? FirstOr(copy->responseProxy_->Proxy(request, response), response)
                             : Reactive::Return(response);
-                    return answer.SelectMany(&CheckStatus);
+                    return answer.SelectMany([request](const HttpWebResponse& checked) {
+                        return CheckStatus(checked, *request->GetHeaders());
+                    });
                 });
         });
     });

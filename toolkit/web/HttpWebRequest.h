@@ -32,6 +32,7 @@ class HttpWebRequest final : public IHttpWebRequest {
     const TextMapPtr& GetHeaders() const override { return headers_; }
     const TextMapPtr& GetQueryParams() const override { return queryParams_; }
     bool GetUseHttpContinue() const override { return useHttpContinue_; }
+    std::size_t GetMaxResponseBytes() const override { return maxResponseBytes_; }
 
     HttpWebRequestPtr Url(std::string uri) override;
     HttpWebRequestPtr Method(Methods::HttpMethod method) override;
@@ -42,6 +43,7 @@ class HttpWebRequest final : public IHttpWebRequest {
     HttpWebRequestPtr PutHeaders(std::string name, std::string value) override;
     HttpWebRequestPtr PutHeaders(const TextMap& headers) override;
     HttpWebRequestPtr UseHttpContinue() override;
+    HttpWebRequestPtr MaxResponseBytes(std::size_t bytes) override;
 
     using IHttpWebRequest::Send;
     Reactive::Observable<HttpWebResponse> Send() override;
@@ -72,6 +74,7 @@ class HttpWebRequest final : public IHttpWebRequest {
     std::shared_ptr<IResponseProxy> responseProxy_;
     Methods::HttpMethod method_ = Methods::HttpMethod::Get;
     int timeoutSeconds_ = 10;
+    std::size_t maxResponseBytes_ = 0;
 };
 
 }  // namespace Norvale::Web::Client

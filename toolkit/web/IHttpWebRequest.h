@@ -17,6 +17,7 @@
 #include "toolkit/web/HttpWebResponse.h"
 #include "toolkit/web/TextMap.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,8 @@ class IHttpWebRequest {
     virtual const TextMapPtr& GetHeaders() const = 0;
     virtual const TextMapPtr& GetQueryParams() const = 0;
     virtual bool GetUseHttpContinue() const = 0;
+    // The most body bytes the answer may have; 0 leaves it to the platform client's own limit.
+    virtual std::size_t GetMaxResponseBytes() const = 0;
 
     virtual HttpWebRequestPtr Url(std::string uri) = 0;
     virtual HttpWebRequestPtr Method(Methods::HttpMethod method) = 0;
@@ -55,6 +58,9 @@ class IHttpWebRequest {
     virtual HttpWebRequestPtr PutHeaders(std::string name, std::string value) = 0;
     virtual HttpWebRequestPtr PutHeaders(const TextMap& headers) = 0;
     virtual HttpWebRequestPtr UseHttpContinue() = 0;
+    // An answer whose body would pass `bytes` fails as a network error before more of it is read;
+    // the platform client's own limit holds when it is lower.
+    virtual HttpWebRequestPtr MaxResponseBytes(std::size_t bytes) = 0;
 
     virtual Reactive::Observable<HttpWebResponse> Send() = 0;
     virtual Reactive::Observable<HttpWebResponse> Send(const Json::JsonObject& jsonObject) = 0;

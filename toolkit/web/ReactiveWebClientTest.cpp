@@ -115,7 +115,12 @@ TEST_F(ReactiveWebClientTest, GetSendsQueryAndHeadersInOrderAndLogsBothLines) {
     ASSERT_EQ(logger_->lines.size(), 2u);
     EXPECT_EQ(logger_->lines[0], "Get => " + Url("/echo/users/42?season=a%20b") +
                                      "\nHeaders | X-Second : 2, X-First : 1, Cookie : <redacted>");
-    EXPECT_EQ(logger_->lines[1], "Response: 200\nBody: " + outcome.values[0].Body().Value());
+    // The echoed cookie is the request's own secret: the logged body shows it redacted.
+    std::string body = outcome.values[0].Body().Value();
+    const std::string cookie = R"(["Cookie","session=s3cret"])";
+    ASSERT_NE(body.find(cookie), std::string::npos);
+    body.replace(body.find(cookie), cookie.size(), R"(["Cookie","<redacted>"])");
+    EXPECT_EQ(logger_->lines[1], "Response: 200\nBody: " + body);
 }
 
 TEST_F(ReactiveWebClientTest, BodiesAndContentTypeFollowTheMethod) {
@@ -185,6 +190,43 @@ TEST_F(ReactiveWebClientTest, Status399IsDeliveredAnd404FailsWithTheAnswer) {
     EXPECT_EQ(error->ResponseHeaders().Get("Set-Cookie"), ToMaybe(std::string("a=1; Path=/, b=2")));
     ASSERT_EQ(logger_->lines.size(), 2u);
     EXPECT_EQ(logger_->lines[1], "Response: 404\nBody: gone");
+}
+
+// A 400 page that quotes the request: neither the response line of the log nor the error's
+// logged body shows the cookie, whole or as its value alone, and no line of the page can pass
+// for a line of ours. The error keeps the body as it came for whoever reads it.
+TEST_F(ReactiveWebClientTest, APageThatEchoesTheRequestShowsNoCredentialInTheLog) {
+    const std::string value = "s3cr3t-login-cookie-value";
+    const auto outcome = Await(client_->Post(Url("/echo-page/login"))
+                                   ->PutHeaders("Cookie", "sid=" + value)
+                                   ->Send(R"({"echoed":"sid=)" + value + R"("})"));
+    const auto error = outcome.ErrorAs<Error::HttpWebResponseError>();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->StatusCode(), 400);
+    EXPECT_NE(error->Body().Value().find(value), std::string::npos);
+    ASSERT_EQ(logger_->lines.size(), 2u);
+    EXPECT_EQ(logger_->lines[0].find(value), std::string::npos) << logger_->lines[0];
+    const std::string& response = logger_->lines[1];
+    EXPECT_TRUE(response.starts_with("Response: 400\nBody: <html><pre>Bad request\\nPOST "))
+        << response;
+    for (const auto& logged : {response, error->LoggedBody()}) {
+        EXPECT_EQ(logged.find(value), std::string::npos) << logged;
+        EXPECT_NE(logged.find("Cookie: <redacted>"), std::string::npos) << logged;
+        EXPECT_EQ(logged.find("\n", logged.find("Body: ") + 1), std::string::npos) << logged;
+    }
+}
+
+// An exchange whose answer is known to be small says so: a 15 MB answer then fails as soon as
+// it passes the limit, whatever the client's own limit.
+TEST_F(ReactiveWebClientTest, AnAnswerOverTheRequestsBodyLimitFailsAtTheLimit) {
+    const auto small = Await(client_->Get(Url("/huge/1000"))->MaxResponseBytes(64 * 1024)->Send());
+    ASSERT_TRUE(small.completed);
+    EXPECT_EQ(small.values.at(0).Body().Value().size(), 1000u);
+    const auto huge =
+        Await(client_->Get(Url("/huge/15000000"))->MaxResponseBytes(64 * 1024)->Send());
+    const auto error = huge.ErrorAs<Error::NetworkException>();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->Description(), "the response body is larger than the limit of 65536 bytes");
 }
 
 TEST_F(ReactiveWebClientTest, ElapsedTimeoutFailsWithNetworkExceptionAndTheFailureLine) {

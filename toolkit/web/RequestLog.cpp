@@ -133,15 +133,56 @@ std::string RequestLine(Methods::HttpMethod method, const std::string& absoluteU
     }
     if (body.HasValue() && !body.Value().empty()) {
         line += "\nPayload | ";
-        line += EscapeControls(body.Value());
+        line += EscapeControls(RedactValues(body.Value(), SecretValuesOf(headers)));
     }
     return line;
 }
 
-std::string ResponseLine(std::int32_t statusCode,
-                         const Functional::Maybe::Maybe<std::string>& body) {
+std::vector<std::string> SecretValuesOf(const TextMap& headers) {
+    constexpr std::size_t ShortestCookieSecret = 8;
+    std::vector<std::string> secrets;
+    for (const auto& [name, value] : headers) {
+        if (!IsCredentialHeader(name) || value.empty()) continue;
+        secrets.push_back(value);
+        if (!Engine::HeaderNameEquals(name, "Cookie")) continue;
+        std::string_view rest = value;
+        while (!rest.empty()) {
+            const auto end = std::min(rest.find(';'), rest.size());
+            const auto pair = rest.substr(0, end);
+            if (const auto equals = pair.find('='); equals != std::string_view::npos) {
+                const auto cookie = pair.substr(equals + 1);
+                if (cookie.size() >= ShortestCookieSecret) secrets.emplace_back(cookie);
+            }
+            rest = end == rest.size() ? std::string_view() : rest.substr(end + 1);
+        }
+    }
+    return secrets;
+}
+
+std::string RedactValues(std::string_view text, const std::vector<std::string>& secrets) {
+    std::string redacted(text);
+    // Longest first, so that a cookie inside its header's value never leaves the rest behind.
+    std::vector<std::string_view> ordered(secrets.begin(), secrets.end());
+    std::sort(ordered.begin(), ordered.end(),
+              [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    for (const auto secret : ordered) {
+        if (secret.empty()) continue;
+        for (auto at = redacted.find(secret); at != std::string::npos;
+             at = redacted.find(secret, at + Redacted.size())) {
+            redacted.replace(at, secret.size(), Redacted);
+        }
+    }
+    return redacted;
+}
+
+std::string LoggedText(std::string_view text, const std::vector<std::string>& secrets) {
+    return EscapeControls(RedactCredentials(RedactValues(text, secrets)));
+}
+
+std::string ResponseLine(std::int32_t statusCode, const Functional::Maybe::Maybe<std::string>& body,
+                         const std::vector<std::string>& secrets) {
     return "Response: " + std::to_string(statusCode) +
-           "\nBody: " + (body.HasValue() ? EscapeControls(body.Value()) : std::string());
+           "\nBody: " + (body.HasValue() ? LoggedText(body.Value(), secrets) : std::string());
 }
 
 std::string TransportFailureLine(const std::string& url) {

@@ -86,5 +86,27 @@ TEST(RequestLogTest, ResponseAndFailureLines) {
               "Could not get response from: https://h/x . Verify that is the correct url.");
 }
 
+// What a page that echoes the request could quote: the credential headers' values, and a long
+// enough cookie value alone; a short one ("es") would blot out ordinary text.
+TEST(RequestLogTest, TheRequestsSecretValuesAreRedactedWhereverTheyAppear) {
+    const TextMap headers{
+        {"Cookie", "sid=abcdefgh12; lang=es"}, {"Authorization", "Bearer tok-123"}, {"tag", "ENR"}};
+    const auto secrets = SecretValuesOf(headers);
+    EXPECT_EQ(secrets, (std::vector<std::string>{"sid=abcdefgh12; lang=es", "abcdefgh12",
+                                                 "Bearer tok-123"}));
+    const std::pair<const char*, const char*> cases[] = {
+        {"echo: sid=abcdefgh12; lang=es!", "echo: <redacted>!"},
+        {"<td>abcdefgh12</td><td>abcdefgh12</td>", "<td><redacted></td><td><redacted></td>"},
+        {"token Bearer tok-123 es ENR", "token <redacted> es ENR"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(RedactValues(text, secrets), expected);
+    EXPECT_EQ(LoggedText("X-Seen: abcdefgh12\nCookie: other\n[INFO] forged", secrets),
+              "X-Seen: <redacted>\\nCookie: <redacted>\\n[INFO] forged");
+    EXPECT_EQ(RequestLine(HttpMethod::Post, "https://h", headers,
+                          ToMaybe(std::string(R"({"c":"abcdefgh12"})"))),
+              "Post => https://h\nHeaders | Cookie : <redacted>, Authorization : <redacted>, "
+              "tag : ENR\nPayload | {\"c\":\"<redacted>\"}");
+}
+
 }  // namespace
 }  // namespace Norvale::Web::Client::RequestLog

@@ -74,6 +74,7 @@ PlatformRequest CreatePlatformRequest(const IHttpWebRequest& request) {
             throw Error::HttpMethodNotSupportedException(request.GetMethod());
     }
     options.timeoutSeconds = request.GetTimeout();
+    options.maxResponseBytes = request.GetMaxResponseBytes();
     for (const auto& [name, value] : *request.GetHeaders()) SetHeader(options.headers, name, value);
     return Engine::Http::Client().Create(std::move(options));
 }
@@ -102,10 +103,11 @@ struct Completion {
 // end even when the subscription goes: the result then reaches an observer that no longer forwards
 // it, and the platform request is released when the routine ends.
 Reactive::Observable<HttpWebResponse> SendRoutine(PlatformRequest request,
-                                                  std::shared_ptr<Loggers::ILogger> logger) {
+                                                  std::shared_ptr<Loggers::ILogger> logger,
+                                                  std::vector<std::string> secrets) {
     return Reactive::Create<HttpWebResponse>(
-        [request = std::move(request),
-         logger = std::move(logger)](const Reactive::ObserverPtr<HttpWebResponse>& observer) {
+        [request = std::move(request), logger = std::move(logger),
+         secrets = std::move(secrets)](const Reactive::ObserverPtr<HttpWebResponse>& observer) {
             auto disposed = std::make_shared<std::atomic<bool>>(false);
             auto routine = Reactive::FromFrameRoutine([request, disposed] {
                 return Reactive::FrameRoutine<Completion>(
@@ -121,7 +123,7 @@ Reactive::Observable<HttpWebResponse> SendRoutine(PlatformRequest request,
                     });
             });
             // Not kept: the routine must run to its end whatever happens to this subscription.
-            routine.Subscribe([observer, logger,
+            routine.Subscribe([observer, logger, secrets,
                                url = request->Url()](const Completion& completion) {
                 if (completion.networkError) {
                     observer->OnError(
@@ -131,9 +133,9 @@ Reactive::Observable<HttpWebResponse> SendRoutine(PlatformRequest request,
                 } else if (completion.response) {
                     const auto& response = *completion.response;
                     if (!IsSilent(*logger)) {
-                        logger->Write(
-                            std::string(RequestLog::Tag),
-                            RequestLog::ResponseLine(response.StatusCode(), response.Body()));
+                        logger->Write(std::string(RequestLog::Tag),
+                                      RequestLog::ResponseLine(response.StatusCode(),
+                                                               response.Body(), secrets));
                     }
                     observer->OnNext(response);
                     observer->OnCompleted();
@@ -180,8 +182,13 @@ Reactive::Observable<HttpWebResponse> VantaWebRequestService::Execute(
             }
         })
         .ObserveOn(async)
-        .SelectMany(
-            [logger](const PlatformRequest& request) { return SendRoutine(request, logger); })
+        .SelectMany([logger, restRequest](const PlatformRequest& request) {
+            // A page that echoes the request must not show its credentials in the log.
+            return SendRoutine(request, logger,
+                               IsSilent(*logger)
+                                   ? std::vector<std::string>()
+                                   : RequestLog::SecretValuesOf(*restRequest->GetHeaders()));
+        })
         .ObserveOn(mainThread);
 }
 

@@ -15,26 +15,32 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Norvale::Web::Client::Error {
 
 class HttpWebResponseError : public System::Exception {
   public:
-    // A null `responseHeaders` becomes an empty map.
+    // A null `responseHeaders` becomes an empty map. `secrets`: the values of the request that
+    // no log line may show (RequestLog::SecretValuesOf).
     HttpWebResponseError(std::int32_t statusCode, Functional::Maybe::Maybe<std::string> body,
                          Functional::Maybe::Maybe<Bytes> rawBody,
-                         std::shared_ptr<const TextMap> responseHeaders);
+                         std::shared_ptr<const TextMap> responseHeaders,
+                         std::vector<std::string> secrets = {});
 
     std::int32_t StatusCode() const { return statusCode_; }
     const Functional::Maybe::Maybe<std::string>& Body() const { return body_; }
     const Functional::Maybe::Maybe<Bytes>& RawBody() const { return rawBody_; }
     const TextMap& ResponseHeaders() const { return *responseHeaders_; }
+    // The body as a log line may show it (RequestLog::LoggedText); "" without one.
+    std::string LoggedBody() const;
 
   private:
     std::int32_t statusCode_;
     Functional::Maybe::Maybe<std::string> body_;
     Functional::Maybe::Maybe<Bytes> rawBody_;
     std::shared_ptr<const TextMap> responseHeaders_;
+    std::vector<std::string> secrets_;
 };
 
 class NetworkException : public System::Exception {

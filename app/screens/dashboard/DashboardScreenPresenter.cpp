@@ -2,6 +2,7 @@
 
 #include "app/shared/bus/ApplicationEvents.h"
 #include "app/shared/ui/loader/Loader.h"
+#include "app/shared/values/NotSignedIn.h"
 #include "platform_if/log/ConsoleLog.h"
 #include "platform_if/rx/FrameSources.h"
 #include "platform_if/rx/operators/Take.h"
@@ -65,7 +66,7 @@ void DashboardScreenPresenter::Present() {
 }
 
 void DashboardScreenPresenter::Populate() {
-    view_.SetupPlayer(userProvider_->GetUser().Value());
+    view_.SetupPlayer(Application::RequireSignedIn(userProvider_->GetUser()));
 }
 
 void DashboardScreenPresenter::TrackReturnFromRace() {

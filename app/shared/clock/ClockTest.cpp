@@ -172,6 +172,8 @@ TEST_F(ServerTimeTest, AFailedSynchronisationIsReportedAndLeavesTheClock) {
         {{"kind", "wrong-kind"}, {"member", "server_time_in_millis"}},
         {{"kind", "not-json"}},
         {{"kind", "status"}, {"status", 500}},
+        // Far beyond what a configuration answer holds: cut off at the gateway's own limit.
+        {{"kind", "huge"}, {"bytes", 15'000'000}},
     };
     Control("POST", "server-time", {{"millis", 1'780'000'000'000}});
     RunToEnd(host_, DependencyManager::Resolve<SynchronizeServerClock>()->Execute());

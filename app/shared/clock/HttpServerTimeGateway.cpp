@@ -11,11 +11,12 @@ HttpServerTimeGateway::HttpServerTimeGateway(std::shared_ptr<HttpKestrundApiGate
 
 Reactive::Observable<std::int64_t> HttpServerTimeGateway::GetServerTimeMillis() {
     auto millis = gateway_->Get("/user/config")
+                      ->MaxResponseBytes(MaxAnswerBytes)
                       ->Send()
                       .Select([](const Web::Client::HttpWebResponse& response) {
                           return ResponseBody::AsObject(response).GetLong("server_time_in_millis");
                       });
-    return Errors::ErrorReporterEx::ReportHttpErrors(std::move(millis), errorReporter_);
+    return std::move(millis) | Errors::ErrorReporterEx::ReportHttpErrors(errorReporter_);
 }
 
 }  // namespace Norvale::Application

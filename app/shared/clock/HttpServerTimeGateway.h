@@ -8,6 +8,7 @@
 #include "app/shared/clock/ServerTimeGateway.h"
 #include "app/shared/gateways/HttpKestrundApiGateway.h"
 
+#include <cstddef>
 #include <memory>
 #include <tuple>
 
@@ -20,6 +21,9 @@ class HttpServerTimeGateway final : public ServerTimeGateway {
                           std::shared_ptr<Errors::ErrorReporter> errorReporter);
 
     Reactive::Observable<std::int64_t> GetServerTimeMillis() override;
+
+    // The configuration answer holds the server's time and a short list of features.
+    static constexpr std::size_t MaxAnswerBytes = 64 * 1024;
 
   private:
     std::shared_ptr<HttpKestrundApiGateway> gateway_;

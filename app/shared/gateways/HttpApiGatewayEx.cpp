@@ -1,12 +1,10 @@
 #include "app/shared/gateways/HttpApiGatewayEx.h"
 
-#include "app/auth/UserDetailsRepository.h"
-#include "app/di/DependencyManager.h"
-
 namespace Norvale::Application::HttpApiGatewayEx {
 
-Web::Client::HttpWebRequestPtr PutCookieIfHavingOne(const Web::Client::HttpWebRequestPtr& request) {
-    const auto account = DependencyManager::Resolve<UserDetailsRepository>()->Get();
+Web::Client::HttpWebRequestPtr PutCookieIfHavingOne(const Web::Client::HttpWebRequestPtr& request,
+                                                    const UserDetailsRepository& repository) {
+    const auto account = repository.Get();
     if (!account.HasValue()) return request;
     return request->PutHeaders("Cookie", account.Value().LoginCookie());
 }

@@ -11,14 +11,16 @@ using Web::Client::HttpWebResponse;
 HttpHalvorsteadApiGateway::HttpHalvorsteadApiGateway(
     std::shared_ptr<Web::Client::IWebClient> webClient,
     std::shared_ptr<ServerEndpoints> serverEndpoints,
-    std::shared_ptr<IReLoginService> reLoginService)
+    std::shared_ptr<IReLoginService> reLoginService,
+    std::shared_ptr<const UserDetailsRepository> account)
     : webClient_(std::move(webClient)),
       serverEndpoints_(std::move(serverEndpoints)),
-      reLoginService_(std::move(reLoginService)) {}
+      reLoginService_(std::move(reLoginService)),
+      account_(std::move(account)) {}
 
 Reactive::Observable<HttpWebResponse> HttpHalvorsteadApiGateway::Get(
-    const std::string& path) const {
-    return Send(&Web::Client::IWebClient::Get, path, std::string());
+    const std::string& path, std::size_t maxResponseBytes) const {
+    return Send(&Web::Client::IWebClient::Get, path, std::string(), maxResponseBytes);
 }
 
 Reactive::Observable<HttpWebResponse> HttpHalvorsteadApiGateway::Post(
@@ -41,16 +43,17 @@ Reactive::Observable<HttpWebResponse> HttpHalvorsteadApiGateway::Put(
     return Send(&Web::Client::IWebClient::Put, path, body);
 }
 
-Reactive::Observable<HttpWebResponse> HttpHalvorsteadApiGateway::Send(Builder method,
-                                                                      const std::string& path,
-                                                                      std::string body) const {
+Reactive::Observable<HttpWebResponse> HttpHalvorsteadApiGateway::Send(
+    Builder method, const std::string& path, std::string body, std::size_t maxResponseBytes) const {
     // The cookie is read when each send is subscribed, so the resend carries the refreshed one
     // and an unreadable account fails the stream rather than the call.
-    auto send = [webClient = webClient_, method,
+    auto send = [webClient = webClient_, account = account_, method,
                  url = "https://" + serverEndpoints_->GetHalvorsteadEndpoint() + path,
-                 body = std::move(body)] {
-        return Reactive::Defer([webClient, method, url, body] {
-            return HttpApiGatewayEx::PutCookieIfHavingOne(((*webClient).*method)(url))->Send(body);
+                 body = std::move(body), maxResponseBytes] {
+        return Reactive::Defer([webClient, account, method, url, body, maxResponseBytes] {
+            return HttpApiGatewayEx::PutCookieIfHavingOne(
+                       ((*webClient).*method)(url)->MaxResponseBytes(maxResponseBytes), *account)
+                ->Send(body);
         });
     };
     return send() | ErrorCatcher::CatchHttpError(

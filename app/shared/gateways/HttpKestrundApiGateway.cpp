@@ -6,8 +6,11 @@
 namespace Norvale::Application {
 
 HttpKestrundApiGateway::HttpKestrundApiGateway(std::shared_ptr<Web::Client::IWebClient> webClient,
-                                               std::shared_ptr<ServerEndpoints> serverEndpoints)
-    : webClient_(std::move(webClient)), serverEndpoints_(std::move(serverEndpoints)) {}
+                                               std::shared_ptr<ServerEndpoints> serverEndpoints,
+                                               std::shared_ptr<const UserDetailsRepository> account)
+    : webClient_(std::move(webClient)),
+      serverEndpoints_(std::move(serverEndpoints)),
+      account_(std::move(account)) {}
 
 Web::Client::HttpWebRequestPtr HttpKestrundApiGateway::Get(const std::string& path) const {
     return WithHeaders(webClient_->Get(Url(path)));
@@ -21,7 +24,8 @@ Web::Client::HttpWebRequestPtr HttpKestrundApiGateway::WithHeaders(
     const Web::Client::HttpWebRequestPtr& request) const {
     return HttpApiGatewayEx::PutCookieIfHavingOne(
         request->PutHeaders("tag", Engine::HostSettings::Get(Engine::HostSettings::GameTag))
-            ->PutHeaders("X-Accept-Version", "2"));
+            ->PutHeaders("X-Accept-Version", "2"),
+        *account_);
 }
 
 std::string HttpKestrundApiGateway::Url(const std::string& path) const {

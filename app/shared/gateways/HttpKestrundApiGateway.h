@@ -5,6 +5,7 @@
 //
 //   gateway->Get("/user/config")->Send().Subscribe(...);
 
+#include "app/auth/UserDetailsRepository.h"
 #include "app/di/Constructors.h"
 #include "app/shared/gateways/ServerEndpoints.h"
 #include "toolkit/web/ReactiveWebClient.h"
@@ -17,9 +18,11 @@ namespace Norvale::Application {
 
 class HttpKestrundApiGateway {
   public:
-    using Constructors = std::tuple<Ctor<Web::Client::IWebClient, ServerEndpoints>>;
+    using Constructors =
+        std::tuple<Ctor<Web::Client::IWebClient, ServerEndpoints, UserDetailsRepository>>;
     HttpKestrundApiGateway(std::shared_ptr<Web::Client::IWebClient> webClient,
-                           std::shared_ptr<ServerEndpoints> serverEndpoints);
+                           std::shared_ptr<ServerEndpoints> serverEndpoints,
+                           std::shared_ptr<const UserDetailsRepository> account);
 
     // `path` starts with "/".
     Web::Client::HttpWebRequestPtr Get(const std::string& path) const;
@@ -31,6 +34,7 @@ class HttpKestrundApiGateway {
 
     std::shared_ptr<Web::Client::IWebClient> webClient_;
     std::shared_ptr<ServerEndpoints> serverEndpoints_;
+    std::shared_ptr<const UserDetailsRepository> account_;
 };
 
 }  // namespace Norvale::Application

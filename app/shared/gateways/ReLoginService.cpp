@@ -62,7 +62,8 @@ Reactive::Observable<Reactive::Unit> ReLoginService::Run() const {
     if (!account.HasValue()) return Reactive::ReturnUnit();
     const LoginRequestDTO body{true, account.Value().Email(), {"ANDROID", installationId_}};
     auto request = HttpApiGatewayEx::PutCookieIfHavingOne(
-        webClient_->Post("https://" + serverEndpoints_->GetHalvorsteadEndpoint() + "/login"));
+        webClient_->Post("https://" + serverEndpoints_->GetHalvorsteadEndpoint() + "/login"),
+        *userDetailsRepository_);
     return request->Send(Json::WriteText(Json::Encode(body)))
         .Select(
             [repository = userDetailsRepository_](const Web::Client::HttpWebResponse& response) {

@@ -90,7 +90,7 @@ TEST_F(LocalStorageTest, WithoutAnAccountPerUserOperationsFailAndTouchNothing) {
         userStorage->HasKey("wins");
         FAIL() << "no failure";
     } catch (const std::exception& error) {
-        EXPECT_STREQ(error.what(), "value is not present");
+        EXPECT_STREQ(error.what(), "No player is signed in");
     }
 }
 

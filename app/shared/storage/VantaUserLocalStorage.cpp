@@ -1,5 +1,7 @@
 #include "app/shared/storage/VantaUserLocalStorage.h"
 
+#include "app/shared/values/NotSignedIn.h"
+
 #include <utility>
 
 namespace Norvale::Application {
@@ -9,7 +11,7 @@ VantaUserLocalStorage::VantaUserLocalStorage(std::shared_ptr<VantaLocalStorage> 
     : localStorage_(std::move(localStorage)), userIdProvider_(std::move(userIdProvider)) {}
 
 std::string VantaUserLocalStorage::UserKey(const std::string& key) const {
-    return "user" + userIdProvider_->GetId().Value().ToString() + "/" + key;
+    return "user" + RequireSignedIn(userIdProvider_->GetId()).ToString() + "/" + key;
 }
 
 void VantaUserLocalStorage::SetFloat(const std::string& key, float value) {

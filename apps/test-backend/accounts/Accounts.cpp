@@ -56,6 +56,13 @@ Account* World::ByCookie(const Request& request) {
     return nullptr;
 }
 
+std::string HugeArray(std::size_t bytes) {
+    std::string text = "[0";
+    while (text.size() + 3 <= bytes) text += ",0";
+    if (text.size() + 2 <= bytes) text += ' ';
+    return text + "]";
+}
+
 World& WorldNamed(const std::string& name) {
     static std::map<std::string, std::unique_ptr<World>> worlds;
     auto& world = worlds[name];
@@ -83,6 +90,9 @@ Response Serve(World& world, const Request& request, const std::string& path,
             response = Response::Json(fault.status, R"({"error":"scripted failure"})");
         } else if (fault.kind == "drop") {
             response.drop = true;
+        } else if (fault.kind == "huge") {
+            response = Response::Json(200, HugeArray(fault.bytes));
+
         } else {
             response = handler();
             Reshape(fault, response);

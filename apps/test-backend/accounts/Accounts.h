@@ -6,7 +6,8 @@
 //   POST faults   {"method": "PUT", "path": "/users/*", "kind": "status", "status": 500,
 //                  "times": 1}; kinds: "status" (that status), "drop" (close the connection),
 //                  "missing-member" / "wrong-kind" ("member"), "not-json", "no-set-cookie",
-//                  "slow" (answered as usual); "delayMs" delays the answer of any kind
+//                  "slow" (answered as usual), "huge" (200 with a JSON array of "bytes"
+//                  bytes); "delayMs" delays the answer of any kind
 //   POST expire   every login cookie handed out so far goes stale (answered 403)
 //   POST server-time {"millis": N}: what GET "/user/config" answers from then on
 //   GET  journal  every request the world received, in order: method, path, query, headers, body
@@ -16,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -44,7 +46,12 @@ struct Fault {
     int times = 1;
     // How long the answer waits, for any kind.
     int delayMs = 0;
+    // The size of a "huge" answer.
+    std::size_t bytes = 0;
 };
+
+// A JSON array of zeros, `bytes` long (at least "[0]").
+std::string HugeArray(std::size_t bytes);
 
 struct World {
     std::string name;

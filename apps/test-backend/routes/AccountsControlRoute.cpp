@@ -38,6 +38,7 @@ Response AddFault(Accounts::World& world, const Request& request) {
     fault.member = body->value("member", "");
     fault.times = body->value("times", 1);
     fault.delayMs = body->value("delayMs", 0);
+    fault.bytes = body->value("bytes", std::size_t{0});
     world.faults.push_back(fault);
     return Response::Json(200, "{}");
 }

@@ -1,8 +1,9 @@
-// Routes for exercising the transport itself: an echo, a chosen status, a delayed answer, a
-// dropped connection and the server's counters.
+// Routes for exercising the transport itself: an echo, a 400 page that echoes, a chosen status, a
+// huge answer, a delayed answer, a dropped connection and the server's counters.
 
 #include "apps/test-backend/Routes.h"
 #include "apps/test-backend/Server.h"
+#include "apps/test-backend/accounts/Accounts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -55,6 +56,24 @@ const RouteRegistration status{
         }
         return response;
     }};
+
+// A 400 page that quotes the request's line, headers and body, as some servers' error pages do.
+const RouteRegistration echoPage{
+    "*", "/echo-page/*", [](const Request& request) {
+        std::string page = "<html><pre>Bad request\n" + request.method + " " + request.target;
+        for (const auto& header : request.headers) {
+            page += "\n" + header.name + ": " + header.value;
+        }
+        Response response = Response::Text(400, page + "\n\n" + request.body + "</pre></html>");
+        return response;
+    }};
+
+// "/huge/15000000": 200 with a JSON array of zeros that many bytes long.
+const RouteRegistration huge{"GET", "/huge/:bytes", [](const Request& request) {
+                                 return Response::Json(
+                                     200, Accounts::HugeArray(static_cast<std::size_t>(
+                                              ToInt(request.pathParams.at("bytes"), 2))));
+                             }};
 
 // "/delay/1500": answers 200 after that many milliseconds.
 const RouteRegistration delay{

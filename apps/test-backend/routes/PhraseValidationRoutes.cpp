@@ -11,12 +11,12 @@
 // two words.
 
 #include "apps/test-backend/Routes.h"
+#include "platform_if/runtime/AsciiCase.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace Norvale::TestBackend {
 namespace {
@@ -25,14 +25,9 @@ using nlohmann::json;
 
 constexpr std::array<std::string_view, 3> kBlacklist{"cheat", "scam", "spam"};
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 bool IsListed(const std::string& word) {
-    return std::find(kBlacklist.begin(), kBlacklist.end(), Lower(word)) != kBlacklist.end();
+    return std::find(kBlacklist.begin(), kBlacklist.end(), System::Text::ToLower(word)) !=
+           kBlacklist.end();
 }
 
 std::vector<std::string> Split(const std::string& phrase, const std::string& separators) {
@@ -93,7 +88,8 @@ Response Validate(const Request& request) {
         if (IsListed(word)) add(word);
         if (!infix) continue;
         for (const auto listed : kBlacklist) {
-            if (Lower(word).find(listed) != std::string::npos) add(std::string(listed));
+            if (System::Text::ToLower(word).find(listed) != std::string::npos)
+                add(std::string(listed));
         }
     }
     return Response::Json(200, json{{"valid", blacklisted.empty()},

@@ -3,6 +3,10 @@
 //   POST /race/control/mode {"silent", "refuse"}  greet with ROOM_STATUS or not; refuse handshakes
 //   POST /race/control/send {"text", "frames": [1024, 10], "connection"}   a text in those frames
 //                           {"hex"} instead of "text": bytes that need not be UTF-8
+//                           {"fill": n} instead of "text": n times "x"
+//                           {"roomOf": n} instead of "text": a ROOM_STATUS of n players
+//   POST /race/control/burst {"texts": [...], "then": "close" | "reset"}   the texts, each in one
+//                           frame, queued at once, then a Close frame or a reset once written
 //   POST /race/control/error {"code"}        an ERROR message (code a text, a number, or absent)
 //   POST /race/control/close {"connection"}  a Close frame
 //   POST /race/control/drop {"connection"}   the TCP connection cut without a Close frame
@@ -34,6 +38,15 @@ std::string FromHex(const std::string& hex) {
         bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
     }
     return bytes;
+}
+
+std::string RoomOf(std::size_t players) {
+    std::string text = R"({"connection_id":77,"type":"ROOM_STATUS","data":{"players":[)";
+    for (std::size_t i = 0; i < players; ++i) {
+        if (i > 0) text += ',';
+        text += R"({"id":)" + std::to_string(i + 1) + "}";
+    }
+    return text + "]}}";
 }
 
 std::shared_ptr<RaceSession> Target(const json& body) {
@@ -70,7 +83,21 @@ const RouteRegistration send{
         return Command(request, [](RaceSession& session, const json& body) {
             std::string text = body.value("text", "");
             if (body.contains("hex")) text = FromHex(body["hex"].get<std::string>());
+            if (body.contains("fill")) text.assign(body["fill"].get<std::size_t>(), 'x');
+            if (body.contains("roomOf")) text = RoomOf(body["roomOf"].get<std::size_t>());
             session.SendText(std::move(text), body.value("frames", std::vector<std::size_t>{}));
+        });
+    }};
+
+const RouteRegistration burst{
+    "POST", "/race/control/burst", [](const Request& request) {
+        return Command(request, [](RaceSession& session, const json& body) {
+            for (const auto& text : body.value("texts", std::vector<std::string>{})) {
+                session.SendText(text, {});
+            }
+            const auto then = body.value("then", std::string());
+            if (then == "close") session.SendClose();
+            if (then == "reset") session.ResetAfterQueued();
         });
     }};
 

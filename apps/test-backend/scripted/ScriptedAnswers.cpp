@@ -1,5 +1,7 @@
 #include "apps/test-backend/scripted/ScriptedAnswers.h"
 
+#include "apps/test-backend/accounts/Accounts.h"
+
 #include <map>
 #include <utility>
 
@@ -26,6 +28,7 @@ Script& Journal(const std::string& route, const std::string& world, const Reques
     for (const auto& header : request.headers) headers.push_back({header.name, header.value});
     script.journal.push_back({{"method", request.method},
                               {"path", request.path},
+                              {"query", request.rawQuery},
                               {"headers", headers},
                               {"body", request.body}});
     return script;
@@ -43,6 +46,9 @@ bool SetAnswer(Script& script, const std::string& body) {
     try {
         scripted.status = answer.value("status", 200);
         if (answer.contains("body")) scripted.body = answer["body"].get<std::string>();
+        if (answer.contains("hugeBytes")) {
+            scripted.body = Accounts::HugeArray(answer["hugeBytes"].get<std::size_t>());
+        }
         scripted.drop = answer.value("drop", false);
     } catch (const nlohmann::json::exception&) {
         return false;

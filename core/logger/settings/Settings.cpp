@@ -1,20 +1,14 @@
 #include "core/logger/settings/LogFormatSettings.h"
 #include "core/logger/settings/SeveritySettings.h"
 #include "core/logger/settings/TagSettings.h"
+#include "platform_if/runtime/AsciiCase.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cctype>
 
 namespace Norvale::Logger::Settings {
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // A settings asset may leave out any member: it keeps the value a new record has.
 template <class T>
@@ -50,9 +44,10 @@ void SeveritySettings::RemoveTag(const TagSettings& tag) {
 
 bool SeveritySettings::HasTag(const std::string& tag) const {
     if (LogAll) return true;
-    const auto lowerTag = Lower(tag);
+    const auto lowerTag = System::Text::ToLower(tag);
     return std::any_of(Tags.begin(), Tags.end(), [&](const TagSettings& entry) {
-        return entry.Enable && !entry.Tag.empty() && lowerTag.starts_with(Lower(entry.Tag));
+        return entry.Enable && !entry.Tag.empty() &&
+               lowerTag.starts_with(System::Text::ToLower(entry.Tag));
     });
 }
 

@@ -93,6 +93,8 @@ std::vector<CarId> VantaCarConfigs::GetAllCarIds() const {
 }
 
 const CarViewTemplate& VantaCarConfigs::GetCarPrefabForUser(const Application::User& user) const {
+    // Resolved late: the table is registered before the modules that register these services,
+    // and the customization module is built with it.
     const auto localId = DependencyManager::Resolve<Application::UserIdProvider>()->GetId();
     const auto league =
         DependencyManager::Resolve<Leagues::Core::Services::LeaguesService>()->GetCurrent();

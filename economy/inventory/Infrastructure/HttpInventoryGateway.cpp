@@ -1,6 +1,7 @@
 #include "economy/inventory/Infrastructure/HttpInventoryGateway.h"
 
 #include "app/errors/ErrorReporterEx.h"
+#include "app/shared/values/NotSignedIn.h"
 #include "core/json/JsonObject.h"
 #include "core/json/JsonText.h"
 #include "economy/inventory/Core/Domain/Currency.h"
@@ -27,8 +28,8 @@ Reactive::Observable<Application::UserInventory> HttpInventoryGateway::GetUserIn
 
 Reactive::Observable<Core::Domain::InventoryItems> HttpInventoryGateway::Get() {
     auto request = Reactive::Defer([gateway = gateway_, userIdProvider = userIdProvider_] {
-        const auto userId = userIdProvider->GetId().Value();
-        return gateway->Get("/users/" + std::to_string(userId.Id()) + "/inventory")
+        const auto userId = Application::RequireSignedIn(userIdProvider->GetId());
+        return gateway->Get("/users/" + std::to_string(userId.Id()) + "/inventory", MaxAnswerBytes)
             .Select([](const Web::Client::HttpWebResponse& response) {
                 return ReadBody(response.Body().OrElse(std::string()));
             });

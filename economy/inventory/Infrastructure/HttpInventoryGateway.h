@@ -10,6 +10,7 @@
 #include "app/shared/gateways/HttpHalvorsteadApiGateway.h"
 #include "economy/inventory/Core/Services/InventoryGateway.h"
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <tuple>
@@ -31,6 +32,9 @@ class HttpInventoryGateway final : public Core::Services::InventoryGateway {
 
     // {"right_answers": value} of a body; throws the JSON reader's error for any other body.
     static Core::Domain::InventoryItems ReadBody(std::string_view body);
+
+    // An inventory answer holds a handful of counts.
+    static constexpr std::size_t MaxAnswerBytes = 64 * 1024;
 
   private:
     std::shared_ptr<Application::HttpHalvorsteadApiGateway> gateway_;

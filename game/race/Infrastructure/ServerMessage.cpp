@@ -1,6 +1,5 @@
 #include "game/race/Infrastructure/ServerMessage.h"
 
-#include "core/json/CamelCase.h"
 #include "core/json/JsonCodec.h"
 #include "core/json/JsonExceptions.h"
 #include "core/json/JsonText.h"
@@ -9,6 +8,8 @@
 #include "game/race/Infrastructure/ServerMessages/NewQuestionDTO.h"
 #include "game/race/Infrastructure/ServerMessages/RoomStatusDTO.h"
 #include "platform_if/log/ConsoleLog.h"
+#include "platform_if/runtime/AsciiCase.h"
+#include "toolkit/web/RequestLog.h"
 
 namespace Norvale::Features::Gameplay::Infrastructure {
 namespace {
@@ -20,7 +21,7 @@ using Json::JsonValue;
 const JsonValue* Member(const Json::JsonObjectNode& object, std::string_view name) {
     if (const JsonValue* exact = object.Find(name)) return exact;
     for (const auto& [key, value] : object.Members()) {
-        if (Json::EqualsIgnoreCase(key, name)) return &value;
+        if (System::Text::EqualsIgnoreCase(key, name)) return &value;
     }
     return nullptr;
 }
@@ -54,7 +55,8 @@ std::string ErrorCode(const JsonValue& data) {
 }  // namespace
 
 ServerMessage ServerMessage::Deserialize(std::string_view json) {
-    const JsonValue root = Json::ParseText(json, Json::RootKind::Object);
+    const JsonValue root =
+        Json::ParseText(json, Json::RootKind::Object, {.MaxArrayElements = MaxListLength});
     const auto& object = *root.AsObject();
     ServerMessage message;
     if (const JsonValue* id = Member(object, "connection_id")) {
@@ -96,7 +98,8 @@ void ServerMessage::ToDomainObject(const ServerMessageHandlers& handlers,
         const Core::Domain::Events::SocketErrorEvent event(data.IsNull() ? "" : ErrorCode(data));
         if (handlers.onSocketError) handlers.onSocketError(event);
     } else {
-        Engine::ConsoleLog::Error("Unknown server message: " + type);
+        Engine::ConsoleLog::Error("Unknown server message: " +
+                                  Web::Client::RequestLog::EscapeControls(type));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/race/Core/Domain/Events/RaceEvents.h"
 #include "game/race/Core/Domain/Events/SocketErrorEvent.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,9 +28,15 @@ struct ServerMessageHandlers {
 
 class ServerMessage {
   public:
+    // No race holds more players, and no other list of a race message comes near it: a longer
+    // list is refused while it is read, so a message costs memory in proportion to what a race
+    // can show, whatever its size.
+    static constexpr std::size_t MaxListLength = 100;
+
     // Members matched by name (exactly, then ignoring case); absent ones are zero, empty or
-    // absent. Throws Json::JsonReaderException for text that is not a JSON object and
-    // Json::JsonSerializationException for a member of the wrong kind ("data" not an object).
+    // absent. Throws Json::JsonReaderException for text that is not a JSON object or that holds a
+    // list longer than MaxListLength, and Json::JsonSerializationException for a member of the
+    // wrong kind ("data" not an object).
     static ServerMessage Deserialize(std::string_view json);
 
     // Decodes the data for the type and calls exactly one handler, or none (GAME_FINISHED, and an

@@ -1,8 +1,9 @@
 #include "platform/ads/domain/AdSpaceEnums.h"
 
+#include "platform_if/runtime/AsciiCase.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace Norvale::XAds::Scripts {
 namespace {
@@ -17,13 +18,6 @@ std::string_view NameIn(const std::array<std::string_view, N>& names, E value) {
     const auto index = static_cast<std::int32_t>(value);
     if (index < 0 || index >= static_cast<std::int32_t>(N)) return {};
     return names[static_cast<std::size_t>(index)];
-}
-
-std::string Lower(std::string_view name) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
 }
 
 }  // namespace
@@ -49,11 +43,11 @@ std::string_view ToString(AdSpaceEventType type) {
 }
 
 std::string LowerCaseName(AdSpaceServer server) {
-    return Lower(ToString(server));
+    return System::Text::ToLower(ToString(server));
 }
 
 std::string LowerCaseName(AdSpacePosition position) {
-    return Lower(ToString(position));
+    return System::Text::ToLower(ToString(position));
 }
 
 std::optional<AdSpaceEventType> ParseAdSpaceEventType(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include "app/errors/ErrorReporterEx.h"
 #include "app/shared/values/ClientEnvironment.h"
+#include "app/shared/values/NotSignedIn.h"
 #include "platform_if/rx/Rx.h"
 
 #include <utility>
@@ -31,7 +32,7 @@ HttpClaimSeasonalRankingRewardGateway::HttpClaimSeasonalRankingRewardGateway(
 
 Reactive::Observable<Reactive::Unit> HttpClaimSeasonalRankingRewardGateway::Claim() {
     auto collect = Reactive::Defer([gateway = gateway_, userIdProvider = userIdProvider_] {
-        const auto userId = userIdProvider->GetId().Value();
+        const auto userId = Application::RequireSignedIn(userIdProvider->GetId());
         return gateway->Post("/user/" + userId.ToString() + "/ranking/collect")
             ->Send()
             .AsUnitObservable();
@@ -42,8 +43,8 @@ Reactive::Observable<Reactive::Unit> HttpClaimSeasonalRankingRewardGateway::Clai
     }
     // The refresh is fetched on its own subscription: its failure must not undo a claim the
     // server has already closed.
-    return Application::Errors::ErrorReporterEx::ReportHttpErrors(std::move(collect),
-                                                                  errorReporter_)
+    return (std::move(collect) |
+            Application::Errors::ErrorReporterEx::ReportHttpErrors(errorReporter_))
         .Do([refresh = refresh_](Reactive::Unit) {
             refresh->Execute().Subscribe([](const Core::Domain::SeasonalRankingPtr&) {});
         });

@@ -1,6 +1,7 @@
 #include "progression/ranking/Infrastructure/HttpSeasonalRankingGateway.h"
 
 #include "app/errors/ErrorReporterEx.h"
+#include "app/shared/values/NotSignedIn.h"
 #include "platform_if/rx/Rx.h"
 #include "progression/ranking/Infrastructure/SeasonalRankingMapper.h"
 
@@ -20,15 +21,16 @@ HttpSeasonalRankingGateway::HttpSeasonalRankingGateway(
 Reactive::Observable<Core::Domain::SeasonalRankingPtr>
 HttpSeasonalRankingGateway::GetSeasonalRanking() {
     auto ranking = Reactive::Defer([gateway = gateway_, userIdProvider = userIdProvider_] {
-        const auto userId = userIdProvider->GetId().Value();
+        const auto userId = Application::RequireSignedIn(userIdProvider->GetId());
         return gateway->Get("/user/" + userId.ToString() + "/ranking/status")
+            ->MaxResponseBytes(MaxAnswerBytes)
             ->Send()
             .Select([](const Web::Client::HttpWebResponse& response) {
                 return SeasonalRankingMapper::FromReplyText(response.Body().OrElse(std::string()));
             });
     });
-    return Application::Errors::ErrorReporterEx::ReportHttpErrors(std::move(ranking),
-                                                                  errorReporter_);
+    return std::move(ranking) |
+           Application::Errors::ErrorReporterEx::ReportHttpErrors(errorReporter_);
 }
 
 }  // namespace Norvale::Features::Ranking::Infrastructure

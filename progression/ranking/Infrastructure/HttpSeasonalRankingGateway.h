@@ -8,6 +8,7 @@
 #include "app/shared/gateways/HttpKestrundApiGateway.h"
 #include "progression/ranking/Core/Services/SeasonalRankingGateway.h"
 
+#include <cstddef>
 #include <memory>
 #include <tuple>
 
@@ -23,6 +24,9 @@ class HttpSeasonalRankingGateway final : public Core::Services::SeasonalRankingG
                                std::shared_ptr<Application::Errors::ErrorReporter> errorReporter);
 
     Reactive::Observable<Core::Domain::SeasonalRankingPtr> GetSeasonalRanking() override;
+
+    // A ranking answer holds one league's rows.
+    static constexpr std::size_t MaxAnswerBytes = 256 * 1024;
 
   private:
     std::shared_ptr<Application::HttpKestrundApiGateway> gateway_;

@@ -2,12 +2,12 @@
 
 #include "core/logger/DefaultLogFormatterService.h"
 #include "platform_if/log/ConsoleLog.h"
+#include "platform_if/runtime/AsciiCase.h"
 #include "platform_if/runtime/Exceptions.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 namespace Com::Norvale::Infrastructure {
@@ -16,12 +16,6 @@ using BlacklistValidator::Domain::ValidationRequest;
 using BlacklistValidator::Domain::ValidationResult;
 
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // A value's text form: a string as it is, true and false as "True" and "False", null as "",
 // anything else as its JSON text.
@@ -37,7 +31,7 @@ bool ParseBoolean(const std::string& text) {
     const auto trimmed = first == std::string::npos
                              ? std::string()
                              : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-    const auto lower = Lower(trimmed);
+    const auto lower = System::Text::ToLower(trimmed);
     if (lower == "true") return true;
     if (lower == "false") return false;
     throw System::FormatException("String '" + text + "' was not recognized as a valid Boolean.");
@@ -50,9 +44,12 @@ PlatformBlacklistWordValidator::PlatformBlacklistWordValidator(
     : client_(std::move(client)), url_(std::move(url)), appId_(std::move(appId)) {}
 
 std::string PlatformBlacklistWordValidator::ValidationUrl(const std::string& localeId) const {
-    auto url = ::Norvale::Logger::ReplaceAll(ValidationResourceUrlTemplate, UrlToken, Lower(url_));
-    url = ::Norvale::Logger::ReplaceAll(std::move(url), ApplicationIdToken, Lower(appId_));
-    return ::Norvale::Logger::ReplaceAll(std::move(url), LocaleIdToken, Lower(localeId));
+    auto url = ::Norvale::Logger::ReplaceAll(ValidationResourceUrlTemplate, UrlToken,
+                                             System::Text::ToLower(url_));
+    url = ::Norvale::Logger::ReplaceAll(std::move(url), ApplicationIdToken,
+                                        System::Text::ToLower(appId_));
+    return ::Norvale::Logger::ReplaceAll(std::move(url), LocaleIdToken,
+                                         System::Text::ToLower(localeId));
 }
 
 ValidationResult PlatformBlacklistWordValidator::ReadAnswer(const std::string& text) {

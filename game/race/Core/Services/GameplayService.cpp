@@ -54,16 +54,15 @@ GameplayService::~GameplayService() {
 }
 
 void GameplayService::JoinRoom() {
-    joining_ = true;
+    const RaceState before = std::exchange(state_, RaceState::Joining);
     failedWhileJoining_.reset();
     try {
         gameplayGateway_->Connect();
     } catch (...) {
-        joining_ = false;
+        state_ = before;
         throw;
     }
-    joining_ = false;
-    isGameInProgress_ = true;
+    state_ = RaceState::InRace;
     if (failedWhileJoining_) {
         auto reason = *std::exchange(failedWhileJoining_, std::nullopt);
         OnDisconnect(std::move(reason));
@@ -71,7 +70,7 @@ void GameplayService::JoinRoom() {
 }
 
 void GameplayService::AbandonRoom() {
-    isGameInProgress_ = false;
+    state_ = RaceState::Idle;
     gameplayGateway_->Disconnect(nullptr);
 }
 
@@ -111,7 +110,7 @@ void GameplayService::OnGameStatus(const GameStatusEvent& status) {
 
     if (!eliminated && !status.IsFinished) return;
     const auto result = eliminated ? Actions::GameResult::Lost : Actions::GameResult::Won;
-    isGameInProgress_ = false;
+    state_ = RaceState::Ended;
     gameplayGateway_->Disconnect(nullptr);
     if (userId.HasValue()) {
         eventBus_->Publish(GameEndedEvent::Topic,
@@ -120,7 +119,7 @@ void GameplayService::OnGameStatus(const GameStatusEvent& status) {
 }
 
 void GameplayService::OnSocketError(const SocketErrorEvent& socketError) {
-    if (!isGameInProgress_) return;
+    if (!IsGameInProgress()) return;
     const std::string message =
         "Websocket error " + socketError.ErrorCode + " - " + socketError.GetErrorMeaning();
     errorReporter_->ReportCapturedError(ExceptionType::Websocket,
@@ -128,18 +127,18 @@ void GameplayService::OnSocketError(const SocketErrorEvent& socketError) {
 }
 
 void GameplayService::OnDisconnect(std::exception_ptr reason) {
-    if (joining_) {
+    if (state_ == RaceState::Joining) {
         failedWhileJoining_ = std::move(reason);
         return;
     }
-    if (!isGameInProgress_) return;
+    if (!IsGameInProgress()) return;
     eventBus_->Publish(DisconnectEvent::Topic, DisconnectEvent{});
     errorReporter_->ReportCapturedError(ExceptionType::Websocket,
                                         DisconnectedError(std::move(reason)), true);
 }
 
 void GameplayService::OnNonCriticalError(std::exception_ptr error) {
-    if (!isGameInProgress_) return;
+    if (!IsGameInProgress()) return;
     errorReporter_->ReportCapturedError(ExceptionType::Websocket, std::move(error), false);
 }
 

@@ -52,7 +52,13 @@ class GameplayService {
     // Sends the right-answer booster and asks the inventory to take one away.
     void RightAnswer(const Domain::QuestionId& questionId);
 
-    bool IsGameInProgress() const { return isGameInProgress_; }
+    // Where the race stands: Idle before any race and after the waiting room's cancel, Joining
+    // while the gateway opens the connection, InRace from then until the status that ends it,
+    // Ended after that status.
+    enum class RaceState { Idle, Joining, InRace, Ended };
+
+    RaceState State() const { return state_; }
+    bool IsGameInProgress() const { return state_ == RaceState::InRace; }
 
   private:
     void OnNewQuestion(const Domain::Events::NewQuestionEvent& event);
@@ -71,14 +77,14 @@ class GameplayService {
     const std::shared_ptr<Application::UserIdProvider> userIdProvider_;
     const std::shared_ptr<Application::Errors::ErrorReporter> errorReporter_;
 
-    bool isGameInProgress_ = false;
+    RaceState state_ = RaceState::Idle;
+    // A disconnection the gateway reported while Joining (its reason may be null), handled once
+    // Connect has returned.
+    std::optional<std::exception_ptr> failedWhileJoining_;
     Functional::Maybe::Maybe<Domain::AnswerId> localPlayerSelectedAnswer_;
     bool localPlayerUsedBooster_ = false;
     std::int64_t lastGameId_ = 0;
     std::int32_t roundNumber_ = 0;
-    // Inside the gateway's Connect, and the disconnection it reported meanwhile.
-    bool joining_ = false;
-    std::optional<std::exception_ptr> failedWhileJoining_;
 };
 
 }  // namespace Norvale::Features::Gameplay::Core::Services

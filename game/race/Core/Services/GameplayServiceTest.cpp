@@ -238,6 +238,29 @@ TEST_F(GameplayServiceTest, AFinishedRaceWithThePlayerRemainingIsWonWithEveryRou
     EXPECT_THAT(reports, IsEmpty());
 }
 
+// One race's lifecycle seen from outside: a race ended by its status is over, not abandoned,
+// and the next race starts from there as from the waiting room's cancel.
+TEST_F(GameplayServiceTest, TheRaceGoesFromIdleThroughTheRaceToItsEndAndBack) {
+    using State = GameplayService::RaceState;
+    EXPECT_EQ(service.State(), State::Idle);
+    JoinAndWaitOpen();
+    EXPECT_EQ(service.State(), State::InRace);
+    Deliver(Question(77, 10), 1);
+    service.AnswerQuestion(Domain::AnswerId(2), Domain::QuestionId(10));
+    Deliver(Status(true, false), 3);
+    EXPECT_EQ(service.State(), State::Ended);
+    ASSERT_TRUE(host.RunUntil([&] { return Closed(); }));
+
+    JoinAndWaitOpen();
+    EXPECT_EQ(service.State(), State::InRace);
+    service.AbandonRoom();
+    EXPECT_EQ(service.State(), State::Idle);
+    ASSERT_TRUE(host.RunUntil([&] { return Closed(); }));
+    host.Loop().RunFrames(2, Reactive::Duration::zero());
+    EXPECT_EQ(service.State(), State::Idle);
+    EXPECT_THAT(reports, IsEmpty());
+}
+
 // The server eliminates a player who chose the right answer or used the booster: the status is
 // dropped, the client closes, and the close reports as a disconnection.
 TEST_F(GameplayServiceTest, AStatusThatContradictsThePlayersMoveDisconnectsAndPublishesNoStatus) {
@@ -248,13 +271,22 @@ TEST_F(GameplayServiceTest, AStatusThatContradictsThePlayersMoveDisconnectsAndPu
         reports.clear();
         JoinAndWaitOpen();
         Deliver(Question(77, 10), 1);
-        if (booster) {
-            service.RightAnswer(Domain::QuestionId(10));
-        } else {
-            service.AnswerQuestion(Domain::AnswerId(1), Domain::QuestionId(10));
-        }
+        // The status has arrived before the player's move goes out, and the move's send stays in
+        // flight until the close on the mismatch has cancelled it.
         host.Room().Send(Status(true, false));
+        ASSERT_TRUE(host.WaitForActivity());
+        {
+            const auto held = host.HoldNetwork();
+            if (booster) {
+                service.RightAnswer(Domain::QuestionId(10));
+            } else {
+                service.AnswerQuestion(Domain::AnswerId(1), Domain::QuestionId(10));
+            }
+            ASSERT_TRUE(host.RunUntil([&] { return published.back() == "DisconnectEvent"; }));
+            host.Loop().RunFrames(2, Reactive::Duration::zero());
+        }
         ASSERT_TRUE(host.RunUntil([&] { return Closed(); }));
+        host.Loop().RunFrames(2, Reactive::Duration::zero());
 
         const auto expected =
             booster ? std::vector<std::string>{"NewQuestionEvent", "ConsumeInventoryItem",
@@ -269,6 +301,25 @@ TEST_F(GameplayServiceTest, AStatusThatContradictsThePlayersMoveDisconnectsAndPu
                   "server states are inconsistent\n   --- End of inner exception stack trace ---");
         EXPECT_TRUE(service.IsGameInProgress());
     }
+}
+
+// A hostile server's burst then close: every message it sent is raced on, in order, and the
+// close ends the race at once (the clock never moves, so no silence watchdog ends it).
+TEST_F(GameplayServiceTest, ABurstThenACloseDeliversEveryMessageThenTheDisconnection) {
+    JoinAndWaitOpen();
+    std::vector<std::string> burst(
+        40, R"({"connection_id":77,"type":"ROOM_STATUS","data":{"players":[{"id":42}]}})");
+    burst.push_back(Question(77, 10));
+    host.Room().Burst(burst, "close");
+    ASSERT_TRUE(host.RunUntil([&] { return !reports.empty(); }));
+
+    std::vector<std::string> expected(40, "RoomStatusEvent");
+    expected.insert(expected.end(), {"NewQuestionEvent", "DisconnectEvent"});
+    EXPECT_EQ(published, expected);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(ReportTexts()[0],
+              "System::Exception: Websocket disconnected ---> System::Exception: Socket closed\n"
+              "   --- End of inner exception stack trace ---");
 }
 
 TEST_F(GameplayServiceTest, TheBoosterIsSentAndOneRightAnswerLeavesTheInventory) {

@@ -1,6 +1,7 @@
 #include "game/race/boosters/Infrastructure/HttpBoosterGateway.h"
 
 #include "app/errors/ErrorReporterEx.h"
+#include "app/shared/values/NotSignedIn.h"
 #include "core/json/JsonText.h"
 #include "game/race/boosters/Infrastructure/BoosterInfoDTO.h"
 #include "game/race/boosters/Infrastructure/DepositBoostersDTO.h"
@@ -17,7 +18,7 @@ using Web::Client::HttpWebResponse;
 
 // "/user/<id>"; reading the stored account's id throws when there is none.
 std::string UserPath(const Application::UserDetailsRepository& repository) {
-    return "/user/" + repository.Get().Value().UserId().ToString();
+    return "/user/" + Application::RequireSignedIn(repository.Get()).UserId().ToString();
 }
 
 std::string BoosterPath(const Application::UserDetailsRepository& repository, std::int64_t gameId) {

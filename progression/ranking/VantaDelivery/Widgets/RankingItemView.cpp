@@ -8,10 +8,23 @@
 
 namespace Norvale::Features::Ranking::VantaDelivery::Widgets {
 
+bool RankingItemView::FakeAvatarsEnabled() {
+    return Application::DependencyManager::Resolve<FeatureChecker::Domain::FeatureCheck>()
+        ->IsFeatureEnabled(FeatureChecker::Domain::Feature::FakeAvatarsInRanking);
+}
+
 void RankingItemView::Populate(std::int32_t position, const Application::User& user,
                                std::int64_t points,
                                const Functional::Maybe::Maybe<Core::Domain::Reward>& reward,
                                bool isCurrentPlayer) {
+    Populate(position, user, points, reward, isCurrentPlayer,
+             !isCurrentPlayer && parts_.Avatar != nullptr && FakeAvatarsEnabled());
+}
+
+void RankingItemView::Populate(std::int32_t position, const Application::User& user,
+                               std::int64_t points,
+                               const Functional::Maybe::Maybe<Core::Domain::Reward>& reward,
+                               bool isCurrentPlayer, bool fakeAvatarsForOthers) {
     user_ = Functional::Maybe::ToMaybe(user);
     if (parts_.PositionNumber != nullptr) parts_.PositionNumber->SetText(std::to_string(position));
     if (parts_.UserName != nullptr) parts_.UserName->SetText(user.DisplayName());
@@ -25,11 +38,7 @@ void RankingItemView::Populate(std::int32_t position, const Application::User& u
                                            Application::SharedUI::TooltipDirection::Down);
     }
     if (parts_.Avatar == nullptr) return;
-    const bool fakeAvatars =
-        !isCurrentPlayer &&
-        Application::DependencyManager::Resolve<FeatureChecker::Domain::FeatureCheck>()
-            ->IsFeatureEnabled(FeatureChecker::Domain::Feature::FakeAvatarsInRanking);
-    if (fakeAvatars) {
+    if (!isCurrentPlayer && fakeAvatarsForOthers) {
         parts_.Avatar->PopulateWithFakeAvatar(user);
     } else {
         parts_.Avatar->Populate(user);

@@ -29,6 +29,12 @@ class RankingItemView final : public Scene::Component {
     void Populate(std::int32_t position, const Application::User& user, std::int64_t points,
                   const Functional::Maybe::Maybe<Core::Domain::Reward>& reward,
                   bool isCurrentPlayer);
+    // As above with the toggle already read: a list of many rows asks it once, not per row.
+    void Populate(std::int32_t position, const Application::User& user, std::int64_t points,
+                  const Functional::Maybe::Maybe<Core::Domain::Reward>& reward,
+                  bool isCurrentPlayer, bool fakeAvatarsForOthers);
+    // "FakeAvatarsInRanking" of the registry's FeatureCheck.
+    static bool FakeAvatarsEnabled();
     void SetTrophies(std::int64_t points);
     bool IsUser(const Application::UserId& userId) const;
 

@@ -77,12 +77,16 @@ void VantaRankingWidget::Add(const Core::Domain::RankingPosition& position,
     const auto row = AddChild(binding->ItemTemplate);
     if (row == nullptr) return;
     if (const auto view = row->GetComponent<RankingItemView>()) {
+        if (!fakeAvatars_.HasValue()) {
+            fakeAvatars_ = Functional::Maybe::ToMaybe(RankingItemView::FakeAvatarsEnabled());
+        }
         view->Populate(position.Position(), position.User(), position.Trophies(), reward,
-                       isCurrentPlayer);
+                       isCurrentPlayer, fakeAvatars_.Value());
     }
 }
 
 void VantaRankingWidget::Clear() {
+    fakeAvatars_ = Functional::Maybe::Nothing;
     if (itemsContainer_ == nullptr || !Scene::IsAlive(itemsContainer_)) return;
     // Taken out of the list at once, so a fill in the same frame counts only its own children.
     const std::vector<Scene::Transform*> children = itemsContainer_->Transform().Children();

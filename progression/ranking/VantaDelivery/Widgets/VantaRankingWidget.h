@@ -6,6 +6,7 @@
 // Disabling the list empties it and stops the scroll. Builds its presenter from the registry when
 // it wakes; the race reward screen reaches it through GetRankingPositionUpdater().
 
+#include "core/maybe/Maybe.h"
 #include "platform_if/rx/SerialDisposable.h"
 #include "platform_if/scene/GameObject.h"
 #include "progression/ranking/Core/Domain/RankingPositionUpdater.h"
@@ -83,6 +84,8 @@ class VantaRankingWidget final : public PresentableComponent<Presentation::Ranki
     std::string leaguePromoteMarker_;
     std::string leagueDescentMarker_;
     std::shared_ptr<Presentation::RankingWidgetPresenter> presenter_;
+    // "FakeAvatarsInRanking" as read for the rows since the last Clear: asked once per list.
+    Functional::Maybe::Maybe<bool> fakeAvatars_;
     // The scroll in progress; a new one takes its place.
     Reactive::SerialDisposable scroll_;
 };
