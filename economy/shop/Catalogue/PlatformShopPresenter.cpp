@@ -2,6 +2,7 @@
 
 #include "economy/shop/Items/ShopItemIds.h"
 #include "platform_if/log/ConsoleLog.h"
+#include "platform_if/runtime/AsciiCase.h"
 
 #include <algorithm>
 #include <map>
@@ -17,7 +18,7 @@ namespace {
 bool IsSingleForTheShop(const Purchasable& product) {
     if (!product.Items || product.Items->size() != 1 || !product.Tags) return false;
     return std::any_of(product.Tags->begin(), product.Tags->end(), [](const std::string& tag) {
-        return Items::LowerCased(tag) == PlatformShopPresenter::ShopTag;
+        return System::Text::ToLower(tag) == PlatformShopPresenter::ShopTag;
     });
 }
 

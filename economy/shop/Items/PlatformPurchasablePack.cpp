@@ -3,6 +3,7 @@
 #include "economy/shop/Items/ItemPreview.h"
 #include "economy/shop/Items/ShopItemIds.h"
 #include "platform_if/log/ConsoleLog.h"
+#include "platform_if/runtime/AsciiCase.h"
 #include "platform_if/scene/GameObject.h"
 #include "platform_if/scene/World.h"
 #include "toolkit/translation/client/TranslatorProvider.h"
@@ -34,7 +35,8 @@ void PlatformPurchasablePack::OnInitialization(
         const auto preview =
             World().Instantiate<ItemPreview>(itemPreviewPrefab_, &itemPreviewLayout_->Transform());
         if (preview)
-            preview->Load(item.Quantity, Fields().resourcesPath + "/" + LowerCased(item.Id));
+            preview->Load(item.Quantity,
+                          Fields().resourcesPath + "/" + System::Text::ToLower(item.Id));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "economy/shop/Items/PurchasableItemPrefabResolver.h"
 
 #include "economy/shop/Items/ShopItemIds.h"
+#include "platform_if/runtime/AsciiCase.h"
 
 namespace Norvale::Features::Shop::Items {
 
@@ -10,7 +11,7 @@ std::optional<std::size_t> FirstSizeOf(const Purchasable& purchasable) {
     if (!purchasable.Tags) return std::nullopt;
     std::vector<std::string> tags;
     tags.reserve(purchasable.Tags->size());
-    for (const auto& tag : *purchasable.Tags) tags.push_back(LowerCased(tag));
+    for (const auto& tag : *purchasable.Tags) tags.push_back(System::Text::ToLower(tag));
     const auto& sizes = PurchasableItemPrefabResolver::Sizes;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         for (const auto& tag : tags) {

@@ -3,7 +3,7 @@
 // 1 to 64 ASCII letters, digits and "_". Anything else (a "/", "..", a space, non-ASCII) is
 // refused before it names anything.
 
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 namespace Norvale::Features::Shop::Items {
@@ -18,15 +18,6 @@ constexpr bool IsUsableItemId(std::string_view id) {
         if (!letter && !digit && c != '_') return false;
     }
     return true;
-}
-
-// Catalogue tags are matched ignoring the case of ASCII letters; other bytes stay as they are.
-inline std::string LowerCased(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
 }
 
 }  // namespace Norvale::Features::Shop::Items
