@@ -1,7 +1,7 @@
 #include "economy/shop/Catalogue/PlatformShop.h"
 #include "economy/shop/Catalogue/PlatformShopPresenter.h"
-#include "economy/shop/ShopTestSupport.h"
 #include "platform/purchases/PlatformServicesExtensions.h"
+#include "testing/ShopTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

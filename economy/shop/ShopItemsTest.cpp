@@ -2,8 +2,8 @@
 #include "economy/shop/Items/PurchasableItemPrefabResolver.h"
 #include "economy/shop/Items/ShopItemIds.h"
 #include "economy/shop/Items/VantaPlatformPurchasableProduct.h"
-#include "economy/shop/ShopTestSupport.h"
 #include "platform/purchases/PlatformServicesExtensions.h"
+#include "testing/ShopTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "economy/shop/Core/Actions/Purchase.h"
 #include "economy/shop/Infrastructure/PlatformPurchasingService.h"
 #include "economy/shop/ShopModule.h"
-#include "economy/shop/ShopTestSupport.h"
 #include "platform/purchases/Actions/ListActions.h"
 #include "platform/purchases/Domain/Errors.h"
 #include "platform/purchases/PlatformServicesExtensions.h"
 #include "platform_if/runtime/Exceptions.h"
+#include "testing/ShopTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "economy/shop/Core/Actions/Purchase.h"
 #include "economy/shop/Infrastructure/PlatformPurchasingService.h"
 #include "economy/shop/Screen/ShopScreenPresenter.h"
-#include "economy/shop/ShopTestSupport.h"
 #include "platform/purchases/PlatformServicesExtensions.h"
+#include "testing/ShopTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
