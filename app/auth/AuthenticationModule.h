@@ -3,7 +3,7 @@
 // UserIdProvider and UserProvider), the geo-IP country resolver, the installation id, the
 // authentication gateway and the Authenticate action.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Application {
 

@@ -2,7 +2,7 @@
 // The feature toggles' game module: registers the remote toggles, the campaign's gateway and
 // service, and the feature service (also as FeatureCheck).
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::FeatureChecker {
 

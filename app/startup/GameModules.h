@@ -11,7 +11,7 @@
 //
 // Features of the game's own layers add theirs where those layers are linked (AddGameModules).
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 #include "platform_if/runtime/TypeName.h"
 
 #include <array>

@@ -1,5 +1,6 @@
 #include "core/json/ContractResolvers.h"
 #include "core/json/JsonArray.h"
+#include "core/json/JsonExceptions.h"
 #include "core/json/JsonRecord.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // The garage at start-up: the stored car list, its actions and the match counter. It completes
 // the stored list with every configured car before navigation starts, then starts counting races.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 // DepositLocalCoins (as DepositCoins and ConsultCoins), CoinsRewardsService and ConsumeLocalCoins,
 // then starts paying races. Needs the shared module's and the error handler's registrations.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Inventory {
 

@@ -2,7 +2,7 @@
 // Registers lives: the per-user repository, the fixed constants, the rules and the gate before
 // a race. Starts nothing.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Lives {
 

@@ -10,7 +10,7 @@
 //
 //   presenter_ = std::make_unique<CarRacePresenter>(*this, bus, userProvider, delayedExecutor);
 
-#include "app/auth/UserProvider.h"
+#include "app/shared/account/UserProvider.h"
 #include "app/shared/bus/ApplicationEventBus.h"
 #include "app/shared/utils/DelayedExecutor.h"
 #include "app/shared/values/User.h"

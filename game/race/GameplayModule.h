@@ -3,7 +3,7 @@
 // gateway, the race service and its three actions. The service is built on first use, with one
 // gateway for the whole application.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Gameplay {
 

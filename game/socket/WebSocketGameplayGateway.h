@@ -4,8 +4,8 @@
 // the race service's callbacks, and closes a connection that has been silent for more than 25 s.
 // One gateway serves the whole application and makes a new wrapper for every Connect.
 
-#include "app/auth/UserDetailsRepository.h"
 #include "app/di/Constructors.h"
+#include "app/shared/account/UserDetailsRepository.h"
 #include "app/shared/gateways/ServerEndpoints.h"
 #include "game/race/Core/Services/GameplayGateway.h"
 #include "game/race/Infrastructure/ServerMessage.h"

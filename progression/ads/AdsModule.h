@@ -3,7 +3,7 @@
 // InterstitialService and RewardedAdService, and the preload of every space 3 s later. Needs
 // MetricsService, UserIdProvider and LocalStorage registered first.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 #include "platform_if/rx/Scheduler.h"
 
 #include <chrono>

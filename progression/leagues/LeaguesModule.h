@@ -2,7 +2,7 @@
 // The leagues feature at start-up: the stored current league and the ladder service over the
 // league table, which start-up registers as `LeaguesConfigsProvider` before any module.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Leagues {
 

@@ -3,7 +3,7 @@
 // InMemoryLiveDataRepository as LiveDataRepository. The service is built on first use, which
 // must come after the inventory module's registrations.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Metrics {
 

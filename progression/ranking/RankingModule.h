@@ -4,7 +4,7 @@
 // handler, in that order, then starts the handler. Needs the shared, sign-in, error handler and
 // inventory modules' registrations.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Ranking {
 

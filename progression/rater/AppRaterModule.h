@@ -4,7 +4,7 @@
 // storage and the device Clock registered first. Starts nothing: the dashboard's checker asks
 // the rules, the race screen counts races.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Rater {
 

@@ -56,8 +56,7 @@ CustomizationScreenPresenter::~CustomizationScreenPresenter() {
 void CustomizationScreenPresenter::Present() {
     services_.MetricsService->LogEvent(Analytics::EventCategories::Navigation(),
                                        "view_customization", Nothing);
-    services_.EventBus->Publish(Application::CustomizationScreenShownEvent::Topic,
-                                Application::CustomizationScreenShownEvent{});
+    services_.EventBus->Publish(Application::CustomizationScreenShownEvent{});
     const bool open = services_.MatchesCounterService->GetPlayedMatchesCount() > 1 ||
                       (services_.PurchaseCarsService->HasEnoughCoinsForNext() &&
                        services_.PurchaseCarsService->HasCarsLeftToBuy()) ||
