@@ -4,8 +4,8 @@
 // templates, the registry with the platform record, a stored account whose id a test sets
 // and announces, the recorded analytics and an inventory refresh that counts its calls.
 
-#include "app/auth/UserIdProvider.h"
 #include "app/di/DependencyManager.h"
+#include "app/shared/account/UserIdProvider.h"
 #include "economy/inventory/Core/Actions/CoinActions.h"
 #include "economy/shop/Catalogue/PlatformShop.h"
 #include "economy/shop/Items/ItemPreview.h"

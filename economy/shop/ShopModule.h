@@ -2,7 +2,7 @@
 // The shop at start-up: the purchasing service and the purchase action. Resolving the service
 // starts the purchases library for the player before any screen shows.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Shop {
 

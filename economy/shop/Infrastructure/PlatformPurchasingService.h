@@ -4,8 +4,8 @@
 // left to the host's unhandled-error handling: nothing is announced, and what waits on
 // AfterInitialization waits on.
 
-#include "app/auth/UserIdProvider.h"
 #include "app/di/Constructors.h"
+#include "app/shared/account/UserIdProvider.h"
 #include "economy/shop/Core/Services/PurchasingService.h"
 #include "platform_if/rx/CompositeDisposable.h"
 #include "platform_if/rx/ReplaySubject.h"

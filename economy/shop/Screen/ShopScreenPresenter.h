@@ -4,7 +4,7 @@
 // coins are paid into the local balance, the result popup shows and the purchase is logged. A
 // purchase in flight completes even when the screen goes away.
 
-#include "app/auth/UserIdProvider.h"
+#include "app/shared/account/UserIdProvider.h"
 #include "app/shared/metrics/MetricsService.h"
 #include "app/shared/ui/loader/LoaderView.h"
 #include "economy/inventory/Core/Actions/CoinActions.h"
