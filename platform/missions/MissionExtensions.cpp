@@ -1,10 +1,13 @@
 #include "platform/missions/MissionExtensions.h"
 
 #include "core/json/JsonArray.h"
+#include "core/json/JsonErrors.h"
+#include "core/json/JsonExceptions.h"
 #include "core/json/JsonRecord.h"
 #include "platform/missions/MissionDates.h"
 #include "platform_if/log/ConsoleLog.h"
 #include "platform_if/runtime/AsciiCase.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "toolkit/web/RequestLog.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+#include "core/json/JsonErrors.h"
 #include "core/json/JsonExceptions.h"
 #include "platform/missions/MissionExtensions.h"
 #include "testing/LoggedErrors.h"

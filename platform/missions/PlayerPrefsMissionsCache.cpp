@@ -1,5 +1,6 @@
 #include "platform/missions/PlayerPrefsMissionsCache.h"
 
+#include "core/json/JsonExceptions.h"
 #include "core/json/JsonRecord.h"
 #include "platform/missions/MissionDates.h"
 #include "platform_if/log/ConsoleLog.h"
