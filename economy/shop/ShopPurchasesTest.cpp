@@ -1,3 +1,4 @@
+#include "app/di/ContractAssertionException.h"
 #include "economy/shop/Core/Actions/Purchase.h"
 #include "economy/shop/Infrastructure/PlatformPurchasingService.h"
 #include "economy/shop/ShopModule.h"
