@@ -6,6 +6,7 @@
 #include "economy/dailybonus/DailyBonusModule.h"
 #include "economy/inventory/InventoryModule.h"
 #include "economy/lives/LivesModule.h"
+#include "economy/shop/ShopModule.h"
 #include "game/boosters/BoosterModule.h"
 #include "game/dashboard/DashboardModule.h"
 #include "game/race/GameplayModule.h"
@@ -37,11 +38,13 @@ void AddAllGameModules(GameModuleCatalog& catalog) {
         .Add<Features::Gameplay::RoundResult::RoundResultModule>()
         .Add<Features::Gameplay::RoundReward::RoundRewardModule>()
         // Built with the car configurations registered among the configuration assets.
-        .Add("CustomizationModule", [] {
-            return std::make_shared<Features::Customization::CustomizationModule>(
-                DependencyManager::Resolve<
-                    Features::Customization::Infrastructure::VantaCarConfigs>());
-        });
+        .Add("CustomizationModule",
+             [] {
+                 return std::make_shared<Features::Customization::CustomizationModule>(
+                     DependencyManager::Resolve<
+                         Features::Customization::Infrastructure::VantaCarConfigs>());
+             })
+        .Add<Features::Shop::ShopModule>();
 }
 
 }  // namespace Norvale::Application

@@ -50,6 +50,7 @@
 #include "testing/CrashReportingRecording.h"
 #include "testing/HttpPump.h"
 #include "testing/NetworkTestHost.h"
+#include "testing/PurchasesTestSupport.h"
 #include "testing/TemporaryDirectory.h"
 #include "toolkit/navigator/Navigator.h"
 #include "toolkit/navigator/TabBar.h"
@@ -177,6 +178,8 @@ class StartupTest : public ::testing::Test {
     System::ScopedInstall<Platform::PlatformServices> platformServices{
         Platform::PlatformServices::Slot()};
     System::ScopedInstall<Logger::ILogger> logger{Logger::Log::Slot()};
+    // The shop starts the purchases library at start-up, over a scripted store.
+    Testing::PurchasesScope purchases;
     System::ScopedInstall<Platform::RemoteConfigurations::RemoteConfigurationsService>
         remoteConfigurations{Platform::RemoteConfigurations::PlatformServicesExtensions::Slot()};
     System::ScopedInstall<Features::Firebase::FirebaseInitialization::State> firebaseState{
