@@ -90,6 +90,11 @@ TEST_F(ClientProcessTest, ABadSettingOrArgumentIsOneLineNamingItAndExitStatusTwo
 }
 
 TEST_F(ClientProcessTest, AStopOnEveryScreenOfTheMainRoadEndsCleanly) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Five clients race in real time against a paced room; an instrumented client is too slow
+    // for the room's pace, so the screens it is stopped on are not the ones the test names.
+    GTEST_SKIP() << "runs in the uninstrumented build";
+#endif
     RaceRoomControl room(backend_);
     // A short race in real time, still leaving the autopilot time to answer.
     room.Race({{"paced", true},
