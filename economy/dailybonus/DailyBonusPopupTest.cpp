@@ -14,10 +14,12 @@
 #include "host/resources/FileResourceStore.h"
 #include "host/scene/SceneHost.h"
 #include "platform_if/resources/Resources.h"
+#include "testing/DailyBonusTestSupport.h"
 #include "testing/FeatureStorageFixture.h"
 #include "testing/GarageTestSupport.h"
 #include "testing/LivesTestSupport.h"
 #include "testing/NavigatorTestSupport.h"
+#include "testing/RecordingMetricsService.h"
 #include "toolkit/translation/DefaultTranslator.h"
 #include "toolkit/ui/CanvasBuilder.h"
 
@@ -39,15 +41,6 @@ using System::TimeSpan;
 using ::testing::ElementsAre;
 using VantaDelivery::VantaDailyBonusPopup;
 
-class ManualServerClock final : public Application::ServerClockService {
-  public:
-    DateTime NowInServer() const override { return now; }
-    TimeSpan ToNextDay() const override {
-        return TimeSpan(TimeSpan::TicksPerDay - now.Ticks() % TimeSpan::TicksPerDay);
-    }
-    DateTime now = DateTime(2026, 3, 10, 9, 0, 0, DateTimeKind::Unspecified);
-};
-
 class NoCoins final : public Inventory::Core::Actions::DepositCoins {
   public:
     void Execute(std::int64_t, const Functional::Maybe::Maybe<std::string>&) override {}
@@ -60,29 +53,6 @@ class Cars final : public Customization::Core::Actions::UnlockCar,
         calls.push_back(Customization::Core::Domain::ToString(carId));
     }
     std::vector<std::string> calls;
-};
-
-class HeldBoosters final : public Boosters::Core::Actions::DepositBoosters {
-  public:
-    HeldBoosters() : DepositBoosters(nullptr, nullptr) {}
-    Reactive::Observable<Reactive::Unit> Execute(std::int32_t) override {
-        ++requests;
-        pending = std::make_shared<Reactive::Subject<Reactive::Unit>>();
-        return pending->AsObservable();
-    }
-    std::shared_ptr<Reactive::Subject<Reactive::Unit>> pending;
-    int requests = 0;
-};
-
-class NoMetrics final : public Metrics::MetricsService {
-  public:
-    void LogEvent(const Analytics::EventCategories::EventCategory&, const std::string&,
-                  const Functional::Maybe::Maybe<Metrics::MetricsProperties>&) override {}
-    void LogEvent(const std::string&,
-                  const Functional::Maybe::Maybe<Metrics::MetricsProperties>&) override {}
-    void LogRevenueEvent(const std::string&, double) override {}
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    std::int32_t GetDaysSinceJoin() override { return 0; }
 };
 
 class DailyBonusPopupTest : public Testing::FeatureStorageFixture {
@@ -99,7 +69,8 @@ class DailyBonusPopupTest : public Testing::FeatureStorageFixture {
         DependencyManager::RegisterInstance<Customization::Core::Actions::UnlockCar>(cars);
         DependencyManager::RegisterInstance<Customization::Core::Actions::EquipCar>(cars);
         DependencyManager::RegisterInstance<Boosters::Core::Actions::DepositBoosters>(boosters);
-        DependencyManager::RegisterInstance<Metrics::MetricsService>(std::make_shared<NoMetrics>());
+        DependencyManager::RegisterInstance<Metrics::MetricsService>(
+            std::make_shared<Norvale::Testing::RecordingMetricsService>());
         DependencyManager::RegisterInstance<Customization::Core::Services::CarConfigProvider>(
             Testing::CarConfigsOf({{CarId::Classic}, {CarId::Furious}}));
         DependencyManager::RegisterInstance<Translation::Translator>(
@@ -180,9 +151,10 @@ class DailyBonusPopupTest : public Testing::FeatureStorageFixture {
     Engine::ScopedResourceStore resources{std::make_shared<Host::FileResourceStore>()};
     Application::SharedUI::ViewProvider::ScopedViewCache views;
     Host::ScopedSceneHost host;
-    std::shared_ptr<ManualServerClock> server = std::make_shared<ManualServerClock>();
+    std::shared_ptr<Testing::ManualServerClock> server =
+        std::make_shared<Testing::ManualServerClock>();
     std::shared_ptr<Cars> cars = std::make_shared<Cars>();
-    std::shared_ptr<HeldBoosters> boosters = std::make_shared<HeldBoosters>();
+    std::shared_ptr<Testing::HeldBoosters> boosters = std::make_shared<Testing::HeldBoosters>();
     std::shared_ptr<UI::Canvas> canvas;
     Norvale::Testing::Journal journal;
     std::shared_ptr<Norvale::Testing::TracedView> home;

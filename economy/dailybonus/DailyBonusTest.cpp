@@ -14,6 +14,7 @@
 #include "economy/dailybonus/DailyBonusModule.h"
 #include "economy/dailybonus/Presentation/DailyBonusWidgetPresenter.h"
 #include "host/scene/SceneHost.h"
+#include "testing/DailyBonusTestSupport.h"
 #include "testing/FeatureStorageFixture.h"
 #include "testing/LivesTestSupport.h"
 #include "testing/LoggedErrors.h"
@@ -38,16 +39,6 @@ using System::TimeSpan;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// The server's clock where the test puts it.
-class ManualServerClock final : public Application::ServerClockService {
-  public:
-    DateTime NowInServer() const override { return now; }
-    TimeSpan ToNextDay() const override {
-        return TimeSpan(TimeSpan::TicksPerDay - now.Ticks() % TimeSpan::TicksPerDay);
-    }
-    DateTime now = DateTime(2026, 3, 10, 9, 0, 0, DateTimeKind::Unspecified);
-};
-
 class RecordingCoins final : public Inventory::Core::Actions::DepositCoins {
   public:
     void Execute(std::int64_t amount,
@@ -63,23 +54,6 @@ class RecordingUnlock final : public Customization::Core::Actions::UnlockCar {
         unlocked.push_back(Customization::Core::Domain::ToString(carId));
     }
     std::vector<std::string> unlocked;
-};
-
-// Booster deposits answered when the test says: paid, or ended without a value as a reported
-// failure ends.
-class HeldBoosters final : public Boosters::Core::Actions::DepositBoosters {
-  public:
-    HeldBoosters() : DepositBoosters(nullptr, nullptr) {}
-    Reactive::Observable<Reactive::Unit> Execute(std::int32_t) override {
-        pending = std::make_shared<Reactive::Subject<Reactive::Unit>>();
-        return pending->AsObservable();
-    }
-    void Pay() {
-        pending->OnNext(Reactive::Unit{});
-        pending->OnCompleted();
-    }
-    void Fail() { pending->OnCompleted(); }
-    std::shared_ptr<Reactive::Subject<Reactive::Unit>> pending;
 };
 
 class DailyBonusTest : public Testing::FeatureStorageFixture {
@@ -122,13 +96,14 @@ class DailyBonusTest : public Testing::FeatureStorageFixture {
 
     // The server clock reads the host's time since start-up.
     Host::ScopedSceneHost host;
-    std::shared_ptr<ManualServerClock> server = std::make_shared<ManualServerClock>();
+    std::shared_ptr<Testing::ManualServerClock> server =
+        std::make_shared<Testing::ManualServerClock>();
     std::shared_ptr<Lives::Testing::ManualClock> device =
         std::make_shared<Lives::Testing::ManualClock>(
             DateTime(2026, 3, 10, 10, 0, 0, DateTimeKind::Utc));
     std::shared_ptr<RecordingCoins> coins = std::make_shared<RecordingCoins>();
     std::shared_ptr<RecordingUnlock> cars = std::make_shared<RecordingUnlock>();
-    std::shared_ptr<HeldBoosters> boosters = std::make_shared<HeldBoosters>();
+    std::shared_ptr<Testing::HeldBoosters> boosters = std::make_shared<Testing::HeldBoosters>();
     std::shared_ptr<Norvale::Testing::RecordingMetricsService> metrics =
         std::make_shared<Norvale::Testing::RecordingMetricsService>();
     std::vector<std::int32_t> events;
