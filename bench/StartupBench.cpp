@@ -19,6 +19,8 @@
 #include "host/device/LinuxSystemInfo.h"
 #include "host/device/NativeComponents.h"
 #include "host/firebase/ScriptedFirebasePlatform.h"
+#include "host/graphics/ImageTextureStore.h"
+#include "host/graphics/PngJpegImageDecoder.h"
 #include "host/prefs/SqlitePreferences.h"
 #include "host/resources/FileResourceStore.h"
 #include "host/scene/SceneHost.h"
@@ -33,6 +35,8 @@
 #include "platform_if/crash/CrashReporting.h"
 #include "platform_if/device/SystemInfo.h"
 #include "platform_if/firebase/FirebasePlatform.h"
+#include "platform_if/graphics/ImageConversion.h"
+#include "platform_if/graphics/Textures.h"
 #include "platform_if/input/Input.h"
 #include "platform_if/prefs/Preferences.h"
 #include "platform_if/resources/Resources.h"
@@ -87,6 +91,8 @@ struct StartFixture {
         std::make_shared<Host::SqlitePreferences>(directory.Path() / "p.db")};
     std::unique_ptr<Engine::ScopedNativeRuntime> runtime;
     Engine::ScopedResourceStore resources{std::make_shared<Host::FileResourceStore>()};
+    Engine::ScopedImageDecoder decoder{std::make_shared<Host::PngJpegImageDecoder>(1024)};
+    Engine::ScopedTextureStore textures{std::make_shared<Host::ImageTextureStore>()};
     Engine::ScopedAudioClipStore clips{std::make_shared<Host::WaveClipStore>()};
     Engine::ScopedSystemInfo system{std::make_shared<Host::LinuxSystemInfo>()};
     Engine::ScopedCrashReporter crash{std::make_shared<Host::RecordingCrashReporter>()};

@@ -8,9 +8,9 @@
 //   random->Push({0.0f, 0.5f, 1.0f});            // the next three draws of Engine::Random::Value
 //   auto preview = World().CreateObject("Preview")->AddComponent<VantaUICarView>();
 
-#include "app/auth/UserProvider.h"
 #include "app/di/DependencyManager.h"
 #include "app/features/audio/MusicPlayer.h"
+#include "app/shared/account/UserProvider.h"
 #include "app/shared/utils/RxDelayedExecutor.h"
 #include "economy/customization/CustomizationModule.h"
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"

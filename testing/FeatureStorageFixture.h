@@ -3,14 +3,15 @@
 // registry with the application bus and both storages, a stored account whose id a test sets,
 // a league table from Wood to Genius, and the check that malformed assets are rejected.
 
-#include "app/auth/UserIdProvider.h"
 #include "app/di/DependencyManager.h"
+#include "app/shared/account/UserIdProvider.h"
 #include "app/shared/bus/VantaApplicationEventBus.h"
 #include "app/shared/storage/VantaLocalStorage.h"
 #include "app/shared/storage/VantaUserLocalStorage.h"
 #include "host/prefs/SqlitePreferences.h"
 #include "platform_if/prefs/Preferences.h"
 #include "platform_if/resources/Resources.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Sources.h"
 #include "progression/leagues/Infrastructure/VantaLeaguesConfigs.h"
 #include "testing/MemoryResourceStore.h"

@@ -2,6 +2,7 @@
 // For the feature-toggle tests: remote toggles and a campaign source scripted in memory, and a
 // metrics service that records what it is told.
 
+#include "app/features/Campaign.h"
 #include "app/features/FeatureInterfaces.h"
 #include "app/shared/metrics/MetricsService.h"
 #include "platform_if/rx/Sources.h"

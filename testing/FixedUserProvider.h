@@ -1,7 +1,7 @@
 #pragma once
 // The signed-in user as a test sets it: none by default, or the one it was made with.
 
-#include "app/auth/UserProvider.h"
+#include "app/shared/account/UserProvider.h"
 #include "core/maybe/Maybe.h"
 
 #include <utility>

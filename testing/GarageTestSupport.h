@@ -56,20 +56,20 @@ class OneLeague final : public Leagues::Core::Repositories::LeagueRepository {
     Leagues::Core::Domain::LeagueId current = Leagues::Core::Domain::LeagueId::Wood;
 };
 
-struct CarSpec {
+struct GarageCar {
     Customization::Core::Domain::CarId id;
     bool purchasable = true;
     Leagues::Core::Domain::LeagueId minimumLeague = Leagues::Core::Domain::LeagueId::Wood;
 };
 
 inline std::shared_ptr<Customization::Infrastructure::VantaCarConfigs> CarConfigsOf(
-    const std::vector<CarSpec>& specs) {
+    const std::vector<GarageCar>& garage) {
     using namespace Customization;
     std::vector<std::shared_ptr<const Infrastructure::CarConfigAsset>> cars;
-    for (const CarSpec& spec : specs) {
+    for (const GarageCar& car : garage) {
         cars.push_back(std::make_shared<const Infrastructure::CarConfigAsset>(
-            spec.id, Core::Domain::CarViewTemplate{"Cars/" + Core::Domain::ToString(spec.id), {}},
-            std::vector<Core::Domain::ChanceByLeague>{}, spec.purchasable, spec.minimumLeague));
+            car.id, Core::Domain::CarViewTemplate{"Cars/" + Core::Domain::ToString(car.id), {}},
+            std::vector<Core::Domain::ChanceByLeague>{}, car.purchasable, car.minimumLeague));
     }
     return std::make_shared<Infrastructure::VantaCarConfigs>(Core::Domain::CarId::Classic,
                                                              std::move(cars));
@@ -83,10 +83,10 @@ class GarageFixture : public FeatureStorageFixture {
     using League = Leagues::Core::Domain::League;
 
     // Classic first and in use; the others stored locked, in this order.
-    void Garage(const std::vector<CarSpec>& specs) {
+    void Garage(const std::vector<GarageCar>& garage) {
         using Application::DependencyManager;
-        auto all = specs;
-        all.insert(all.begin(), CarSpec{CarId::Classic});
+        auto all = garage;
+        all.insert(all.begin(), GarageCar{CarId::Classic});
         configs = CarConfigsOf(all);
         DependencyManager::RegisterInstance<Customization::Core::Services::CarConfigProvider>(
             configs);

@@ -8,13 +8,13 @@
 //   Fault({{"method", "PUT"}, {"path", "/users/*"}, {"kind", "status"}, {"status", 500}});
 //   Journal() lists what the world received.
 
-#include "app/auth/UserDetails.h"
+#include "app/auth/ReLoginService.h"
 #include "app/auth/VantaUserDetailsRepository.h"
 #include "app/di/DependencyManager.h"
-#include "app/errors/ErrorReporter.h"
+#include "app/shared/account/UserDetails.h"
+#include "app/shared/errors/ErrorReporter.h"
 #include "app/shared/gateways/HttpHalvorsteadApiGateway.h"
 #include "app/shared/gateways/HttpKestrundApiGateway.h"
-#include "app/shared/gateways/ReLoginService.h"
 #include "app/shared/gateways/ServerEndpoints.h"
 #include "app/shared/gateways/WebClientLogger.h"
 #include "app/shared/storage/VantaLocalStorage.h"

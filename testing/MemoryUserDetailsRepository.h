@@ -4,7 +4,7 @@
 //   auto repository = std::make_shared<Norvale::Testing::MemoryUserDetailsRepository>();
 //   repository->Set(UserDetails(UserId(42), "Racer", Nothing, "sid=1"));
 
-#include "app/auth/UserDetailsRepository.h"
+#include "app/shared/account/UserDetailsRepository.h"
 #include "platform_if/rx/Subject.h"
 
 #include <memory>

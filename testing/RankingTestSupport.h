@@ -12,10 +12,10 @@
 #include "app/di/DependencyManager.h"
 #include "app/features/FeatureInterfaces.h"
 #include "app/features/displayname/MaskDisplayName.h"
-#include "app/features/facebook/SocialAvatarProvider.h"
 #include "app/shared/clock/ServerClockService.h"
 #include "app/shared/metrics/MetricsService.h"
 #include "app/shared/ui/avatar/DefaultAvatars.h"
+#include "app/shared/ui/avatar/SocialAvatarProvider.h"
 #include "app/shared/ui/views/ViewProvider.h"
 #include "host/resources/FileResourceStore.h"
 #include "platform_if/resources/Resources.h"
@@ -32,6 +32,7 @@
 #include "testing/FeatureStorageFixture.h"
 #include "testing/NavigatorTestSupport.h"
 #include "testing/RecordingMetricsService.h"
+#include "testing/ShippedAvatars.h"
 #include "toolkit/translation/DefaultTranslator.h"
 
 #include <cstdint>
@@ -182,9 +183,7 @@ class RankingWorld {
 
     explicit RankingWorld(Scene::World& world) {
         using Application::DependencyManager;
-        VantaDelivery::RegisterRankingTemplates(
-            world, std::make_shared<Application::SharedUI::DefaultAvatars>(
-                       std::vector<Engine::Texture2DPtr>{}));
+        VantaDelivery::RegisterRankingTemplates(world, Norvale::Testing::ShippedAvatars());
         DependencyManager::RegisterInstance<Core::Services::SeasonalRankingGateway>(gateway);
         DependencyManager::Register<Core::Repositories::SeasonalRankingRepository,
                                     Infrastructure::InMemorySeasonalRankingRepository>();

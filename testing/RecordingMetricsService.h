@@ -1,6 +1,6 @@
 #pragma once
 // A metrics service for tests: keeps every event it is told, in order, by its full name, and
-// every user property set; `DaysSinceJoin` is what it answers.
+// every user property set and revenue event; `DaysSinceJoin` is what it answers.
 //
 //   auto metrics = std::make_shared<Norvale::Testing::RecordingMetricsService>();
 //   DependencyManager::RegisterInstance<MetricsService>(metrics);
@@ -32,7 +32,9 @@ class RecordingMetricsService final : public Features::Metrics::MetricsService {
         const Functional::Maybe::Maybe<Features::Metrics::MetricsProperties>& properties) override {
         events_.push_back({eventName, properties});
     }
-    void LogRevenueEvent(const std::string&, double) override {}
+    void LogRevenueEvent(const std::string& productId, double price) override {
+        Revenues.emplace_back(productId, price);
+    }
     void SetUserProperty(const std::string& key, const std::string& value) override {
         UserProperties.emplace_back(key, value);
     }
@@ -58,6 +60,7 @@ class RecordingMetricsService final : public Features::Metrics::MetricsService {
     }
 
     std::vector<std::pair<std::string, std::string>> UserProperties;
+    std::vector<std::pair<std::string, double>> Revenues;
     std::int32_t DaysSinceJoin = 0;
 
   private:

@@ -18,6 +18,7 @@
 #include "testing/CarRaceTestSupport.h"
 #include "testing/MemoryUserDetailsRepository.h"
 #include "testing/NavigatorTestSupport.h"
+#include "testing/ShippedAvatars.h"
 #include "toolkit/translation/DefaultTranslator.h"
 
 #include <cstdint>
@@ -60,9 +61,7 @@ class ResultsFixture : public CarRace::CarRaceFixture {
                      .WithId("views")
                      .WithName("ViewsCanvas")
                      .Create();
-        Features::Gameplay::RoundResult::RegisterRoundResultTemplates(
-            World(), std::make_shared<Application::SharedUI::DefaultAvatars>(
-                         std::vector<Engine::Texture2DPtr>{}));
+        Features::Gameplay::RoundResult::RegisterRoundResultTemplates(World(), ShippedAvatars());
         details->Set(Application::UserDetails(Application::UserId(PlayerId), "Me",
                                               Functional::Maybe::Nothing, "sid=42"));
         DM::RegisterInstance<Application::UserDetailsRepository>(details);

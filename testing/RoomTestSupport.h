@@ -15,15 +15,16 @@
 //   `Testing::CarRace::CarRaceFixture`. The presenter's own rules are tested with doubles of the
 //   four interfaces (`app/screens/dashboard/DashboardTest.cpp`).
 
-#include "app/auth/UserProvider.h"
 #include "app/di/DependencyManager.h"
-#include "app/errors/ErrorReporter.h"
+#include "app/shared/account/UserProvider.h"
+#include "app/shared/errors/ErrorReporter.h"
 #include "app/shared/ui/avatar/DefaultAvatars.h"
 #include "app/shared/utils/RxDelayedExecutor.h"
 #include "game/race/Core/Services/GameplayService.h"
 #include "game/room/RoomTemplates.h"
 #include "testing/FixedUserProvider.h"
 #include "testing/NavigatorTestSupport.h"
+#include "testing/ShippedAvatars.h"
 
 #include <gtest/gtest.h>
 
@@ -69,9 +70,7 @@ inline void RegisterRoom(Scene::World& world, Journal& journal) {
         std::make_shared<FailingErrorReporter>());
     DependencyManager::Register<Features::Gameplay::Core::Services::GameplayService>();
     DependencyManager::Register<Application::DelayedExecutor, Application::RxDelayedExecutor>();
-    Features::Room::RegisterRoomTemplates(world,
-                                          std::make_shared<Application::SharedUI::DefaultAvatars>(
-                                              std::vector<Engine::Texture2DPtr>{}));
+    Features::Room::RegisterRoomTemplates(world, ShippedAvatars());
 }
 
 }  // namespace Norvale::Testing::Room

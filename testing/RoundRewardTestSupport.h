@@ -8,8 +8,8 @@
 
 #include "app/shared/bus/VantaApplicationEventBus.h"
 #include "app/shared/ui/loader/LoaderView.h"
+#include "game/boosters/Core/Actions/ClaimBoost.h"
 #include "game/race/Core/Domain/Events/GameEndedEvent.h"
-#include "game/race/boosters/Core/Actions/ClaimBoost.h"
 #include "game/results/RoundRewardScreen.h"
 #include "game/results/RoundRewardTemplates.h"
 #include "platform_if/rx/Sources.h"

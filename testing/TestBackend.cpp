@@ -1,5 +1,7 @@
 #include "testing/TestBackend.h"
 
+#include "testing/BuildTree.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -25,21 +27,6 @@ namespace fs = std::filesystem;
 
 constexpr auto StartTimeout = std::chrono::seconds(10);
 constexpr auto StopTimeout = std::chrono::seconds(5);
-
-// Test executables live in build/<preset>/ and benchmarks one level below; the server is
-// build/<preset>/apps/test-backend and run.sh makes the certificates in build/certs.
-fs::path FindUpwards(const fs::path& relative, const char* overrideVariable) {
-    if (const char* value = std::getenv(overrideVariable); value != nullptr && *value != '\0') {
-        return value;
-    }
-    fs::path directory = fs::read_symlink("/proc/self/exe").parent_path();
-    for (int level = 0; level < 4 && !directory.empty(); ++level) {
-        if (fs::exists(directory / relative)) return directory / relative;
-        directory = directory.parent_path();
-    }
-    throw std::runtime_error("test back-end: cannot find " + relative.string() + " (set " +
-                             overrideVariable + "; run ./run.sh test once to build it)");
-}
 
 std::string ReadLine(int fd, std::chrono::steady_clock::duration timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -84,8 +71,8 @@ std::string TestBackend::Url(const std::string& path) const {
 }
 
 void TestBackend::Start() {
-    const fs::path executable = FindUpwards("apps/test-backend", "NORVALE_TEST_BACKEND");
-    const fs::path certs = FindUpwards("certs/ca.pem", "NORVALE_TEST_CERTS").parent_path();
+    const fs::path executable = FindInBuildTree("apps/test-backend", "NORVALE_TEST_BACKEND");
+    const fs::path certs = FindInBuildTree("certs/ca.pem", "NORVALE_TEST_CERTS").parent_path();
     caBundlePath_ = (certs / "ca.pem").string();
 
     int input[2];

@@ -11,8 +11,8 @@
 
 #include "app/auth/AuthenticationGateway.h"
 #include "app/auth/CountryResolverService.h"
-#include "app/auth/UserDetailsRepository.h"
 #include "app/di/Constructors.h"
+#include "app/shared/account/UserDetailsRepository.h"
 #include "app/shared/storage/LocalStorage.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // The product-line API's account operations.
 
-#include "app/auth/UserDetails.h"
+#include "app/shared/account/UserDetails.h"
 #include "app/shared/values/UserId.h"
 #include "core/maybe/Maybe.h"
 #include "platform_if/rx/Observable.h"

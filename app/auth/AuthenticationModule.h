@@ -16,7 +16,7 @@
 //   "/kb/<world>/user/config"; script faults, expire cookies, set the server time and read the
 //   journal through "/control/<world>/<action>" (`apps/test-backend/accounts/Accounts.h`).
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Application {
 

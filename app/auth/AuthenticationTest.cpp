@@ -96,6 +96,17 @@ TEST_F(AuthenticationTest, TheFirstStartRegistersAGuestPutsItsCountryAndStoresIt
     EXPECT_TRUE(reports_.empty());
 }
 
+// An Expires date holds a comma, and a second cookie may follow: neither reaches the login cookie.
+TEST_F(AuthenticationTest, AnAnswerWithTwoCookiesKeepsTheLoginCookieAsTheServerGaveIt) {
+    Fault({{"method", "POST"}, {"path", "/pelluna/guest"}, {"kind", "two-cookies"}});
+    const auto registered = SignIn().Values.at(0);
+    const auto server = Accounts()[0];
+    EXPECT_EQ(registered.LoginCookie(), server["cookie"]);
+    EXPECT_EQ(Headers(Journal().back(), {"Cookie"}),
+              (std::vector<std::string>{"Cookie=" + registered.LoginCookie()}));
+    EXPECT_TRUE(reports_.empty());
+}
+
 TEST_F(AuthenticationTest, ALaterStartYieldsTheStoredAccountAndSendsNothing) {
     const auto first = SignIn().Values.at(0);
     const auto sent = Journal().size();

@@ -4,6 +4,7 @@
 // country code, fail the stream.
 
 #include "app/auth/CountryResolverService.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "toolkit/web/geoip/GetGeoIp.h"
 
 namespace Norvale::Application {

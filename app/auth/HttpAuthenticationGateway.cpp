@@ -2,7 +2,7 @@
 
 #include "app/auth/AuthenticationRequests.h"
 #include "app/auth/RegisterGuestResponseDTO.h"
-#include "app/errors/ErrorReporterEx.h"
+#include "app/shared/errors/ErrorReporterEx.h"
 #include "core/json/JsonText.h"
 
 namespace Norvale::Application {

@@ -5,7 +5,7 @@
 
 #include "app/auth/AuthenticationGateway.h"
 #include "app/di/Constructors.h"
-#include "app/errors/ErrorReporter.h"
+#include "app/shared/errors/ErrorReporter.h"
 #include "app/shared/gateways/HttpHalvorsteadApiGateway.h"
 #include "toolkit/device/UniqueIdProvider.h"
 

@@ -2,7 +2,7 @@
 // The answer to guest registration and to login: the body's "id", "username" and "email" (other
 // members ignored) and, as login cookie, the "Set-Cookie" header up to its first ";".
 
-#include "app/auth/UserDetails.h"
+#include "app/shared/account/UserDetails.h"
 #include "core/maybe/Maybe.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "toolkit/web/HttpWebResponse.h"

@@ -10,7 +10,7 @@
 // in-memory preferences read), so an account stored under the key by anything else is still
 // what the next read answers.
 
-#include "app/auth/UserDetailsRepository.h"
+#include "app/shared/account/UserDetailsRepository.h"
 #include "app/shared/storage/LocalStorage.h"
 #include "platform_if/rx/Subject.h"
 #include "toolkit/device/ISecureStorage.h"

@@ -4,7 +4,7 @@
 //
 //   MaximumBy(constructors, [](const auto& c) { return c.ParameterCount; })
 
-#include "platform_if/runtime/Exceptions.h"
+#include "platform_if/runtime/Throw.h"
 
 #include <functional>
 #include <iterator>
@@ -17,7 +17,7 @@ template <class Collection, class Weight>
 auto MaximumBy(const Collection& collection, Weight&& weight) {
     auto current = std::begin(collection);
     const auto end = std::end(collection);
-    if (current == end) throw System::InvalidOperationException("Sequence contains no elements");
+    if (current == end) System::ThrowInvalidOperation("Sequence contains no elements");
     for (auto next = std::next(current); next != end; ++next) {
         if (!(std::invoke(weight, *current) > std::invoke(weight, *next))) current = next;
     }

@@ -1,5 +1,7 @@
 #include "app/di/DependencyManager.h"
 
+#include "app/di/ContractAssertionException.h"
+
 #include <algorithm>
 
 namespace Norvale::Application {

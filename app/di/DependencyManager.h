@@ -14,7 +14,6 @@
 #include "app/di/CollectionExtensions.h"
 #include "app/di/Constructors.h"
 #include "app/di/Contract.h"
-#include "app/di/ContractAssertionException.h"
 #include "platform_if/runtime/ProcessSlot.h"
 #include "platform_if/runtime/TypeName.h"
 

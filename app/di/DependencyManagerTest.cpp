@@ -1,4 +1,6 @@
+#include "app/di/ContractAssertionException.h"
 #include "app/di/DependencyManager.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "testing/AllocationCounter.h"
 
 #include <gmock/gmock.h>

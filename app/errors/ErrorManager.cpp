@@ -1,6 +1,6 @@
 #include "app/errors/ErrorManager.h"
 
-#include "app/errors/ErrorText.h"
+#include "app/shared/errors/ErrorText.h"
 #include "core/maybe/Maybe.h"
 #include "platform_if/crash/CrashReporting.h"
 #include "platform_if/runtime/Exceptions.h"
@@ -53,7 +53,7 @@ ErrorManager::ErrorManager(std::shared_ptr<ApplicationEventBus> eventBus)
             const auto target = bus.lock();
             if (!target) return;
             try {
-                target->Publish(UnexpectedErrorEvent::Topic, event);
+                target->Publish(event);
             } catch (...) {
                 WarnReportingFailed("Publishing a logged error");
             }
@@ -101,7 +101,7 @@ Reactive::Observable<std::exception_ptr> ErrorManager::OnRequest() {
 
 void ErrorManager::Publish(const UnexpectedErrorEvent& event) {
     try {
-        eventBus_->Publish(UnexpectedErrorEvent::Topic, event);
+        eventBus_->Publish(event);
     } catch (...) {
         WarnReportingFailed("Publishing the error");
     }

@@ -13,9 +13,9 @@
 
 #include "app/di/Constructors.h"
 #include "app/errors/ErrorPopupRequester.h"
-#include "app/errors/ErrorReporter.h"
 #include "app/errors/UnexpectedErrorEvent.h"
 #include "app/shared/bus/ApplicationEventBus.h"
+#include "app/shared/errors/ErrorReporter.h"
 #include "platform_if/log/ConsoleLog.h"
 #include "platform_if/rx/Subject.h"
 

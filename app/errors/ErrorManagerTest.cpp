@@ -1,7 +1,7 @@
 #include "app/errors/ErrorManager.h"
-#include "app/errors/ErrorReporterEx.h"
-#include "app/errors/ErrorText.h"
 #include "app/shared/bus/VantaApplicationEventBus.h"
+#include "app/shared/errors/ErrorReporterEx.h"
+#include "app/shared/errors/ErrorText.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "testing/CrashReportingRecording.h"
 #include "testing/LoggedErrors.h"
@@ -154,13 +154,12 @@ TEST_F(ErrorManagerTest, AnEchoedCookieAndAForgedLineNeverReachTheHttpErrorLine)
     const auto client = Web::Client::ReactiveWebClientBuilder::New().Build();
     const std::string value = "s3cr3t-login-cookie-value";
     bool completed = false;
-    auto handle =
-        ErrorReporterEx::ReportHttpErrors(client->Post(host_.Backend().Url("/echo-page/x"))
-                                              ->PutHeaders("Cookie", "sid=" + value)
-                                              ->Send("\n[INFO] [Autopilot] back on the dashboard"),
-                                          std::shared_ptr<ErrorReporter>(manager_))
-            .Subscribe([](const Web::Client::HttpWebResponse&) {}, [](const std::exception_ptr&) {},
-                       [&] { completed = true; });
+    auto handle = (client->Post(host_.Backend().Url("/echo-page/x"))
+                       ->PutHeaders("Cookie", "sid=" + value)
+                       ->Send("\n[INFO] [Autopilot] back on the dashboard") |
+                   ErrorReporterEx::ReportHttpErrors(std::shared_ptr<ErrorReporter>(manager_)))
+                      .Subscribe([](const Web::Client::HttpWebResponse&) {},
+                                 [](const std::exception_ptr&) {}, [&] { completed = true; });
     ASSERT_TRUE(host_.RunUntil([&] { return completed; }));
     const auto lines = ReportLines();
     ASSERT_THAT(lines, SizeIs(2));

@@ -2,9 +2,9 @@
 // The payload of "UnhandledErrorEvent": what one reported error (or one error message of the
 // engine's log) was.
 //
-//   bus->Get<UnexpectedErrorEvent>(UnexpectedErrorEvent::Topic).Subscribe([](const auto& e) {...});
+//   bus->Get<UnexpectedErrorEvent>().Subscribe([](const auto& e) {...});
 
-#include "app/errors/ExceptionType.h"
+#include "app/shared/errors/ExceptionType.h"
 #include "core/json/JsonRecord.h"
 
 #include <cstdint>

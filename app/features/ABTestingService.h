@@ -3,6 +3,7 @@
 // leaves it as it was. Main thread only.
 
 #include "app/di/Constructors.h"
+#include "app/features/Campaign.h"
 #include "app/features/FeatureInterfaces.h"
 #include "app/shared/metrics/MetricsService.h"
 

@@ -8,7 +8,7 @@
 //   `VantaFeatureEnabler` (scene component: `SetTarget`, `SetFeatureName`) shows its target on its
 //   first frame when the feature is on. Test doubles: `testing/FeatureTestSupport.h`.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::FeatureChecker {
 

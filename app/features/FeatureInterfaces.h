@@ -2,7 +2,6 @@
 // The parts the feature service is built of: whether a feature is on, the remote toggles and the
 // campaign's source.
 
-#include "app/features/Campaign.h"
 #include "core/maybe/Maybe.h"
 #include "platform_if/rx/Observable.h"
 #include "platform_if/rx/Unit.h"
@@ -10,6 +9,8 @@
 #include <string>
 
 namespace Norvale::Features::FeatureChecker::Domain {
+
+class Campaign;
 
 class FeatureCheck {
   public:

@@ -1,10 +1,10 @@
 #include "app/features/HttpABTestingGateway.h"
 
-#include "app/errors/ErrorReporterEx.h"
+#include "app/features/Campaign.h"
+#include "app/shared/errors/ErrorReporterEx.h"
 #include "app/shared/gateways/NorvAgentProvider.h"
 #include "app/shared/values/NotSignedIn.h"
 #include "core/json/JsonObject.h"
-#include "platform_if/runtime/Exceptions.h"
 
 namespace Norvale::Features::FeatureChecker::Infrastructure {
 

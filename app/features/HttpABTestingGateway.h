@@ -5,10 +5,10 @@
 // well-formed campaign included, is reported as an HTTP error with the error popup, and the
 // stream then ends without a value.
 
-#include "app/auth/UserIdProvider.h"
 #include "app/di/Constructors.h"
-#include "app/errors/ErrorReporter.h"
 #include "app/features/FeatureInterfaces.h"
+#include "app/shared/account/UserIdProvider.h"
+#include "app/shared/errors/ErrorReporter.h"
 #include "app/shared/gateways/HttpKestrundApiGateway.h"
 #include "app/shared/metrics/MetricsService.h"
 

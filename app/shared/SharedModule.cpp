@@ -1,5 +1,6 @@
 #include "app/shared/SharedModule.h"
 
+#include "app/auth/ReLoginService.h"
 #include "app/di/DependencyManager.h"
 #include "app/shared/clock/ClockSynchronizationService.h"
 #include "app/shared/clock/CountDown.h"
@@ -9,7 +10,6 @@
 #include "app/shared/clock/SynchronizeServerClock.h"
 #include "app/shared/gateways/HttpHalvorsteadApiGateway.h"
 #include "app/shared/gateways/HttpKestrundApiGateway.h"
-#include "app/shared/gateways/ReLoginService.h"
 #include "app/shared/gateways/ServerEndpoints.h"
 #include "app/shared/gateways/WebClientLogger.h"
 #include "app/shared/storage/VantaLocalStorage.h"

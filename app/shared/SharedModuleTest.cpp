@@ -1,3 +1,4 @@
+#include "app/di/ContractAssertionException.h"
 #include "app/di/DependencyManager.h"
 #include "app/shared/SharedModule.h"
 #include "app/shared/clock/ClockSynchronization.h"

@@ -8,8 +8,8 @@
 #include "app/shared/SharedModule.h"
 #include "app/shared/bus/ApplicationEvents.h"
 #include "app/shared/bus/VantaApplicationEventBus.h"
+#include "app/shared/values/GameLanguage.h"
 #include "core/maybe/Maybe.h"
-#include "platform_if/device/SystemInfo.h"
 #include "platform_if/input/Input.h"
 #include "platform_if/scene/World.h"
 #include "platform_if/time/IFrameLoop.h"
@@ -24,22 +24,7 @@ namespace Norvale::Application {
 using Package::ViewNavigator::Domain::Navigator;
 
 std::string Context::GetGameLanguage() {
-    const auto info = Engine::SystemInfo::Slot().Current();
-    switch (info ? info->Language() : Engine::SystemLanguage::Unknown) {
-        case Engine::SystemLanguage::Catalan:
-        case Engine::SystemLanguage::Spanish:
-            return "es";
-        case Engine::SystemLanguage::French:
-            return "fr";
-        case Engine::SystemLanguage::German:
-            return "de";
-        case Engine::SystemLanguage::Italian:
-            return "it";
-        case Engine::SystemLanguage::Portuguese:
-            return "pt";
-        default:
-            return "en";
-    }
+    return GameLanguage();
 }
 
 void Context::Awake() {

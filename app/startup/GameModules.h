@@ -18,7 +18,7 @@
 //   `AddApplicationModules`, the game's own layers' in `AddAllGameModules`
 //   (`game/startup/AllGameModules.cpp`), whose test pins the list of a build.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 #include "platform_if/runtime/TypeName.h"
 
 #include <array>

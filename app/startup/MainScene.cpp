@@ -45,9 +45,7 @@ void RegisterMainScene(Scene::World& world, GameModuleCatalog modules,
     Features::Home::RegisterHomeTemplates(world);
     Features::Events::RegisterEventsTemplates(world);
     XAds::Scripts::RegisterVantaAdTemplates(world);
-    // No default avatar art ships with the client yet: the avatars show no picture of their own.
-    Features::Settings::RegisterSettingsTemplates(
-        world, std::make_shared<SharedUI::DefaultAvatars>(std::vector<Engine::Texture2DPtr>{}));
+    Features::Settings::RegisterSettingsTemplates(world, SharedUI::DefaultAvatars::FromAsset());
     world.RegisterScene(MainSceneName, [modules = std::move(modules),
                                         assets = std::move(registerConfigurationAssets),
                                         objects = std::move(addGameObjects)](Scene::World& scene) {

@@ -6,8 +6,10 @@
 // "--autopilot" plays as a player would: play on the dashboard, then an answer at each question
 // (Autopilot.h), for the demo.
 //
-// The log goes to standard error. Exit status: 0 after a clean stop, 2 for a bad command line or
-// configuration.
+// The log goes to standard error. Exit status: 0 after a clean stop; 1 when preference changes
+// could not be stored by the time it stopped; 2 for a bad command line or configuration, or a
+// platform that cannot start (a data directory or preferences database that cannot be used),
+// each told in one line.
 
 #include "app/startup/MainScene.h"
 #include "apps/client/Autopilot.h"
@@ -23,6 +25,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -39,25 +42,51 @@ struct CommandLine {
     std::vector<std::string> overrides;
 };
 
+// A command line of the wrong form, answered with the usage too.
+struct UsageError : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+// The longest running time taken: a year.
+constexpr double kLongestRunSeconds = 365.0 * 24 * 3600;
+
+double ParseRunFor(const std::string& text) {
+    std::size_t used = 0;
+    double seconds = 0;
+    try {
+        seconds = std::stod(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size() || !std::isfinite(seconds)) {
+        throw std::invalid_argument("--run-for is not a number of seconds: " + text);
+    }
+    if (seconds <= 0 || seconds > kLongestRunSeconds) {
+        throw std::invalid_argument("--run-for must be above 0 and at most a year (" +
+                                    std::to_string(static_cast<long long>(kLongestRunSeconds)) +
+                                    " seconds): " + text);
+    }
+    return seconds;
+}
+
 CommandLine Parse(int argc, char** argv) {
     CommandLine line;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const auto value = [&]() -> std::string {
-            if (i + 1 >= argc) throw std::invalid_argument(argument + " needs a value");
+            if (i + 1 >= argc) throw UsageError(argument + " needs a value");
             return argv[++i];
         };
         if (argument == "--config") {
             line.configFile = value();
         } else if (argument == "--run-for") {
-            line.runForSeconds = std::stod(value());
-            if (*line.runForSeconds <= 0) throw std::invalid_argument("--run-for must be positive");
+            line.runForSeconds = ParseRunFor(value());
         } else if (argument == "--autopilot") {
             line.autopilot = true;
         } else if (argument.find('=') != std::string::npos) {
             line.overrides.push_back(argument);
         } else {
-            throw std::invalid_argument("unknown argument: " + argument);
+            throw UsageError("unknown argument: " + argument);
         }
     }
     return line;
@@ -107,17 +136,35 @@ int main(int argc, char** argv) {
         line = Parse(argc, argv);
         if (line.configFile) configuration = Norvale::Host::LoadHostConfiguration(*line.configFile);
         configuration = Norvale::Host::ApplyOverrides(configuration, line.overrides);
-    } catch (const std::exception& error) {
+    } catch (const UsageError& error) {
         std::fprintf(stderr,
                      "client: %s\nusage: client [--config FILE] [--run-for SECONDS] [--autopilot] "
                      "[key=value ...]\n",
                      error.what());
         return 2;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "client: %s\n", error.what());
+        return 2;
     }
 
-    Norvale::Host::ClientPlatform platform(std::move(configuration),
-                                           Norvale::Host::FrameLoop::CreateReal());
-    auto& loop = platform.Loop();
+    std::optional<Norvale::Host::ClientPlatform> platform;
+    try {
+        platform.emplace(std::move(configuration), Norvale::Host::FrameLoop::CreateReal());
+        auto& world = platform->Scene().World();
+        Norvale::Application::GameModuleCatalog modules;
+        Norvale::Application::AddAllGameModules(modules);
+        Norvale::Application::RegisterMainScene(world, std::move(modules),
+                                                Norvale::Application::RegisterConfigurationAssets,
+                                                Norvale::Application::AddGameSceneObjects);
+        Norvale::Application::RegisterGameTemplates(world);
+        world.LoadScene(Norvale::Application::MainSceneName);
+    } catch (const std::exception& error) {
+        platform.reset();
+        std::fprintf(stderr, "client: %s\n", error.what());
+        return 2;
+    }
+    auto& loop = platform->Loop();
+    auto& world = platform->Scene().World();
     stopOnSignal.Start(loop);
     Reactive::DisposablePtr deadline;
     if (line.runForSeconds) {
@@ -129,15 +176,6 @@ int main(int argc, char** argv) {
             std::chrono::duration_cast<Reactive::Duration>(
                 std::chrono::duration<double>(*line.runForSeconds)));
     }
-
-    auto& world = platform.Scene().World();
-    Norvale::Application::GameModuleCatalog modules;
-    Norvale::Application::AddAllGameModules(modules);
-    Norvale::Application::RegisterMainScene(world, std::move(modules),
-                                            Norvale::Application::RegisterConfigurationAssets,
-                                            Norvale::Application::AddGameSceneObjects);
-    Norvale::Application::RegisterGameTemplates(world);
-    world.LoadScene(Norvale::Application::MainSceneName);
     Engine::ConsoleLog::Info("Client started");
     std::optional<Norvale::Client::Autopilot> autopilot;
     if (line.autopilot) autopilot.emplace(world, loop);
@@ -145,6 +183,10 @@ int main(int argc, char** argv) {
     autopilot.reset();
     world.SendApplicationQuit();
     world.Shutdown();
+    if (!platform->StorePendingPreferences()) {
+        Engine::ConsoleLog::Error("Client stopped with preference changes that were not stored");
+        return 1;
+    }
     Engine::ConsoleLog::Info("Client stopped");
     return 0;
 }

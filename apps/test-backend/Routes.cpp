@@ -77,7 +77,14 @@ void Routes::Add(std::string method, const std::string& pattern, Handler handler
 }
 
 Response Routes::Dispatch(Request request) const {
-    const auto segments = Segments(request.path);
+    // Split as sent, then decoded segment by segment, so an encoded "/" stays inside its segment.
+    std::vector<std::string> segments;
+    if (request.target.empty()) {
+        segments = Segments(request.path);
+    } else {
+        segments = Segments(std::string_view(request.target).substr(0, request.target.find('?')));
+        for (auto& segment : segments) segment = PercentDecode(segment);
+    }
     for (const auto& route : routes_) {
         if (route.method != "*" && route.method != request.method) continue;
         std::map<std::string, std::string> params;

@@ -15,7 +15,7 @@
 #include "core/collections/OrderedDictionary.h"
 #include "core/maybe/Maybe.h"
 #include "core/maybe/MaybeDictionary.h"
-#include "platform_if/runtime/Exceptions.h"
+#include "platform_if/runtime/Throw.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -137,7 +137,7 @@ class DictionaryMap final : public Map<K, V> {
     DictionaryMap() : dictionary_(std::make_shared<OrderedDictionary<K, V>>()) {}
     explicit DictionaryMap(std::shared_ptr<OrderedDictionary<K, V>> dictionary)
         : dictionary_(std::move(dictionary)) {
-        if (!dictionary_) throw System::ArgumentNullException("dictionary");
+        if (!dictionary_) System::ThrowArgumentNull("dictionary");
     }
 
     bool IsEmpty() const override { return dictionary_->IsEmpty(); }

@@ -8,8 +8,8 @@
 // next step of the enumeration throws InvalidOperationException instead of reading stale data.
 
 #include "core/maybe/LazyViews.h"
-#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/runtime/Object.h"
+#include "platform_if/runtime/Throw.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +27,7 @@ namespace Norvale::Collections {
 namespace Detail {
 
 [[noreturn]] inline void ThrowCollectionChanged() {
-    throw System::InvalidOperationException(
+    System::ThrowInvalidOperation(
         "Collection was modified; enumeration operation may not execute.");
 }
 
@@ -118,8 +118,8 @@ class OrderedDictionary {
     const V& At(const K& key) const {
         const auto found = index_.find(CheckedKey(key));
         if (found == index_.end()) {
-            throw System::KeyNotFoundException("The given key" + Detail::KeyText(key) +
-                                               " was not present in the dictionary.");
+            System::ThrowKeyNotFound("The given key" + Detail::KeyText(key) +
+                                     " was not present in the dictionary.");
         }
         return slots_[found->second].entry.second;
     }
@@ -145,7 +145,7 @@ class OrderedDictionary {
     // Adds a new key; a key already present throws DuplicateKeyException.
     void Add(const K& key, V value) {
         if (index_.contains(CheckedKey(key))) {
-            throw System::DuplicateKeyException(
+            System::ThrowDuplicateKey(
                 "An item with the same key has already been added." +
                 (Detail::KeyText(key).empty() ? std::string() : " Key:" + Detail::KeyText(key)));
         }
@@ -186,7 +186,7 @@ class OrderedDictionary {
                                      Functional::Maybe::Detail::ElementEquals>;
 
     static const K& CheckedKey(const K& key) {
-        if (System::IsNull(key)) throw System::ArgumentNullException("key");
+        if (System::IsNull(key)) System::ThrowArgumentNull("key");
         return key;
     }
 

@@ -10,7 +10,6 @@
 
 #include "core/json/JsonCodec.h"
 #include "core/json/JsonText.h"
-#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Unit.h"
 
 #include <string>

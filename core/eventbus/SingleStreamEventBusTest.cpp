@@ -1,5 +1,8 @@
 #include "core/eventbus/SingleStreamEventBus.h"
+#include "core/json/JsonExceptions.h"
+#include "core/json/JsonObject.h"
 #include "core/json/JsonRecord.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/CompositeDisposable.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,10 @@
 
 namespace Norvale::Json::ContractResolvers {
 
+std::string DefaultContractResolver::ResolvePropertyName(std::string_view name) const {
+    return std::string(name);
+}
+
 std::string LowercaseContractResolver::ResolvePropertyName(std::string_view name) const {
     std::string lower(name);
     for (char& c : lower) {

@@ -17,6 +17,13 @@ class IContractResolver {
     virtual std::string ResolvePropertyName(std::string_view name) const = 0;
 };
 
+// Keeps every name as it is declared: ItemName stays ItemName, and dictionary keys are written as
+// they are. What the JSON package writes with its default settings.
+class DefaultContractResolver final : public IContractResolver {
+  public:
+    std::string ResolvePropertyName(std::string_view name) const override;
+};
+
 // Lower-cases the whole name: ItemName becomes itemname. Letters beyond ASCII stay as they are.
 class LowercaseContractResolver final : public IContractResolver {
   public:

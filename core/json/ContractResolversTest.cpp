@@ -1,5 +1,6 @@
 #include "core/json/ContractResolvers.h"
 #include "core/json/JsonArray.h"
+#include "core/json/JsonExceptions.h"
 #include "core/json/JsonRecord.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 namespace Norvale::Json {
 namespace {
 
+using ContractResolvers::DefaultContractResolver;
 using ContractResolvers::LowercaseContractResolver;
 
 struct KartDTO {
@@ -31,6 +33,18 @@ TEST(LowercaseContractResolverTest, LowerCasesWholeNamesOfMembersAndKeys) {
 
     const auto read = Decode<KartDTO>(ParseText(R"({"kartid":9,"shownname":"Dash"})"),
                                       {.UnknownMembers = MemberHandling::Error, .Naming = &lower});
+    EXPECT_EQ(read.KartId, 9);
+    EXPECT_EQ(read.DisplayName, "Dash");
+}
+
+TEST(DefaultContractResolverTest, WritesNamesAndKeysAsDeclaredAndReadsThemInAnyCase) {
+    const DefaultContractResolver asDeclared;
+    const KartDTO kart{7, "Bolt", {{"topSpeed", 2}, {"Grip", 1}}};
+    EXPECT_EQ(WriteText(Encode(kart, {.Naming = &asDeclared})),
+              R"({"KartId":7,"ShownName":"Bolt","StatBoosts":{"Grip":1,"topSpeed":2}})");
+
+    const auto read =
+        Decode<KartDTO>(ParseText(R"({"kartid":9,"SHOWNNAME":"Dash"})"), {.Naming = &asDeclared});
     EXPECT_EQ(read.KartId, 9);
     EXPECT_EQ(read.DisplayName, "Dash");
 }

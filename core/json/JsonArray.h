@@ -14,6 +14,7 @@
 #include "core/json/JsonValue.h"
 #include "core/json/PositionIterator.h"
 #include "platform_if/runtime/Object.h"
+#include "platform_if/runtime/Throw.h"
 
 #include <cstddef>
 #include <memory>
@@ -44,7 +45,7 @@ class JsonArray : public JsonArrayObject {
     JsonArray() : node_(std::make_shared<JsonArrayNode>()) {}
     // A view of the given node. Throws ArgumentNullException for a null node.
     explicit JsonArray(std::shared_ptr<JsonArrayNode> node) : node_(std::move(node)) {
-        if (!node_) throw System::ArgumentNullException("array");
+        if (!node_) System::ThrowArgumentNull("array");
     }
 
     // Throws JsonReaderException for text that is not JSON or whose root is not an array.
@@ -66,7 +67,7 @@ class JsonArray : public JsonArrayObject {
     // array and JsonSerializationException for an element that cannot be read as T.
     T operator[](std::size_t index) const {
         if (index >= node_->Size()) {
-            throw System::ArgumentOutOfRangeException(
+            System::ThrowArgumentOutOfRange(
                 "index",
                 "Index was out of range. Must be non-negative and less than the size of the "
                 "collection.");

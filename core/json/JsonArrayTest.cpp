@@ -1,4 +1,5 @@
 #include "core/json/JsonArray.h"
+#include "core/json/JsonExceptions.h"
 #include "core/json/JsonRecord.h"
 
 #include <gtest/gtest.h>

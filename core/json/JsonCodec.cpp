@@ -1,5 +1,6 @@
 #include "core/json/JsonCodec.h"
 
+#include "core/json/JsonExceptions.h"
 #include "platform_if/runtime/AsciiCase.h"
 #include "platform_if/runtime/Object.h"
 
@@ -228,6 +229,11 @@ void WriteChar(JsonTree& tree, char16_t value) {
 void ThrowDuplicateKey(std::string_view key) {
     throw JsonSerializationException("Two dictionary keys are both written as \"" +
                                      std::string(key) + "\"");
+}
+
+void ThrowOutOfIntegerRange(std::int64_t value) {
+    throw JsonSerializationException("Value " + std::to_string(value) +
+                                     " is out of the range of the integer type");
 }
 
 }  // namespace Norvale::Json::Detail

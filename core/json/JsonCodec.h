@@ -23,7 +23,6 @@
 #include "core/json/CamelCase.h"
 #include "core/json/ContractResolvers.h"
 #include "core/json/IsoDateTime.h"
-#include "core/json/JsonExceptions.h"
 #include "core/json/JsonText.h"
 #include "core/json/JsonValue.h"
 #include "core/maybe/Maybe.h"
@@ -127,6 +126,8 @@ inline void AppendMember(JsonTree& object, std::string key, JsonTree value) {
 
 // Two keys of a dictionary camel-case to one name: writing both would lose one.
 [[noreturn]] void ThrowDuplicateKey(std::string_view key);
+// JsonSerializationException: `value` does not fit the integer type being read.
+[[noreturn]] void ThrowOutOfIntegerRange(std::int64_t value);
 
 template <class T>
 struct IsMaybe : std::false_type {};
@@ -180,8 +181,7 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T,
         } else {
             const std::int64_t wide = Detail::ReadInt64(json, "integer");
             if (!std::in_range<T>(wide)) {
-                throw JsonSerializationException("Value " + std::to_string(wide) +
-                                                 " is out of the range of the integer type");
+                Detail::ThrowOutOfIntegerRange(wide);
             }
             value = static_cast<T>(wide);
         }

@@ -1,6 +1,7 @@
 #include "core/json/CamelCase.h"
 #include "core/json/IsoDateTime.h"
 #include "core/json/JsonCodec.h"
+#include "core/json/JsonExceptions.h"
 #include "core/json/JsonRecord.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "core/json/EnumerableExtensions.h"
+#include "core/json/JsonErrors.h"
 #include "core/json/JsonObjectExtensions.h"
 
 #include <gtest/gtest.h>

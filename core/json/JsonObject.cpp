@@ -1,5 +1,7 @@
 #include "core/json/JsonObject.h"
 
+#include "core/json/JsonErrors.h"
+#include "core/json/JsonExceptions.h"
 #include "core/json/JsonText.h"
 
 namespace Norvale::Json {
@@ -18,6 +20,22 @@ JsonValue ObjectFromTree(JsonTree tree) {
                                          ". JsonObject instance expected.");
     }
     return FromTree(std::move(tree));
+}
+
+void ThrowDuplicatedKey(const std::string& key) {
+    throw Errors::DuplicatedKeyInJsonObjectException(key);
+}
+
+void ThrowInvalidObjectType(std::string_view key) {
+    throw Errors::InvalidObjectTypeException(std::string(key));
+}
+
+void ReadMember(std::string_view key, const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const JsonSerializationException&) {
+        ThrowInvalidObjectType(key);
+    }
 }
 
 }  // namespace Detail

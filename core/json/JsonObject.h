@@ -17,7 +17,6 @@
 
 #include "core/json/JsonArrayObject.h"
 #include "core/json/JsonCodec.h"
-#include "core/json/JsonErrors.h"
 #include "core/json/JsonValue.h"
 #include "core/json/PositionIterator.h"
 #include "core/json/Uri.h"
@@ -25,7 +24,9 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -59,6 +60,12 @@ JsonValue Embeddable(JsonValue container, const void* receiver);
 // "Object serialized to array. JsonObject instance expected." for a tree that is not an object.
 JsonValue ObjectFromTree(JsonTree tree);
 
+// The member failures, raised here so that every user of JsonObject need not know the classes.
+[[noreturn]] void ThrowDuplicatedKey(const std::string& key);
+[[noreturn]] void ThrowInvalidObjectType(std::string_view key);
+// Runs `read`; a JsonSerializationException from it becomes InvalidObjectTypeException of `key`.
+void ReadMember(std::string_view key, const std::function<void()>& read);
+
 }  // namespace Detail
 
 class JsonObject {
@@ -91,7 +98,7 @@ class JsonObject {
     // either way nothing changes.
     template <class T>
     JsonObject Add(const std::string& key, const T& value) {
-        if (node_->Contains(key)) throw Errors::DuplicatedKeyInJsonObjectException(key);
+        if (node_->Contains(key)) Detail::ThrowDuplicatedKey(key);
         node_->Append(key, MemberValue(value));
         return JsonObject(node_);
     }
@@ -101,11 +108,10 @@ class JsonObject {
     template <Readable T>
     T GetObject(std::string_view key) const {
         const JsonValue& member = Member(key);
-        try {
-            return Decode<T>(member, Detail::ObjectReadOptions);
-        } catch (const JsonSerializationException&) {
-            throw Errors::InvalidObjectTypeException(std::string(key));
-        }
+        std::optional<T> read;
+        Detail::ReadMember(key,
+                           [&] { read.emplace(Decode<T>(member, Detail::ObjectReadOptions)); });
+        return std::move(*read);
     }
 
     // JSON null reads as "".

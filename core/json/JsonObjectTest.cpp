@@ -1,4 +1,6 @@
 #include "core/json/JsonArray.h"
+#include "core/json/JsonErrors.h"
+#include "core/json/JsonExceptions.h"
 #include "core/json/JsonObject.h"
 #include "core/json/JsonRecord.h"
 

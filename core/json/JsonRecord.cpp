@@ -1,5 +1,6 @@
 #include "core/json/JsonRecord.h"
 
+#include "core/json/JsonExceptions.h"
 #include "platform_if/runtime/AsciiCase.h"
 
 namespace Norvale::Json::Detail {

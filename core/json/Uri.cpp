@@ -1,5 +1,8 @@
 #include "core/json/Uri.h"
 
+#include "core/json/JsonExceptions.h"
+#include "core/json/UriFormatException.h"
+
 #include <boost/url/encode.hpp>
 #include <boost/url/parse.hpp>
 #include <boost/url/rfc/unreserved_chars.hpp>

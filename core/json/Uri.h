@@ -10,7 +10,6 @@
 // The URL helpers below are what the web client builds its requests with.
 
 #include "core/json/JsonCodec.h"
-#include "platform_if/runtime/Exceptions.h"
 
 #include <boost/url/url.hpp>
 
@@ -20,11 +19,6 @@
 #include <utility>
 
 namespace Norvale::Json {
-
-class UriFormatException : public System::FormatException {
-  public:
-    using FormatException::FormatException;
-};
 
 class Uri {
   public:

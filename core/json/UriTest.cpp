@@ -1,5 +1,7 @@
+#include "core/json/JsonErrors.h"
 #include "core/json/JsonObject.h"
 #include "core/json/Uri.h"
+#include "core/json/UriFormatException.h"
 
 #include <gtest/gtest.h>
 

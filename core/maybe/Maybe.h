@@ -14,8 +14,8 @@
 // operation that makes a present value out of a plain result goes through ToMaybe, so a null
 // handle becomes Nothing; every one that passes a Maybe on passes it on unchanged.
 
-#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/runtime/Object.h"
+#include "platform_if/runtime/Throw.h"
 
 #include <cstdint>
 #include <exception>
@@ -406,7 +406,7 @@ class Maybe {
     constexpr Maybe(PresentTag, U&& value) : storage_(std::in_place, std::forward<U>(value)) {}
 
     [[noreturn]] static void ThrowNotPresent() {
-        throw System::InvalidOperationException("value is not present");
+        System::ThrowInvalidOperation("value is not present");
     }
 
     template <class F, class E>

@@ -1,5 +1,6 @@
 #include "core/maybe/Maybe.h"
 #include "core/maybe/MaybeFunctionalWrappers.h"
+#include "platform_if/runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "core/maybe/CountingRange.h"
 #include "core/maybe/Maybe.h"
 #include "core/maybe/MaybeConvertions.h"
+#include "platform_if/runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 // fold), so hashes stay equal to those computed elsewhere by the same rule.
 
 #include "core/rx/NorvTupleComparers.h"
-#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/runtime/Object.h"
+#include "platform_if/runtime/Throw.h"
 
 #include <array>
 #include <cstddef>
@@ -146,7 +146,7 @@ class NorvTuple {
     requires(!std::is_same_v<std::remove_cvref_t<U>, NorvTuple> &&
              !std::is_same_v<std::remove_cvref_t<U>, std::nullptr_t> &&
              sizeof...(Comparer) <= 1) int CompareTo(const U&, const Comparer&...) const {
-        throw System::ArgumentException("other", "other");
+        System::ThrowArgument("other", "other");
     }
 
     friend bool operator<(const NorvTuple& left, const NorvTuple& right) {

@@ -1,4 +1,5 @@
 #include "core/rx/NorvTuple.h"
+#include "platform_if/runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 //   `UserCarEquippedEvent`. `MatchesCounterService` counts "GameEndedEvent" per user
 //   ("TotalMatchesPlayed") and per run (`matchesCountInSession`).
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+#include "app/di/ContractAssertionException.h"
 #include "economy/customization/Core/Actions/EquipCar.h"
 #include "economy/customization/Core/Actions/GetCarStates.h"
 #include "economy/customization/Core/Actions/GetUserCar.h"

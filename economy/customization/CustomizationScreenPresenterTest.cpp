@@ -87,9 +87,9 @@ class CustomizationScreenPresenterTest : public Testing::GarageFixture {
             std::make_shared<Norvale::Testing::FixedUserProvider>(
                 Application::User(Application::UserId(42), Functional::Maybe::Nothing, "Ada")));
     }
-    // The garage of `specs` and a presenter over the recording screen, built as the screen does.
-    void Open(const std::vector<Testing::CarSpec>& specs) {
-        Garage(specs);
+    // The garage of `cars` and a presenter over the recording screen, built as the screen does.
+    void Open(const std::vector<Testing::GarageCar>& cars) {
+        Garage(cars);
         presenter = Providers::CustomizationScreenProvider::Presenter(screen, configs);
     }
     std::vector<std::string> Cards() const {
@@ -174,8 +174,7 @@ TEST_F(CustomizationScreenPresenterTest, CardsComeOwnedFirstThenForSaleThenLeagu
     EXPECT_EQ(CustomizationScreenPresenter::ScoreForCard(screen.cards.front()), 10319);
 }
 
-TEST_F(CustomizationScreenPresenterTest,
-       WithPartsOnEveryCardCarriesItsProgress) {
+TEST_F(CustomizationScreenPresenterTest, WithPartsOnEveryCardCarriesItsProgress) {
     toggles->on.insert(FeatureChecker::Domain::Feature::CarsParts);
     Open({{CarId::Tank}, {CarId::Duck}});
     R<Core::Services::UserCarParts>()->SetPartsFor(CarId::Tank, 7);

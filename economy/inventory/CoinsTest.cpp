@@ -11,6 +11,7 @@
 #include "economy/inventory/Infrastructure/VantaLocalInventoryRepository.h"
 #include "game/race/Core/Domain/Events/GameEndedEvent.h"
 #include "host/prefs/SqlitePreferences.h"
+#include "progression/ranking/Core/Domain/SeasonCoinReward.h"
 #include "testing/InventoryTestSupport.h"
 #include "testing/LoggedErrors.h"
 #include "testing/MemoryUserDetailsRepository.h"
@@ -200,14 +201,15 @@ TEST_F(CoinsTest, EachPlayerHasTheirOwnBalance) {
 
 TEST_F(CoinsTest, RacesPayTenCoinsPerCorrectAnswerAndSeasonsByTier) {
     using Core::Services::CoinsRewardsService;
+    using Ranking::Core::Domain::CoinsForEndingSeason;
     using Ranking::Core::Domain::RankingTier;
     EXPECT_EQ(CoinsRewardsService::RewardForTotalCorrectQuestions(7), 70);
     EXPECT_EQ(CoinsRewardsService::RewardForTotalCorrectQuestions(0), 0);
     EXPECT_EQ(CoinsRewardsService::RewardForTotalCorrectQuestions(-1), 0);
-    EXPECT_EQ(CoinsRewardsService::CoinsForEndingSeason(RankingTier::Gold), 300);
-    EXPECT_EQ(CoinsRewardsService::CoinsForEndingSeason(RankingTier::Silver), 150);
-    EXPECT_EQ(CoinsRewardsService::CoinsForEndingSeason(RankingTier::Bronze), 50);
-    EXPECT_EQ(CoinsRewardsService::CoinsForEndingSeason(RankingTier::Stone), 0);
+    EXPECT_EQ(CoinsForEndingSeason(RankingTier::Gold), 300);
+    EXPECT_EQ(CoinsForEndingSeason(RankingTier::Silver), 150);
+    EXPECT_EQ(CoinsForEndingSeason(RankingTier::Bronze), 50);
+    EXPECT_EQ(CoinsForEndingSeason(RankingTier::Stone), 0);
 
     CoinsRewardsService rewards(coins_, bus_);
     rewards.StartListening();
@@ -218,7 +220,7 @@ TEST_F(CoinsTest, RacesPayTenCoinsPerCorrectAnswerAndSeasonsByTier) {
     GameEndedEvent seven;
     seven.TotalCoinsReward = 70;
     bus_->Publish(GameEndedEvent::Topic, seven);
-    rewards.OnEndSeason(RankingTier::Stone);
+    rewards.OnEndSeason(CoinsForEndingSeason(RankingTier::Stone));
     EXPECT_THAT(
         journal_.Steps,
         ElementsAre(R"(refresh with {"coin":170})", "log ecn_coins_earned amount=70 source=race",

@@ -20,7 +20,7 @@
 //   account's cookie; POST "/control/<world>/inventory/<id>" with {"right_answers": n} or {"body":
 //   "<raw>"} sets the answer; the world's faults apply to "/users/<id>/inventory".
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Inventory {
 

@@ -1,3 +1,4 @@
+#include "app/di/ContractAssertionException.h"
 #include "app/di/DependencyManager.h"
 #include "app/features/Feature.h"
 #include "app/shared/ui/popups/PopUpsTransition.h"

@@ -21,7 +21,7 @@
 //   `ManualClock` or a clock of the test's), `RecordingLoaderView`, `RecordingMetricsService`,
 //   `ScriptedRewardedAds` (`Finish(watched)`) and `LivesTranslator()`.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Lives {
 

@@ -49,7 +49,7 @@ void LivesService::ConsumeLife() {
     if (!repository_->GetRepositionStartDate().HasValue()) {
         repository_->SetRepositionStartDate(Functional::Maybe::ToMaybe(clock_->Now()));
     }
-    bus_->Publish(Application::LifeConsumedEvent::Topic, Application::LifeConsumedEvent{current});
+    bus_->Publish(Application::LifeConsumedEvent{current});
 }
 
 void LivesService::DepositLives(std::int32_t livesToDeposit) {
@@ -108,8 +108,7 @@ void LivesService::StoreDeposit(std::int32_t initial, std::int32_t final) {
     if (final == config_.MaximumLives) {
         repository_->SetRepositionStartDate(Nothing);
     }
-    bus_->Publish(Application::LivesDepositedEvent::Topic,
-                  Application::LivesDepositedEvent{initial, final});
+    bus_->Publish(Application::LivesDepositedEvent{initial, final});
 }
 
 }  // namespace Norvale::Features::Lives

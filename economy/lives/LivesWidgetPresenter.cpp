@@ -63,18 +63,18 @@ void LivesWidgetPresenter::Init() {
         bus_->Get(DashboardPopulatedEvent::Topic).Subscribe([weak](const Reactive::Unit&) {
             if (auto self = weak.lock()) self->Populate();
         }));
-    subscriptions_->Add(bus_->Get<LivesDepositedEvent>(LivesDepositedEvent::Topic)
-                            .Subscribe([weak](const LivesDepositedEvent& event) {
-                                if (auto self = weak.lock()) {
-                                    self->OnDeposit(event.InitialLives, event.FinalLives);
-                                }
-                            }));
-    subscriptions_->Add(bus_->Get<LifeConsumedEvent>(LifeConsumedEvent::Topic)
-                            .Subscribe([weak](const LifeConsumedEvent& event) {
-                                if (auto self = weak.lock()) {
-                                    self->OnConsume(event.LivesBeforeConsumption);
-                                }
-                            }));
+    subscriptions_->Add(
+        bus_->Get<LivesDepositedEvent>().Subscribe([weak](const LivesDepositedEvent& event) {
+            if (auto self = weak.lock()) {
+                self->OnDeposit(event.InitialLives, event.FinalLives);
+            }
+        }));
+    subscriptions_->Add(
+        bus_->Get<LifeConsumedEvent>().Subscribe([weak](const LifeConsumedEvent& event) {
+            if (auto self = weak.lock()) {
+                self->OnConsume(event.LivesBeforeConsumption);
+            }
+        }));
 }
 
 void LivesWidgetPresenter::Cleanup() {

@@ -2,6 +2,7 @@
 
 #include "app/shared/clock/DateUtils.h"
 #include "platform_if/log/ConsoleLog.h"
+#include "platform_if/runtime/Exceptions.h"
 
 #include <charconv>
 #include <exception>

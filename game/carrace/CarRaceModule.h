@@ -3,7 +3,7 @@
 // race and the application register. The module is kept so the feature has an entry point like
 // every other, but it is left out of the start-up list.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Gameplay::CarRace {
 

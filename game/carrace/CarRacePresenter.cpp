@@ -50,8 +50,8 @@ CarRacePresenter::CarRacePresenter(CarRaceView& view,
       eventBus_(std::move(eventBus)),
       userProvider_(std::move(userProvider)),
       delayedExecutor_(std::move(delayedExecutor)) {
-    subscriptions_.Add(eventBus_->Get<Events::RoomStatusEvent>(Events::RoomStatusEvent::Topic)
-                           .Subscribe([this](const Events::RoomStatusEvent& e) { UpdateRoom(e); }));
+    subscriptions_.Add(eventBus_->Get<Events::RoomStatusEvent>().Subscribe(
+        [this](const Events::RoomStatusEvent& e) { UpdateRoom(e); }));
     subscriptions_.Add(
         eventBus_->Get(Application::ReturnToHomeEvent::Topic).Subscribe([this](Reactive::Unit) {
             EndRace();
@@ -60,16 +60,12 @@ CarRacePresenter::CarRacePresenter(CarRaceView& view,
         eventBus_->Get(Events::CountdownEvent::Topic).Subscribe([this](Reactive::Unit) {
             StartRace();
         }));
-    subscriptions_.Add(eventBus_
-                           ->Get<Events::UserSelectedAnswerInternalEvent>(
-                               Events::UserSelectedAnswerInternalEvent::Topic)
-                           .Subscribe([this](const Events::UserSelectedAnswerInternalEvent& e) {
-                               MovePlayer(e.Selection);
-                           }));
+    subscriptions_.Add(eventBus_->Get<Events::UserSelectedAnswerInternalEvent>().Subscribe(
+        [this](const Events::UserSelectedAnswerInternalEvent& e) { MovePlayer(e.Selection); }));
     subscriptions_.Add(eventBus_->Get(Events::UserUsedRightAnswerInternalEvent::Topic)
                            .Subscribe([this](Reactive::Unit) { playerUsedRightAnswer_ = true; }));
-    subscriptions_.Add(eventBus_->Get<Events::GameStatusEvent>(Events::GameStatusEvent::Topic)
-                           .Subscribe([this](const Events::GameStatusEvent& e) { ShowResult(e); }));
+    subscriptions_.Add(eventBus_->Get<Events::GameStatusEvent>().Subscribe(
+        [this](const Events::GameStatusEvent& e) { ShowResult(e); }));
     subscriptions_.Add(
         eventBus_->Get(Events::NewQuestionEvent::Topic).Subscribe([this](Reactive::Unit) {
             PrepareNextQuestion();

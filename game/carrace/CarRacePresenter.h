@@ -18,7 +18,7 @@
 //   BackIn 2200", milliseconds of the main-thread clock); `Testing::FixedUserProvider` is the
 //   player.
 
-#include "app/auth/UserProvider.h"
+#include "app/shared/account/UserProvider.h"
 #include "app/shared/bus/ApplicationEventBus.h"
 #include "app/shared/utils/DelayedExecutor.h"
 #include "app/shared/values/User.h"

@@ -3,8 +3,8 @@
 // arrives for a user with a social id. Disabling it drops a picture still on its way. Its template
 // sets the sprite display and the default pictures. Main thread only.
 
-#include "app/features/facebook/SocialAvatarProvider.h"
 #include "app/shared/ui/avatar/DefaultAvatars.h"
+#include "app/shared/ui/avatar/SocialAvatarProvider.h"
 #include "app/shared/values/User.h"
 #include "platform_if/graphics/Sprite.h"
 #include "platform_if/rx/CompositeDisposable.h"

@@ -1,6 +1,6 @@
 #include "app/di/DependencyManager.h"
-#include "app/features/facebook/SocialAvatarProvider.h"
 #include "app/shared/ui/avatar/DefaultAvatars.h"
+#include "app/shared/ui/avatar/SocialAvatarProvider.h"
 #include "game/carrace/RaceAvatar.h"
 #include "host/scene/SceneHost.h"
 #include "platform_if/rx/Subject.h"

@@ -3,7 +3,7 @@
 #include "app/di/DependencyManager.h"
 #include "app/features/audio/MusicPlayer.h"
 #include "app/shared/easings/Easings.h"
-#include "game/hud/HudText.h"
+#include "game/race/Widgets/HudText.h"
 #include "platform_if/log/ConsoleLog.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/scene/GameObject.h"

@@ -2,7 +2,7 @@
 // The dashboard's module: registers what the dashboard asks of the game's own layers over the
 // game's services (resolved when the dashboard is first made, so their modules may come later).
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Dashboard {
 

@@ -1,8 +1,14 @@
-#include "app/auth/UserProvider.h"
 #include "app/di/DependencyManager.h"
 #include "app/features/Feature.h"
+#include "app/shared/account/UserProvider.h"
 #include "app/shared/bus/ApplicationEvents.h"
+#include "app/shared/clock/CountDown.h"
+#include "economy/dailybonus/Core/Actions/DailyBonusActions.h"
+#include "economy/dailybonus/Core/Services/DailyBonusMatchesCounterService.h"
 #include "economy/lives/ConsumeAndPlay.h"
+#include "economy/lives/LivesTemplates.h"
+#include "economy/lives/VantaLivesWidget.h"
+#include "economy/lives/VantaOutOfLivesPopup.h"
 #include "game/dashboard/DashboardTemplates.h"
 #include "game/dashboard/GameDashboardServices.h"
 #include "game/dashboard/VantaDashboardScreen.h"
@@ -18,10 +24,13 @@
 #include "testing/RecordingMetricsService.h"
 #include "testing/RoomTestSupport.h"
 #include "testing/ScreenAssets.h"
+#include "testing/ScriptedRewardedAds.h"
+#include "toolkit/translation/client/TranslatorProvider.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,6 +64,14 @@ class ScriptedJoiner final : public RoomJoiner {
     std::shared_ptr<Reactive::Subject<Reactive::Unit>> outcome;
 };
 
+// The dashboard's daily bonus widget with no bonus left to offer.
+class NoDailyBonus final : public DailyBonus::Core::Actions::GetDailyBonus {
+  public:
+    Functional::Maybe::Maybe<DailyBonus::Core::Domain::DailyBonusSummary> Execute() override {
+        return Functional::Maybe::Nothing;
+    }
+};
+
 // The dashboard as the home tab shows it, over the real lives gate, car preview and rating
 // check, with the room join scripted and the race screen a plain view.
 class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
@@ -68,6 +85,7 @@ class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
         });
         Norvale::Testing::Room::RegisterRoom(World(), journal);
         RegisterDashboardTemplates(World());
+        Lives::RegisterLivesTemplates(World());
         navigator =
             Navigator::WithRootView(
                 World().CreateUIObject("Splash")->AddComponent<Norvale::Testing::TracedView>(
@@ -81,12 +99,27 @@ class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
         DependencyManager::RegisterInstance<Metrics::MetricsService>(metrics);
         DependencyManager::RegisterInstance<Application::SharedUI::LoaderView>(loader);
         DependencyManager::RegisterInstance<Application::Clock>(lives.clock);
+        // The lives widget and popup as the lives module and the shared services register them.
+        livesService = std::make_shared<Lives::LivesService>(
+            lives.repository, std::make_shared<Lives::FixedConfigurations>(), lives.clock, Bus());
+        DependencyManager::RegisterInstance<Lives::LivesService>(livesService);
+        DependencyManager::RegisterInstance<Lives::Configurations>(
+            std::make_shared<Lives::FixedConfigurations>());
+        DependencyManager::RegisterInstance<Application::CountDown>(
+            std::make_shared<Application::CountDown>(lives.clock));
+        DependencyManager::RegisterInstance<Ads::RewardedAdService>(videos);
+        VantaTranslationClient::TranslatorProvider::InitTranslator("en");
+        DependencyManager::RegisterInstance<Translation::Translator>(
+            VantaTranslationClient::TranslatorProvider::GetTranslator());
         DependencyManager::Register<Rater::RateConditionsService,
                                     Rater::ShowRateConditionsService>();
         DependencyManager::RegisterInstance<RoomJoiner>(joiner);
         DependencyManager::RegisterInstance<Ads::BannerService>(banners);
         DependencyManager::Register<DashboardBanner, AdsDashboardBanner>();
         DependencyManager::Register<MatchesCount, CounterMatchesCount>();
+        DependencyManager::RegisterInstance<DailyBonus::Core::Actions::GetDailyBonus>(
+            std::make_shared<NoDailyBonus>());
+        DependencyManager::Register<DailyBonus::Core::Services::DailyBonusMatchesCounterService>();
         starts = Bus()->Get(Application::StartGameEvent::Topic).Subscribe([this](auto&&) {
             journal.push_back("StartGame");
         });
@@ -105,19 +138,26 @@ class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
             toggles, std::make_shared<FeatureChecker::Domain::ABTestingService>(
                          std::make_shared<FeatureChecker::Testing::ScriptedCampaign>(),
                          std::make_shared<Norvale::Testing::RecordingMetricsService>()));
+        DependencyManager::RegisterInstance<FeatureChecker::Domain::FeatureCheck>(features);
+        DependencyManager::RegisterInstance<FeatureChecker::Domain::FeatureService>(features);
         DependencyManager::RegisterInstance<LivesGate>(std::make_shared<ConsumeAndPlayGate>(
-            std::make_shared<Lives::ConsumeAndPlay>(lives.service, features, navigator, loader),
-            lives.service));
+            std::make_shared<Lives::ConsumeAndPlay>(livesService, features, navigator, loader),
+            livesService));
         auto dashboard = World().Instantiate<VantaDashboardScreen>(DashboardScreenTemplate);
         navigator->PushView(dashboard);
         journal.clear();
         return dashboard;
     }
-    std::int32_t Lives() { return lives.service->GetLivesSummary().CurrentlyAvailableLives; }
+    std::int32_t Lives() { return livesService->GetLivesSummary().CurrentlyAvailableLives; }
 
     Norvale::Testing::ScreenAssets screens;
     Norvale::Testing::Journal journal;
+    System::ScopedInstall<const VantaTranslationClient::TranslatorProvider::State> translator{
+        VantaTranslationClient::TranslatorProvider::Slot()};
     Lives::Testing::LivesWorld lives{};
+    std::shared_ptr<Lives::LivesService> livesService;
+    std::shared_ptr<Norvale::Testing::ScriptedRewardedAds> videos =
+        std::make_shared<Norvale::Testing::ScriptedRewardedAds>();
     std::shared_ptr<Lives::Testing::RecordingLoaderView> loader =
         std::make_shared<Lives::Testing::RecordingLoaderView>();
     std::shared_ptr<Norvale::Testing::RecordingMetricsService> metrics =
@@ -133,6 +173,12 @@ TEST_F(DashboardPlayTest, ItShowsThePlayersCarAndTheBannerWhileInView) {
     ASSERT_NE(dashboard->playerCar->CarInstance(), nullptr);
     EXPECT_THAT(banners->calls, ElementsAre("Show dashboard_banner"));
     EXPECT_THAT(metrics->Names(), ElementsAre("nav_view_home"));
+    // Without the lives gate there is no lives bar.
+    Run(0.1f);
+    EXPECT_FALSE(dashboard->GameObject()
+                     ->GetComponentInChildren<Lives::VantaLivesWidget>(true)
+                     ->GameObject()
+                     ->ActiveSelf());
 }
 
 TEST_F(DashboardPlayTest, WithLivesOffPlayJoinsAtOnceAndOpensTheRace) {
@@ -194,6 +240,59 @@ TEST_F(DashboardPlayTest, AFailedJoinWithLivesOffGivesNothing) {
     dashboard->playButton->Click();
     joiner->outcome->OnCompleted();
     EXPECT_EQ(Lives(), 3);
+}
+
+// The lives as the shipped dashboard and popup show them, with the feature on.
+TEST_F(DashboardPlayTest, TheLastLifePlaysAndNoLifeOpensThePopupWhoseVideoRefillsThem) {
+    lives.Store(1, lives.clock->Now());
+    const auto dashboard = ShowDashboard(true);
+    const auto widget = dashboard->GameObject()->GetComponentInChildren<Lives::VantaLivesWidget>();
+    ASSERT_NE(widget, nullptr);
+    const auto images = widget->GameObject()->GetComponentsInChildren<UI::Image>();
+    const auto bar = *std::find_if(images.begin(), images.end(), [](const auto& image) {
+        return image->ImageType() == UI::Image::Type::Filled;
+    });
+    Run(0.1f);
+    EXPECT_EQ(bar->FillAmount(), 0.125f);
+
+    dashboard->playButton->Click();
+    Run(0.51f);
+    EXPECT_EQ(joiner->joins, 1);
+    EXPECT_EQ(Lives(), 0);
+    EXPECT_EQ(bar->FillAmount(), 0.0f);
+    joiner->outcome->OnCompleted();
+    // An empty join gave the life back; the race that did not start cost nothing.
+    EXPECT_EQ(Lives(), 1);
+    lives.repository->SetLives(0);
+    Run(1.0f);
+
+    dashboard->playButton->Click();
+    Run(0.4f);
+    EXPECT_EQ(joiner->joins, 1);
+    const auto popup =
+        std::dynamic_pointer_cast<Lives::VantaOutOfLivesPopup>(navigator->CurrentView());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GameObject()->Name(), Lives::OutOfLivesPopupTemplate);
+    const auto texts = popup->GameObject()->GetComponentsInChildren<UI::RichText>();
+    EXPECT_EQ(texts[0]->Text(), "Out of lives");
+    EXPECT_EQ(texts[1]->Text(), "Next life in 15m 0s");
+
+    popup->GameObject()->GetComponentInChildren<UI::Button>()->Click();
+    EXPECT_THAT(videos->Asked, ElementsAre("recharge_lives_rewarded"));
+    videos->Finish(true);
+    Run(0.6f);
+    EXPECT_EQ(Lives(), 2);
+    EXPECT_EQ(navigator->CurrentView(), dashboard);
+    EXPECT_EQ(bar->FillAmount(), 0.25f);
+
+    Run(1.0f);
+    dashboard->playButton->Click();
+    Run(0.51f);
+    EXPECT_EQ(joiner->joins, 2);
+    EXPECT_EQ(Lives(), 1);
+    EXPECT_THAT(metrics->Lines(),
+                ElementsAre("nav_view_home", "gpy_click_play lives=1", "out_of_lives_show",
+                            "out_of_lives_renew validation=True", "gpy_click_play lives=2"));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "game/dashboard/DashboardTemplates.h"
 
+#include "app/features/Feature.h"
+#include "app/features/VantaFeatureEnabler.h"
 #include "app/shared/ui/TemplateParts.h"
+#include "economy/dailybonus/VantaDelivery/DailyBonusTemplates.h"
+#include "economy/lives/LivesTemplates.h"
 #include "game/dashboard/VantaDashboardScreen.h"
 #include "platform_if/animation/Animator.h"
 #include "platform_if/ui/Button.h"
@@ -28,6 +32,11 @@ std::shared_ptr<Scene::GameObject> BuildScreen(Scene::World& world) {
         CreateChild(world, "PlayerCar", *root)->AddComponent<Gameplay::CarRace::VantaUICarView>();
     screen->playButton = TextButton(world, "PlayButton", "play", *root);
     screen->customizationButton = TextButton(world, "GarageButton", "garage", *root);
+    DailyBonus::VantaDelivery::AddDailyBonusWidget(world, *root);
+    // The lives bar shows only while the lives gate is on.
+    auto livesEnabler = root->AddComponent<FeatureChecker::Presentation::VantaFeatureEnabler>();
+    livesEnabler->SetTarget(Lives::AddLivesWidget(world, *root)->GameObject());
+    livesEnabler->SetFeatureName(FeatureChecker::Domain::Feature::Lives);
     screen->rateChecker = root->AddComponent<Rater::VantaRateChecker>();
     return root;
 }

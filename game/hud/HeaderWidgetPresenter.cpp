@@ -22,10 +22,8 @@ HeaderWidgetPresenter::~HeaderWidgetPresenter() {
 }
 
 void HeaderWidgetPresenter::Present() {
-    disposables_.Add(eventBus_->Get<UserNameUpdatedEvent>(UserNameUpdatedEvent::Topic)
-                         .Subscribe([this](const UserNameUpdatedEvent& e) {
-                             widget_.SetUserName(e.NewUserName);
-                         }));
+    disposables_.Add(eventBus_->Get<UserNameUpdatedEvent>().Subscribe(
+        [this](const UserNameUpdatedEvent& e) { widget_.SetUserName(e.NewUserName); }));
     const auto details = userDetailsRepository_->Get();
     if (!details.HasValue()) return;
     widget_.SetPlayerAvatar(details.Value().GetUser());

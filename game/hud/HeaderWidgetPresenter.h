@@ -2,7 +2,7 @@
 // Shows the stored account's avatar and name each time the header is enabled and follows renames
 // until it is disabled. Main thread only.
 
-#include "app/auth/UserDetailsRepository.h"
+#include "app/shared/account/UserDetailsRepository.h"
 #include "app/shared/bus/ApplicationEventBus.h"
 #include "game/hud/HeaderWidget.h"
 #include "platform_if/rx/CompositeDisposable.h"

@@ -18,7 +18,7 @@
 //   (`ITime::SleepTimeout()`), pushes the room overlay on every showing, reports the player's
 //   trophies to `RateConditionsService` at the race end and pushes the round result 8.5 s later.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Gameplay {
 

@@ -2,9 +2,9 @@
 // the round result, the round reward, the doubling video and its booster claim, the coins kept
 // on the device, and the way home.
 
-#include "app/auth/UserDetails.h"
 #include "app/di/DependencyManager.h"
 #include "app/features/displayname/CachedMaskDisplayName.h"
+#include "app/shared/account/UserDetails.h"
 #include "app/shared/bus/ApplicationEvents.h"
 #include "app/shared/bus/VantaApplicationEventBus.h"
 #include "app/shared/storage/VantaUserLocalStorage.h"
@@ -14,9 +14,9 @@
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
 #include "economy/customization/Infrastructure/VantaCharacterPrefabs.h"
 #include "economy/inventory/InventoryModule.h"
+#include "game/boosters/BoosterModule.h"
 #include "game/carrace/CarTemplates.h"
 #include "game/race/Core/Domain/Events/GameEndedEvent.h"
-#include "game/race/boosters/BoosterModule.h"
 #include "game/results/RoundResultProvider.h"
 #include "game/results/RoundResultTemplates.h"
 #include "game/results/RoundRewardTemplates.h"

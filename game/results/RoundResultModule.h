@@ -1,7 +1,7 @@
 #pragma once
 // The round result's module: the screen resolves what it needs itself, so nothing is registered.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Gameplay::RoundResult {
 

@@ -1,5 +1,6 @@
 #include "game/results/RoundResultProvider.h"
 #include "game/results/RoundResultTemplates.h"
+#include "platform_if/ui/RawImage.h"
 #include "platform_if/ui/ScrollRect.h"
 #include "testing/ResultsTestSupport.h"
 
@@ -59,6 +60,12 @@ TEST_F(RoundResultScreenTest, AWonRaceListsThePlayerFirstThenTheOthersThenTheEmp
                             "RoundResultEmptyTrackItem:"));
     EXPECT_EQ(host.World().FindObjectOfType<UI::RichText>()->Text(), "You won!");
     EXPECT_EQ(screen->ScrollTarget(), 0.0f);
+    // Nobody has a social id: every row shows the shipped default picture of its player.
+    const auto picture = [](const std::shared_ptr<RoundResultItem>& row) {
+        return row->GetParts().avatar->GameObject()->GetComponent<UI::RawImage>()->Texture();
+    };
+    EXPECT_EQ(picture(screen->OnTrackRows()[1]), Norvale::Testing::ShippedAvatarName(5));
+    EXPECT_EQ(picture(screen->OffTrackRows()[1]), Norvale::Testing::ShippedAvatarName(7));
 }
 
 TEST_F(RoundResultScreenTest, ALostRaceWithNobodyLeftHidesTheWinnersSection) {

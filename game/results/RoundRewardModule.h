@@ -2,7 +2,7 @@
 // The round reward's module: the screen builds its presenter from the registry when it is made,
 // so nothing is registered.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Gameplay::RoundReward {
 

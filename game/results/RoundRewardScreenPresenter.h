@@ -6,13 +6,13 @@
 // was doubled, then goes home. One presenter serves every race for as long as its view lives;
 // disabling the view stops whatever still runs.
 
-#include "app/auth/UserProvider.h"
 #include "app/features/displayname/MaskDisplayName.h"
+#include "app/shared/account/UserProvider.h"
 #include "app/shared/bus/ApplicationEventBus.h"
 #include "app/shared/ui/loader/LoaderView.h"
 #include "economy/inventory/Core/Actions/CoinActions.h"
+#include "game/boosters/Core/Actions/ClaimBoost.h"
 #include "game/race/Core/Domain/Player.h"
-#include "game/race/boosters/Core/Actions/ClaimBoost.h"
 #include "game/results/RoundRewardScreen.h"
 #include "platform_if/rx/CompositeDisposable.h"
 #include "progression/ads/AdServices.h"

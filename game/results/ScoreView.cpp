@@ -1,6 +1,7 @@
 #include "game/results/ScoreView.h"
 
 #include "core/tween/RxTween.h"
+#include "platform_if/runtime/FalseWarnings.h"
 #include "platform_if/rx/Sources.h"
 
 #include <cmath>
@@ -10,7 +11,11 @@ namespace Norvale::Features::Gameplay::RoundReward {
 
 void ScoreView::Set(std::int64_t amount) {
     displayedAmount_ = amount;
+    // GCC 12 at -O3 takes the inlined copies of this concatenation for overlapping ones (a false
+    // -Wrestrict): the literal and the new string are distinct.
+    NORVALE_FALSE_GCC_WARNING_BEGIN("-Wrestrict")
     if (parts_.amountText != nullptr) parts_.amountText->SetText("x" + std::to_string(amount));
+    NORVALE_FALSE_GCC_WARNING_END
 }
 
 Reactive::Observable<std::int64_t> ScoreView::Animate(std::int64_t initialScore,

@@ -4,6 +4,7 @@
 #include "core/rx/ButtonExtensions.h"
 #include "core/tween/RxTween.h"
 #include "game/results/RoundRewardScreenProvider.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/FrameSources.h"
 #include "platform_if/scene/Transform.h"
 #include "platform_if/scene/World.h"

@@ -8,8 +8,8 @@
 //   screen->SetGameEnded(gameEnded);
 //   navigator->PushView(screen);
 
-#include "app/auth/UserIdProvider.h"
 #include "app/features/displayname/MaskDisplayName.h"
+#include "app/shared/account/UserIdProvider.h"
 #include "core/maybe/Maybe.h"
 #include "game/race/Core/Domain/Events/GameEndedEvent.h"
 #include "game/results/RoundResultItem.h"

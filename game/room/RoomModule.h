@@ -1,7 +1,7 @@
 #pragma once
 // The waiting room's module: the overlay resolves what it needs when it is made.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Room {
 

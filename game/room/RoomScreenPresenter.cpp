@@ -37,12 +37,10 @@ RoomScreenPresenter::~RoomScreenPresenter() {
 void RoomScreenPresenter::Present() {
     presentTimeStamp_ = Platform::LocalNow();
     Clean();
-    disposables_->Add(
-        eventBus_->Get<RoomStatusEvent>(RoomStatusEvent::Topic)
-            .Subscribe([this](const RoomStatusEvent& status) { UpdateRoom(status); }));
-    disposables_->Add(
-        eventBus_->Get<CountdownEvent>(CountdownEvent::Topic)
-            .Subscribe([this](const CountdownEvent& countdown) { StartCountdown(countdown); }));
+    disposables_->Add(eventBus_->Get<RoomStatusEvent>().Subscribe(
+        [this](const RoomStatusEvent& status) { UpdateRoom(status); }));
+    disposables_->Add(eventBus_->Get<CountdownEvent>().Subscribe(
+        [this](const CountdownEvent& countdown) { StartCountdown(countdown); }));
     disposables_->Add(
         eventBus_->Get(DisconnectEvent::Topic).Subscribe([this](const Reactive::Unit&) {
             OnGameDisconnected();
@@ -98,7 +96,7 @@ void RoomScreenPresenter::OnGameDisconnected() {
 
 void RoomScreenPresenter::Cancel() {
     gameplayService_->AbandonRoom();
-    eventBus_->Publish(Application::ReturnToHomeEvent::Topic, Application::ReturnToHomeEvent{});
+    eventBus_->Publish(Application::ReturnToHomeEvent{});
     screen_.GoBack();
 }
 

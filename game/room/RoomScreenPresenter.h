@@ -6,7 +6,7 @@
 // Built once per overlay object, which owns it: Present on the screen's OnEnabled, Dispose on
 // OnDisabled, Cancel on OnCancel. Main thread only.
 
-#include "app/auth/UserProvider.h"
+#include "app/shared/account/UserProvider.h"
 #include "app/shared/bus/ApplicationEventBus.h"
 #include "app/shared/metrics/MetricsService.h"
 #include "app/shared/utils/DelayedExecutor.h"

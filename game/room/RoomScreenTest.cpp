@@ -1,5 +1,5 @@
-#include "app/auth/UserProvider.h"
 #include "app/di/DependencyManager.h"
+#include "app/shared/account/UserProvider.h"
 #include "app/shared/bus/ApplicationEvents.h"
 #include "app/shared/ui/TemplateParts.h"
 #include "game/race/Core/Services/GameplayService.h"
@@ -7,6 +7,7 @@
 #include "game/room/VantaRoomScreen.h"
 #include "platform_if/ui/Button.h"
 #include "platform_if/ui/LayoutGroup.h"
+#include "platform_if/ui/RawImage.h"
 #include "testing/CarRaceTestSupport.h"
 #include "testing/LoggedErrors.h"
 #include "testing/NavigatorTestSupport.h"
@@ -14,6 +15,7 @@
 #include "testing/RoomTestSupport.h"
 #include "testing/ScopedWallClock.h"
 #include "testing/ScreenAssets.h"
+#include "testing/ShippedAvatars.h"
 #include "toolkit/navigator/TabBar.h"
 #include "toolkit/navigator/TabBarButton.h"
 
@@ -209,6 +211,19 @@ TEST_F(RoomScreenTest, RoomStatusesFillTheOpponentSlotsInOrderWithoutThePlayer) 
     EXPECT_THAT(Names(*room), ElementsAre("Me", "Cy", "Cy", "...", "...", "..."));
     EXPECT_EQ(room->opponentItems[1]->car->CarInstance()->GameObject()->Transform().Parent(),
               &room->opponentItems[1]->car->Transform());
+}
+
+TEST_F(RoomScreenTest, PlayersWithoutASocialIdShowTheirShippedDefaultAvatar) {
+    const auto room = ShowRoom();
+    Publish({Racer(7, "Ann"), Racer(42, "Me")});
+    const auto picture = [](const VantaRoomPlayerItemView& slot) {
+        return slot.userAvatar->GameObject()->GetComponent<UI::RawImage>()->Picture();
+    };
+    ASSERT_NE(picture(*room->playerItem), nullptr);
+    EXPECT_EQ(picture(*room->playerItem)->Name(), Norvale::Testing::ShippedAvatarName(42));
+    EXPECT_EQ(picture(*room->playerItem)->Width(), 128);
+    ASSERT_NE(picture(*room->opponentItems[0]), nullptr);
+    EXPECT_EQ(picture(*room->opponentItems[0])->Name(), Norvale::Testing::ShippedAvatarName(7));
 }
 
 TEST_F(RoomScreenTest, OpponentsBeyondTheLastSlotAreLeftOutAndLoggedOncePerStatus) {

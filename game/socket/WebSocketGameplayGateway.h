@@ -12,8 +12,8 @@
 // - `Inventory::Core::Services::CoinsRewardsService::RewardForTotalCorrectQuestions(n)` is 10 × n,
 //   0 for a negative n; the host setting "applicationVersion" is the version in "Norv-Agent".
 
-#include "app/auth/UserDetailsRepository.h"
 #include "app/di/Constructors.h"
+#include "app/shared/account/UserDetailsRepository.h"
 #include "app/shared/gateways/ServerEndpoints.h"
 #include "game/race/Core/Services/GameplayGateway.h"
 #include "game/race/Infrastructure/ServerMessage.h"

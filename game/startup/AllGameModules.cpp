@@ -3,11 +3,13 @@
 #include "app/di/DependencyManager.h"
 #include "economy/customization/CustomizationModule.h"
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
+#include "economy/dailybonus/DailyBonusModule.h"
 #include "economy/inventory/InventoryModule.h"
 #include "economy/lives/LivesModule.h"
+#include "economy/shop/ShopModule.h"
+#include "game/boosters/BoosterModule.h"
 #include "game/dashboard/DashboardModule.h"
 #include "game/race/GameplayModule.h"
-#include "game/race/boosters/BoosterModule.h"
 #include "game/results/RoundResultModule.h"
 #include "game/results/RoundRewardModule.h"
 #include "game/room/RoomModule.h"
@@ -29,17 +31,20 @@ void AddAllGameModules(GameModuleCatalog& catalog) {
         .Add<Features::Ads::AdsModule>()
         .Add<Features::Rater::AppRaterModule>()
         .Add<Features::Leagues::LeaguesModule>()
+        .Add<Features::DailyBonus::DailyBonusModule>()
         .Add<Features::Lives::LivesModule>()
         .Add<Features::Ranking::RankingModule>()
         .Add<Features::Boosters::BoosterModule>()
         .Add<Features::Gameplay::RoundResult::RoundResultModule>()
         .Add<Features::Gameplay::RoundReward::RoundRewardModule>()
         // Built with the car configurations registered among the configuration assets.
-        .Add("CustomizationModule", [] {
-            return std::make_shared<Features::Customization::CustomizationModule>(
-                DependencyManager::Resolve<
-                    Features::Customization::Infrastructure::VantaCarConfigs>());
-        });
+        .Add("CustomizationModule",
+             [] {
+                 return std::make_shared<Features::Customization::CustomizationModule>(
+                     DependencyManager::Resolve<
+                         Features::Customization::Infrastructure::VantaCarConfigs>());
+             })
+        .Add<Features::Shop::ShopModule>();
 }
 
 }  // namespace Norvale::Application

@@ -11,14 +11,15 @@ namespace {
 TEST(AllGameModulesTest, EveryModuleOfTheBuildInTheFixedOrder) {
     GameModuleCatalog catalog;
     AddAllGameModules(catalog);
-    EXPECT_THAT(catalog.Names(),
-                ::testing::ElementsAre(
-                    "AudioModule", "MetricsModule", "SplashModule", "AuthenticationModule",
-                    "GameplayModule", "DashboardModule", "RoomModule", "SplashConfiguration",
-                    "InventoryModule", "RankingModule", "FacebookModule", "DisplayNameModule",
-                    "AdsModule", "BoosterModule", "HomeModule", "RoundResultModule",
-                    "AppRaterModule", "FeatureCheckerModule", "RoundRewardModule",
-                    "CustomizationModule", "LeaguesModule", "LivesModule"));
+    EXPECT_THAT(
+        catalog.Names(),
+        ::testing::ElementsAre("AudioModule", "MetricsModule", "SplashModule",
+                               "AuthenticationModule", "GameplayModule", "DashboardModule",
+                               "RoomModule", "SplashConfiguration", "InventoryModule",
+                               "RankingModule", "FacebookModule", "DisplayNameModule", "AdsModule",
+                               "BoosterModule", "HomeModule", "RoundResultModule", "AppRaterModule",
+                               "FeatureCheckerModule", "RoundRewardModule", "CustomizationModule",
+                               "ShopModule", "LeaguesModule", "DailyBonusModule", "LivesModule"));
 }
 
 }  // namespace

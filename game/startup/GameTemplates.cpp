@@ -1,6 +1,8 @@
 #include "game/startup/GameTemplates.h"
 
 #include "app/shared/ui/avatar/DefaultAvatars.h"
+#include "economy/dailybonus/VantaDelivery/DailyBonusTemplates.h"
+#include "economy/lives/LivesTemplates.h"
 #include "game/carrace/CarRaceLayout.h"
 #include "game/carrace/CarRaceTemplates.h"
 #include "game/dashboard/DashboardTemplates.h"
@@ -12,17 +14,14 @@
 #include "progression/ranking/VantaDelivery/RankingTemplates.h"
 #include "progression/rater/RaterTemplates.h"
 
-#include <memory>
-#include <vector>
-
 namespace Norvale::Application {
 
 void RegisterGameTemplates(Scene::World& world) {
     Features::Rater::RegisterRaterTemplates(world);
-    // No default avatar art ships with the client yet: the avatars show no picture of their own.
-    const auto avatars =
-        std::make_shared<SharedUI::DefaultAvatars>(std::vector<Engine::Texture2DPtr>{});
+    const auto avatars = SharedUI::DefaultAvatars::FromAsset();
     Features::Dashboard::RegisterDashboardTemplates(world);
+    Features::DailyBonus::VantaDelivery::RegisterDailyBonusTemplates(world);
+    Features::Lives::RegisterLivesTemplates(world);
     Features::Room::RegisterRoomTemplates(world, avatars);
     Features::Gameplay::CarRace::RegisterCarRaceTemplates(
         world, Features::Gameplay::CarRace::CarRaceLayout::Load());

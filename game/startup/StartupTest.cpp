@@ -21,6 +21,8 @@
 #include "host/audio/WaveClipStore.h"
 #include "host/device/NativeComponents.h"
 #include "host/firebase/ScriptedFirebasePlatform.h"
+#include "host/graphics/ImageTextureStore.h"
+#include "host/graphics/PngJpegImageDecoder.h"
 #include "host/prefs/SqlitePreferences.h"
 #include "host/resources/FileResourceStore.h"
 #include "host/scene/SceneHost.h"
@@ -35,6 +37,8 @@
 #include "platform_if/config/HostConfiguration.h"
 #include "platform_if/device/SystemInfo.h"
 #include "platform_if/firebase/FirebasePlatform.h"
+#include "platform_if/graphics/ImageConversion.h"
+#include "platform_if/graphics/Textures.h"
 #include "platform_if/input/Input.h"
 #include "platform_if/prefs/Preferences.h"
 #include "platform_if/resources/Resources.h"
@@ -46,6 +50,7 @@
 #include "testing/CrashReportingRecording.h"
 #include "testing/HttpPump.h"
 #include "testing/NetworkTestHost.h"
+#include "testing/PurchasesTestSupport.h"
 #include "testing/TemporaryDirectory.h"
 #include "toolkit/navigator/Navigator.h"
 #include "toolkit/navigator/TabBar.h"
@@ -160,6 +165,8 @@ class StartupTest : public ::testing::Test {
         std::make_shared<Host::SqlitePreferences>(directory.Path() / "p.db")};
     std::unique_ptr<Engine::ScopedNativeRuntime> runtime;
     Engine::ScopedResourceStore resources{std::make_shared<Host::FileResourceStore>()};
+    Engine::ScopedImageDecoder decoder{std::make_shared<Host::PngJpegImageDecoder>(1024)};
+    Engine::ScopedTextureStore textures{std::make_shared<Host::ImageTextureStore>()};
     Engine::ScopedAudioClipStore clips{std::make_shared<Host::WaveClipStore>()};
     Engine::ScopedSystemInfo system{std::make_shared<EnglishDevice>()};
     Testing::CrashReportingRecording crashReports;
@@ -171,6 +178,8 @@ class StartupTest : public ::testing::Test {
     System::ScopedInstall<Platform::PlatformServices> platformServices{
         Platform::PlatformServices::Slot()};
     System::ScopedInstall<Logger::ILogger> logger{Logger::Log::Slot()};
+    // The shop starts the purchases library at start-up, over a scripted store.
+    Testing::PurchasesScope purchases;
     System::ScopedInstall<Platform::RemoteConfigurations::RemoteConfigurationsService>
         remoteConfigurations{Platform::RemoteConfigurations::PlatformServicesExtensions::Slot()};
     System::ScopedInstall<Features::Firebase::FirebaseInitialization::State> firebaseState{

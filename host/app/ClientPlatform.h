@@ -2,10 +2,10 @@
 // Everything the client needs of its platform, installed from the host configuration for the life
 // of this object and put back when it goes: the console log on standard error, system
 // information, resources, clips and textures, the image decoder, the address opener, the
-// preferences store and the secure store under the data directory, the native runtime, the
-// clipboard, the recording analytics, attribution and crash SDKs, the scripted messaging platform,
-// the HTTP client trusting the configured CA bundle and pumped every frame, the WebSocket client
-// trusting the same bundle, and the scene host over the given frame loop.
+// preferences store, the secure store and the keychain under the data directory, the native
+// runtime, the clipboard, the recording analytics, attribution and crash SDKs, the scripted
+// messaging platform, the HTTP client trusting the configured CA bundle and pumped every frame,
+// the WebSocket client trusting the same bundle, and the scene host over the given frame loop.
 //
 //   Norvale::Host::ClientPlatform platform(configuration, Norvale::Host::FrameLoop::CreateReal());
 //   Norvale::Application::RegisterMainScene(platform.Scene().World());
@@ -34,6 +34,10 @@ namespace Norvale::Host {
 
 class ClientPlatform {
   public:
+    // Throws System::ArgumentException, naming the setting and the problem, for a host setting
+    // that cannot be used (a CA bundle that is not a PEM file, an assets directory that does not
+    // exist, a data directory that cannot be made, a number that is not one or out of range), and
+    // std::runtime_error naming the file for a preferences database that cannot be had.
     ClientPlatform(Engine::HostConfiguration configuration, std::shared_ptr<FrameLoop> loop);
     ~ClientPlatform();
     ClientPlatform(const ClientPlatform&) = delete;
@@ -41,6 +45,10 @@ class ClientPlatform {
 
     FrameLoop& Loop() { return *loop_; }
     SceneHost& Scene() { return *scene_; }
+
+    // At quit: writes the preference changes still kept in memory. False, with the loss
+    // reported, when some could not be stored.
+    bool StorePendingPreferences();
 
     // The configured data directory, else $XDG_DATA_HOME/norvale (~/.local/share/norvale).
     static std::filesystem::path DataDirectory();

@@ -1,6 +1,7 @@
 #include "host/bridge/AppRaterClass.h"
 #include "host/bridge/PlayerClass.h"
 #include "platform_if/bridge/NativeBridge.h"
+#include "platform_if/bridge/NativeBridgeException.h"
 #include "platform_if/bridge/NativePlayer.h"
 
 #include <gmock/gmock.h>

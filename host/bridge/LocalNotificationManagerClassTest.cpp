@@ -2,6 +2,7 @@
 #include "host/bridge/LocalNotificationManagerClass.h"
 #include "host/device/NativeComponents.h"
 #include "platform_if/bridge/NativeBridge.h"
+#include "platform_if/bridge/NativeBridgeException.h"
 #include "platform_if/bridge/NativePlayer.h"
 #include "platform_if/config/HostConfiguration.h"
 #include "platform_if/runtime/Exceptions.h"

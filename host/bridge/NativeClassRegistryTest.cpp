@@ -1,7 +1,9 @@
 #include "host/bridge/NativeClassRegistry.h"
 #include "host/bridge/PlayerClass.h"
 #include "platform_if/bridge/NativeBridge.h"
+#include "platform_if/bridge/NativeBridgeException.h"
 #include "platform_if/bridge/NativePlayer.h"
+#include "platform_if/runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
 

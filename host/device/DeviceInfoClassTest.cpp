@@ -1,6 +1,7 @@
 #include "host/bridge/PlayerClass.h"
 #include "host/device/DeviceInfoClass.h"
 #include "platform_if/bridge/NativeBridge.h"
+#include "platform_if/bridge/NativeBridgeException.h"
 #include "platform_if/bridge/NativePlayer.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,6 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include <chrono>
-#include <ctime>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -112,28 +110,11 @@ SecretText Decrypt(const std::string& key, std::string_view file) {
     return plain;
 }
 
-// "20260314T101500Z": when a file was set aside, in names that sort by it.
-std::string UtcStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
-// Each file set aside keeps a name of its own ("<file>.unreadable.<time>.<n>"), so no earlier
-// one is ever overwritten.
 void SetAside(const std::filesystem::path& file, const std::string& why) {
-    const std::string stem = file.string() + ".unreadable." + UtcStamp() + ".";
-    for (int counter = 1;; ++counter) {
-        const std::string aside = stem + std::to_string(counter);
-        if (!OwnerOnlyFiles::MoveAsideAs(file, aside)) continue;
-        Engine::ConsoleLog::Error("The secure store file " + file.string() + " cannot be read (" +
-                                  why + "); it was moved to " + aside +
-                                  " and the store starts empty.");
-        return;
-    }
+    const auto aside = OwnerOnlyFiles::MoveAsideUnreadable(file);
+    Engine::ConsoleLog::Error("The secure store file " + file.string() + " cannot be read (" + why +
+                              "); it was moved to " + aside.string() +
+                              " and the store starts empty.");
 }
 
 std::filesystem::path DirectoryOf(const std::filesystem::path& file) {

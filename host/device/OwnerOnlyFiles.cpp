@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <system_error>
 #include <utility>
 
@@ -146,6 +148,19 @@ bool MoveAsideAs(const std::filesystem::path& file, const std::filesystem::path&
     }
     if (::unlink(file.c_str()) != 0) Fail("cannot set aside", file);
     return true;
+}
+
+std::filesystem::path MoveAsideUnreadable(const std::filesystem::path& file) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    const std::string stem = file.string() + ".unreadable." + stamp + ".";
+    for (int counter = 1;; ++counter) {
+        std::filesystem::path aside = stem + std::to_string(counter);
+        if (MoveAsideAs(file, aside)) return aside;
+    }
 }
 
 DirectoryLock::DirectoryLock(const std::filesystem::path& directory)

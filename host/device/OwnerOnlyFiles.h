@@ -29,6 +29,11 @@ bool CreateExclusive(const std::filesystem::path& file, std::string_view content
 // replaces a file. Throws std::system_error on failure.
 bool MoveAsideAs(const std::filesystem::path& file, const std::filesystem::path& aside);
 
+// Sets an unreadable file aside beside itself as "<file>.unreadable.<time>.<n>", a name of its
+// own each time (the time sorts, the counter parts files set aside in one second), so no file set
+// aside earlier is ever overwritten. Gives the new name; throws std::system_error on failure.
+std::filesystem::path MoveAsideUnreadable(const std::filesystem::path& file);
+
 // An exclusive advisory lock (flock) on a directory, held while the object lives: processes that
 // read, change and write files in it take turns. Blocks until the lock is free.
 class DirectoryLock {

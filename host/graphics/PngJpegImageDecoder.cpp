@@ -1,6 +1,7 @@
 #include "host/graphics/PngJpegImageDecoder.h"
 
 #include "platform_if/config/HostConfiguration.h"
+#include "platform_if/runtime/Exceptions.h"
 
 #include <jpeglib.h>
 #include <png.h>
@@ -114,8 +115,14 @@ std::shared_ptr<PngJpegImageDecoder> PngJpegImageDecoder::FromHostSettings() {
     const auto& setting = Engine::HostSettings::MaxImageDimension;
     const auto bound = Engine::HostConfiguration::Current()->Integer(
         setting.Key, std::stoll(std::string(setting.Default)));
-    return std::make_shared<PngJpegImageDecoder>(
-        static_cast<int>(std::clamp<std::int64_t>(bound, 0, 1 << 15)));
+    constexpr std::int64_t largest = 1 << 15;
+    if (bound < 1 || bound > largest) {
+        throw System::ArgumentOutOfRangeException(
+            std::string(setting.Key), "Host setting [" + std::string(setting.Key) +
+                                          "] must be from 1 to " + std::to_string(largest) + ": " +
+                                          std::to_string(bound));
+    }
+    return std::make_shared<PngJpegImageDecoder>(static_cast<int>(bound));
 }
 
 bool PngJpegImageDecoder::LoadImage(Engine::Texture2D& texture,

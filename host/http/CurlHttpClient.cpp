@@ -9,6 +9,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 
 namespace Norvale::Host {
 
@@ -44,6 +45,11 @@ void ValidateOptions(const HttpRequestOptions& options) {
     if (method != "GET" && method != "POST" && method != "PUT" && method != "DELETE") {
         throw System::ArgumentException("HTTP method " + method + " is not supported", "method");
     }
+    if (options.timeoutSeconds < 0) {
+        throw System::ArgumentOutOfRangeException(
+            "timeoutSeconds",
+            "HTTP time-out must be 0 or more seconds: " + std::to_string(options.timeoutSeconds));
+    }
     for (const auto& header : options.headers) {
         if (!Engine::IsHeaderToken(header.name) || !Engine::IsHeaderValueSafe(header.value)) {
             throw System::ArgumentException("header cannot be sent: " + header.name, "headers");
@@ -56,7 +62,14 @@ class CurlRequest final : public Engine::IHttpRequest {
     CurlRequest(std::shared_ptr<CurlHttpClient::Core> core, HttpRequestOptions options)
         : core_(std::move(core)), options_(std::move(options)), easy_(curl_easy_init()) {
         if (easy_ == nullptr) throw std::runtime_error("curl_easy_init failed");
-        Configure();
+        try {
+            Configure();
+        } catch (...) {
+            // No destructor runs for an object whose constructor throws.
+            curl_easy_cleanup(easy_);
+            curl_slist_free_all(headerList_);
+            throw;
+        }
     }
 
     ~CurlRequest() override {
@@ -119,6 +132,25 @@ class CurlRequest final : public Engine::IHttpRequest {
         }
     }
 
+    // An option libcurl refuses would leave the exchange without it (no time limit, another
+    // method), so the request is refused instead.
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        CURLcode code = CURLE_OK;
+        // libcurl reads its number options as long.
+        if constexpr (std::is_enum_v<Value> ||
+                      (std::is_integral_v<Value> && sizeof(Value) < sizeof(long))) {
+            code = curl_easy_setopt(easy_, option, static_cast<long>(value));
+        } else {
+            code = curl_easy_setopt(easy_, option, value);
+        }
+        if (code == CURLE_OK) return;
+        const curl_easyoption* described = curl_easy_option_by_id(option);
+        throw std::runtime_error(std::string("libcurl refused the option ") +
+                                 (described ? described->name : std::to_string(option)) + ": " +
+                                 curl_easy_strerror(code));
+    }
+
     // The exchange's own limit when it has a lower one than the client's.
     std::size_t BodyLimit() const {
         const std::size_t client = core_->settings.maxResponseBytes;
@@ -127,26 +159,26 @@ class CurlRequest final : public Engine::IHttpRequest {
 
     void Configure() {
         errorBuffer_[0] = '\0';
-        curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
-        curl_easy_setopt(easy_, CURLOPT_URL, options_.url.c_str());
-        curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
-        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_PRIVATE, this);
+        Set(CURLOPT_URL, options_.url.c_str());
+        Set(CURLOPT_ERRORBUFFER, errorBuffer_);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
         // HTTP/1.1 keeps header names as the server wrote them ("Set-Cookie"), which callers
         // look up by exact name.
-        curl_easy_setopt(easy_, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
-        curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+        Set(CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+        Set(CURLOPT_SSL_VERIFYPEER, 1L);
+        Set(CURLOPT_SSL_VERIFYHOST, 2L);
         if (!core_->settings.caBundlePath.empty()) {
-            curl_easy_setopt(easy_, CURLOPT_CAINFO, core_->settings.caBundlePath.c_str());
+            Set(CURLOPT_CAINFO, core_->settings.caBundlePath.c_str());
         }
-        curl_easy_setopt(easy_, CURLOPT_TIMEOUT, static_cast<long>(options_.timeoutSeconds));
+        Set(CURLOPT_TIMEOUT, static_cast<long>(options_.timeoutSeconds));
         // A length announced beyond the bound fails before any of the body is read.
-        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(BodyLimit()));
-        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlRequest::OnBody);
-        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlRequest::OnHeader);
-        curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(BodyLimit()));
+        Set(CURLOPT_WRITEFUNCTION, &CurlRequest::OnBody);
+        Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &CurlRequest::OnHeader);
+        Set(CURLOPT_HEADERDATA, this);
         ConfigureMethod();
         ConfigureHeaders();
     }
@@ -154,15 +186,15 @@ class CurlRequest final : public Engine::IHttpRequest {
     void ConfigureMethod() {
         const auto& method = options_.method;
         if (method == "GET" || method == "DELETE") {
-            curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
-            if (method == "DELETE") curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "DELETE");
+            Set(CURLOPT_HTTPGET, 1L);
+            if (method == "DELETE") Set(CURLOPT_CUSTOMREQUEST, "DELETE");
             return;
         }
         const std::string_view body = options_.body ? std::string_view(*options_.body) : "";
-        curl_easy_setopt(easy_, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body.data());
-        if (method == "PUT") curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "PUT");
+        Set(CURLOPT_POST, 1L);
+        Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        Set(CURLOPT_POSTFIELDS, body.data());
+        if (method == "PUT") Set(CURLOPT_CUSTOMREQUEST, "PUT");
     }
 
     void ConfigureHeaders() {
@@ -174,7 +206,7 @@ class CurlRequest final : public Engine::IHttpRequest {
         }
         const bool sendsBody = options_.method == "POST" || options_.method == "PUT";
         if (sendsBody) Append(options_.useHttpContinue ? "Expect: 100-continue" : "Expect:");
-        curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
+        Set(CURLOPT_HTTPHEADER, headerList_);
     }
 
     void Append(const std::string& line) {

@@ -4,6 +4,7 @@
 #include "testing/HttpPump.h"
 #include "testing/TestBackend.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -224,10 +225,23 @@ TEST_F(CurlHttpClientTest, RefusesRequestsThatCannotBeSentAsGiven) {
         {.url = backend_.Url("/echo/x"), .headers = {{"", "v"}}},
         {.url = backend_.Url("/echo/x"), .headers = {{"Cookie ", "v"}}},
         {.url = backend_.Url("/echo/x"), .headers = {{"X-A\r\nCookie", "v"}}},
+        {.url = backend_.Url("/echo/x"), .timeoutSeconds = -1},
     };
     for (const auto& options : refused) {
         EXPECT_THROW(client_.Create(options), System::ArgumentException);
     }
+}
+
+TEST_F(CurlHttpClientTest, AnOptionLibcurlRefusesRefusesTheRequestInsteadOfGoingWithoutIt) {
+    // Longer than any text libcurl takes as an option.
+    const std::string url = backend_.Url("/echo/") + std::string(9 * 1024 * 1024, 'a');
+    try {
+        client_.Create({.url = url});
+        ADD_FAILURE() << "the request was made";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("URL"));
+    }
+    EXPECT_EQ(client_.InFlight(), 0);
 }
 
 TEST(CurlHttpSettingsTest, TheHostConfigurationGivesTheCaBundleAndTheBodyLimit) {

@@ -1,5 +1,7 @@
 #include "host/log/StackTrace.h"
 
+#include "platform_if/runtime/FalseWarnings.h"
+
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
@@ -55,7 +57,11 @@ std::string SymbolizeFrames(std::span<void* const> frames) {
             std::snprintf(offset, sizeof offset, "+0x%jx",
                           static_cast<std::uintmax_t>(address - base));
             if (info.dli_sname) trace += Demangled(info.dli_sname) + " ";
+            // GCC 12 at -O3 takes the inlined copies of this concatenation for overlapping ones
+            // (a false -Wrestrict): the strings are distinct, so the warning is off for this line.
+            NORVALE_FALSE_GCC_WARNING_BEGIN("-Wrestrict")
             trace += "(" + BaseName(info.dli_fname) + offset + ")";
+            NORVALE_FALSE_GCC_WARNING_END
         } else {
             char raw[32];
             std::snprintf(raw, sizeof raw, "0x%jx", static_cast<std::uintmax_t>(address));

@@ -93,7 +93,7 @@ void FrameLoop::AdvanceTime(Reactive::Duration duration) {
 
 void FrameLoop::Run() {
     mainThreadId_.store(std::this_thread::get_id(), std::memory_order_release);
-    stopRequested_.store(false, std::memory_order_release);
+    // A stop asked for before the loop started (a signal during start-up) is kept, not lost.
     auto next = std::chrono::steady_clock::now();
     while (!stopRequested_.load(std::memory_order_acquire)) {
         RunFrame();
@@ -105,6 +105,7 @@ void FrameLoop::Run() {
             std::this_thread::sleep_until(next);
         }
     }
+    stopRequested_.store(false, std::memory_order_release);
 }
 
 void FrameLoop::RequestStop() {

@@ -55,7 +55,8 @@ class FrameLoop final : public Platform::IFrameLoop {
     // the last frame shortened so that the clock lands exactly.
     void AdvanceTime(Reactive::Duration duration);
 
-    // Real use: runs frames paced to the target frame rate until RequestStop (any thread).
+    // Real use: runs frames paced to the target frame rate until RequestStop (any thread), also
+    // one asked for before Run began.
     void Run();
     void RequestStop();
 

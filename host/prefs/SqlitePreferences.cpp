@@ -1,19 +1,41 @@
 #include "host/prefs/SqlitePreferences.h"
 
+#include "host/device/OwnerOnlyFiles.h"
 #include "platform_if/config/HostConfiguration.h"
+#include "platform_if/crash/CrashReporting.h"
 #include "platform_if/log/ConsoleLog.h"
+#include "platform_if/time/IFrameLoop.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <type_traits>
 
 namespace Norvale::Host {
 namespace {
 
 // The kind column: a value read as another kind than it was stored gives the caller's default.
 enum class Kind : int { Int = 0, Float = 1, String = 2 };
+
+// The columns a preferences table has; a table of any other shape is not ours.
+constexpr std::string_view kColumns = "key,kind,value";
+
+// Why the database at hand cannot serve. `damaged` tells a file that is not a preferences
+// database (set aside and replaced) from one that cannot be used here (the caller is told).
+struct OpenFailure : std::runtime_error {
+    OpenFailure(const std::string& reason, bool isDamaged)
+        : std::runtime_error(reason), damaged(isDamaged) {}
+    bool damaged;
+};
+
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
 
 // Puts the statement back for its next use however the caller leaves.
 class ResetOnExit {
@@ -35,6 +57,37 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+    return text ? std::string(text, size) : std::string();
+}
+
+// An error on the console log (which the error reporting publishes) and a non-fatal report to
+// crash reporting, which is installed before this store and so also hears what happens at start.
+void ReportFailure(const std::string& message) {
+    Engine::ConsoleLog::Error(message);
+    try {
+        Engine::CrashReporting::RecordNonFatal({.TypeName = "Norvale::Host::PreferencesFailure",
+                                                .Message = message,
+                                                .Description = message,
+                                                .StackTrace = ""});
+    } catch (...) {
+        Engine::ConsoleLog::Warning("Preferences: crash reporting refused the report");
+    }
+}
+
+template <class T>
+constexpr Kind KindOf() {
+    if constexpr (std::is_same_v<T, std::int32_t>) {
+        return Kind::Int;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return Kind::Float;
+    } else {
+        return Kind::String;
+    }
+}
+
 }  // namespace
 
 void SqlitePreferences::StatementDeleter::operator()(sqlite3_stmt* statement) const {
@@ -45,20 +98,100 @@ void SqlitePreferences::DatabaseDeleter::operator()(sqlite3* database) const {
     sqlite3_close_v2(database);
 }
 
-SqlitePreferences::SqlitePreferences(const std::filesystem::path& databaseFile) {
-    if (databaseFile.has_parent_path())
-        std::filesystem::create_directories(databaseFile.parent_path());
+SqlitePreferences::SqlitePreferences(const std::filesystem::path& databaseFile,
+                                     SqlitePreferencesSettings settings)
+    : settings_(settings), file_(databaseFile) {
+    const auto refused = [&](const std::string& reason) {
+        return std::runtime_error("Cannot open the preferences database " + file_.string() + ": " +
+                                  reason);
+    };
+    if (file_.has_parent_path()) {
+        std::error_code error;
+        std::filesystem::create_directories(file_.parent_path(), error);
+        if (error) {
+            throw refused("cannot create its directory " + file_.parent_path().string() + " (" +
+                          error.message() + ")");
+        }
+    }
+    std::string damage;
+    try {
+        Open(file_);
+        return;
+    } catch (const OpenFailure& failure) {
+        if (!failure.damaged) throw refused(failure.what());
+        damage = failure.what();
+    }
+    Close();
+    std::filesystem::path aside;
+    try {
+        aside = OwnerOnlyFiles::MoveAsideUnreadable(file_);
+        // The log and the index belong to the file set aside; a fresh database must not read them.
+        for (const char* companion : {"-wal", "-journal"}) {
+            const std::filesystem::path from = file_.string() + companion;
+            if (std::filesystem::exists(from)) {
+                OwnerOnlyFiles::MoveAsideAs(from, aside.string() + companion);
+            }
+        }
+        std::filesystem::remove(file_.string() + "-shm");
+    } catch (const std::exception& error) {
+        throw refused(damage + ", and it cannot be set aside (" + error.what() + ")");
+    }
+    ReportFailure("The preferences database " + file_.string() + " cannot be read (" + damage +
+                  "); it was moved to " + aside.string() + " and a fresh one is made.");
+    try {
+        Open(file_);
+    } catch (const OpenFailure& failure) {
+        throw refused(failure.what());
+    }
+}
+
+SqlitePreferences::~SqlitePreferences() {
+    {
+        std::lock_guard lock(mutex_);
+        if (retry_) retry_->Dispose();
+    }
+    if (!flushed_) Flush();
+}
+
+void SqlitePreferences::Open(const std::filesystem::path& databaseFile) {
     sqlite3* database = nullptr;
     const int opened =
         sqlite3_open_v2(databaseFile.c_str(), &database,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     database_.reset(database);
     if (opened != SQLITE_OK) {
-        throw std::runtime_error("Cannot open the preferences database " + databaseFile.string() +
-                                 ": " +
-                                 (database ? sqlite3_errmsg(database) : sqlite3_errstr(opened)));
+        throw OpenFailure(database ? sqlite3_errmsg(database) : sqlite3_errstr(opened),
+                          IsDamage(opened));
     }
-    sqlite3_busy_timeout(database_.get(), 2000);
+    // SQLite opens a file it may not write read-only instead of failing.
+    if (sqlite3_db_readonly(database, "main") == 1) {
+        throw OpenFailure("the file cannot be written (read-only)", false);
+    }
+    sqlite3_busy_timeout(database, static_cast<int>(settings_.busyTimeout.count()));
+    // Checked before anything is written, so that a file set aside is the file as it was found.
+    {
+        const Statement check = Prepare("PRAGMA quick_check(1)");
+        const int stepped = sqlite3_step(check.get());
+        if (stepped != SQLITE_ROW) {
+            throw OpenFailure(sqlite3_errmsg(database_.get()), IsDamage(stepped));
+        }
+        if (const auto verdict = ColumnText(check.get(), 0); verdict != "ok") {
+            throw OpenFailure("damaged: " + verdict, true);
+        }
+    }
+    {
+        const Statement shape = Prepare(
+            "SELECT group_concat(name, ',') FROM "
+            "(SELECT name FROM pragma_table_info('preferences') ORDER BY cid)");
+        if (sqlite3_step(shape.get()) != SQLITE_ROW) {
+            throw OpenFailure(sqlite3_errmsg(database_.get()), false);
+        }
+        // Empty: no table yet, made below.
+        if (const auto columns = ColumnText(shape.get(), 0);
+            !columns.empty() && columns != kColumns) {
+            throw OpenFailure("its preferences table has another shape", true);
+        }
+    }
     Execute("PRAGMA journal_mode=WAL");
     Execute("PRAGMA synchronous=NORMAL");
     Execute(
@@ -66,13 +199,21 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& databaseFile) 
         "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID");
     upsert_ = Prepare("INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)");
     select_ = Prepare("SELECT kind, value FROM preferences WHERE key = ?1");
-    exists_ = Prepare("SELECT 1 FROM preferences WHERE key = ?1");
     delete_ = Prepare("DELETE FROM preferences WHERE key = ?1");
     deleteAll_ = Prepare("DELETE FROM preferences");
+    begin_ = Prepare("BEGIN IMMEDIATE");
+    commit_ = Prepare("COMMIT");
+    rollback_ = Prepare("ROLLBACK");
     checkpoint_ = Prepare("PRAGMA wal_checkpoint(FULL)");
 }
 
-SqlitePreferences::~SqlitePreferences() = default;
+void SqlitePreferences::Close() {
+    for (Statement* statement :
+         {&upsert_, &select_, &delete_, &deleteAll_, &begin_, &commit_, &rollback_, &checkpoint_}) {
+        statement->reset();
+    }
+    database_.reset();
+}
 
 std::filesystem::path SqlitePreferences::ConfiguredDatabaseFile() {
     using Engine::HostSettings::Get;
@@ -93,118 +234,245 @@ std::filesystem::path SqlitePreferences::ConfiguredDatabaseFile() {
 
 SqlitePreferences::Statement SqlitePreferences::Prepare(const char* sql) const {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v3(database_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement,
-                           nullptr) != SQLITE_OK) {
-        throw std::runtime_error(std::string("Cannot prepare the preferences statement: ") +
-                                 sqlite3_errmsg(database_.get()));
+    const int prepared = sqlite3_prepare_v3(database_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT,
+                                            &statement, nullptr);
+    if (prepared != SQLITE_OK) {
+        throw OpenFailure(sqlite3_errmsg(database_.get()), IsDamage(prepared));
     }
     return Statement(statement);
 }
 
 void SqlitePreferences::Execute(const char* sql) const {
     char* error = nullptr;
-    if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    const int executed = sqlite3_exec(database_.get(), sql, nullptr, nullptr, &error);
+    if (executed != SQLITE_OK) {
         std::string message = error ? error : sqlite3_errmsg(database_.get());
         sqlite3_free(error);
-        throw std::runtime_error("Cannot set up the preferences database: " + message);
+        throw OpenFailure(message, IsDamage(executed));
     }
 }
 
-void SqlitePreferences::Report(std::string_view what, std::string_view key) const {
-    Engine::ConsoleLog::Error("Preferences could not " + std::string(what) + " \"" +
-                              std::string(key) + "\": " + sqlite3_errmsg(database_.get()));
+// Changes ---------------------------------------------------------------------------------------
+
+void SqlitePreferences::Enqueue(Change change) {
+    if (change.op == Change::Op::RemoveAll) {
+        pending_.clear();
+    } else {
+        // Only the latest change of a key matters, and one of every key after it is removed.
+        std::erase_if(pending_, [&](const Change& earlier) {
+            return earlier.op != Change::Op::RemoveAll && earlier.key == change.key;
+        });
+    }
+    pending_.push_back(std::move(change));
 }
 
-void SqlitePreferences::Run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+void SqlitePreferences::Apply(Change change) {
+    std::lock_guard lock(mutex_);
+    flushed_ = false;
+    const bool firstTry = pending_.empty();
+    Enqueue(std::move(change));
+    sqlite3_busy_timeout(database_.get(),
+                         firstTry ? static_cast<int>(settings_.busyTimeout.count()) : 0);
+    Settle(WritePending());
+}
+
+bool SqlitePreferences::Step(sqlite3_stmt* statement) {
     ResetOnExit reset(statement);
-    if (sqlite3_step(statement) != SQLITE_DONE) Report(what, key);
+    const int stepped = sqlite3_step(statement);
+    if (stepped == SQLITE_DONE || stepped == SQLITE_ROW) return true;
+    lastFailure_ = sqlite3_errmsg(database_.get());
+    return false;
+}
+
+bool SqlitePreferences::WritePending() {
+    if (!Step(begin_.get())) return false;
+    for (const Change& change : pending_) {
+        sqlite3_stmt* statement = nullptr;
+        switch (change.op) {
+            case Change::Op::RemoveAll:
+                statement = deleteAll_.get();
+                break;
+            case Change::Op::Remove:
+                statement = delete_.get();
+                BindText(statement, 1, change.key);
+                break;
+            case Change::Op::Put:
+                statement = upsert_.get();
+                BindText(statement, 1, change.key);
+                if (const auto* number = std::get_if<std::int32_t>(&change.value)) {
+                    sqlite3_bind_int(statement, 2, static_cast<int>(Kind::Int));
+                    sqlite3_bind_int(statement, 3, *number);
+                } else if (const auto* real = std::get_if<float>(&change.value)) {
+                    sqlite3_bind_int(statement, 2, static_cast<int>(Kind::Float));
+                    // A double holds every float exactly, so the value reads back bit for bit.
+                    sqlite3_bind_double(statement, 3, static_cast<double>(*real));
+                } else {
+                    sqlite3_bind_int(statement, 2, static_cast<int>(Kind::String));
+                    BindText(statement, 3, std::get<std::string>(change.value));
+                }
+                break;
+        }
+        if (!Step(statement)) {
+            const std::string reason = lastFailure_;
+            if (sqlite3_get_autocommit(database_.get()) == 0) Step(rollback_.get());
+            lastFailure_ = reason;
+            return false;
+        }
+    }
+    if (Step(commit_.get())) return true;
+    const std::string reason = lastFailure_;
+    if (sqlite3_get_autocommit(database_.get()) == 0) Step(rollback_.get());
+    lastFailure_ = reason;
+    return false;
+}
+
+void SqlitePreferences::Settle(bool written) {
+    if (written) {
+        pending_.clear();
+        if (retry_) {
+            retry_->Dispose();
+            retry_.reset();
+        }
+        if (failureReported_) {
+            failureReported_ = false;
+            Engine::ConsoleLog::Info("Preferences: the changes kept in memory are stored now");
+        }
+        return;
+    }
+    if (!failureReported_) {
+        failureReported_ = true;
+        ReportFailure("Preferences could not be written to " + file_.string() + " (" +
+                      lastFailure_ +
+                      "); the changes are kept in memory and written again until they land");
+    }
+    ScheduleRetry();
+}
+
+void SqlitePreferences::ScheduleRetry() {
+    if (retry_ || !Platform::HasFrameLoop()) return;
+    retry_ = Platform::CurrentFrameLoop().MainThreadScheduler()->Schedule([this] { Retry(); },
+                                                                          settings_.retryDelay);
+}
+
+void SqlitePreferences::Retry() {
+    std::lock_guard lock(mutex_);
+    retry_.reset();
+    if (pending_.empty()) return;
+    sqlite3_busy_timeout(database_.get(), 0);
+    Settle(WritePending());
+}
+
+bool SqlitePreferences::Flush() {
+    std::lock_guard lock(mutex_);
+    flushed_ = true;
+    if (pending_.empty()) return true;
+    sqlite3_busy_timeout(database_.get(), static_cast<int>(settings_.busyTimeout.count()));
+    if (WritePending()) {
+        Settle(true);
+        return true;
+    }
+    ReportFailure("Preferences could not be written to " + file_.string() + " (" + lastFailure_ +
+                  "); " + std::to_string(pending_.size()) +
+                  " changes kept in memory are lost when the client ends");
+    return false;
+}
+
+std::size_t SqlitePreferences::PendingCount() const {
+    std::lock_guard lock(mutex_);
+    return pending_.size();
 }
 
 void SqlitePreferences::SetInt(std::string_view key, std::int32_t value) {
-    std::lock_guard lock(mutex_);
-    BindText(upsert_.get(), 1, key);
-    sqlite3_bind_int(upsert_.get(), 2, static_cast<int>(Kind::Int));
-    sqlite3_bind_int(upsert_.get(), 3, value);
-    Run(upsert_.get(), "set", key);
+    Apply({Change::Op::Put, std::string(key), value});
 }
 
 void SqlitePreferences::SetFloat(std::string_view key, float value) {
-    std::lock_guard lock(mutex_);
-    BindText(upsert_.get(), 1, key);
-    sqlite3_bind_int(upsert_.get(), 2, static_cast<int>(Kind::Float));
-    // A double holds every float exactly, so the value reads back bit for bit.
-    sqlite3_bind_double(upsert_.get(), 3, static_cast<double>(value));
-    Run(upsert_.get(), "set", key);
+    Apply({Change::Op::Put, std::string(key), value});
 }
 
 void SqlitePreferences::SetString(std::string_view key, std::string_view value) {
-    std::lock_guard lock(mutex_);
-    BindText(upsert_.get(), 1, key);
-    sqlite3_bind_int(upsert_.get(), 2, static_cast<int>(Kind::String));
-    BindText(upsert_.get(), 3, value);
-    Run(upsert_.get(), "set", key);
-}
-
-std::int32_t SqlitePreferences::GetInt(std::string_view key, std::int32_t defaultValue) const {
-    std::lock_guard lock(mutex_);
-    ResetOnExit reset(select_.get());
-    BindText(select_.get(), 1, key);
-    if (sqlite3_step(select_.get()) != SQLITE_ROW ||
-        sqlite3_column_int(select_.get(), 0) != static_cast<int>(Kind::Int)) {
-        return defaultValue;
-    }
-    return sqlite3_column_int(select_.get(), 1);
-}
-
-float SqlitePreferences::GetFloat(std::string_view key, float defaultValue) const {
-    std::lock_guard lock(mutex_);
-    ResetOnExit reset(select_.get());
-    BindText(select_.get(), 1, key);
-    if (sqlite3_step(select_.get()) != SQLITE_ROW ||
-        sqlite3_column_int(select_.get(), 0) != static_cast<int>(Kind::Float)) {
-        return defaultValue;
-    }
-    return static_cast<float>(sqlite3_column_double(select_.get(), 1));
-}
-
-std::string SqlitePreferences::GetString(std::string_view key,
-                                         std::string_view defaultValue) const {
-    std::lock_guard lock(mutex_);
-    ResetOnExit reset(select_.get());
-    BindText(select_.get(), 1, key);
-    if (sqlite3_step(select_.get()) != SQLITE_ROW ||
-        sqlite3_column_int(select_.get(), 0) != static_cast<int>(Kind::String)) {
-        return std::string(defaultValue);
-    }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_.get(), 1));
-    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(select_.get(), 1));
-    return text ? std::string(text, size) : std::string();
-}
-
-bool SqlitePreferences::HasKey(std::string_view key) const {
-    std::lock_guard lock(mutex_);
-    ResetOnExit reset(exists_.get());
-    BindText(exists_.get(), 1, key);
-    return sqlite3_step(exists_.get()) == SQLITE_ROW;
+    Apply({Change::Op::Put, std::string(key), std::string(value)});
 }
 
 void SqlitePreferences::DeleteKey(std::string_view key) {
-    std::lock_guard lock(mutex_);
-    BindText(delete_.get(), 1, key);
-    Run(delete_.get(), "delete", key);
+    Apply({Change::Op::Remove, std::string(key), {}});
 }
 
 void SqlitePreferences::DeleteAll() {
-    std::lock_guard lock(mutex_);
-    Run(deleteAll_.get(), "delete", "every key");
+    Apply({Change::Op::RemoveAll, {}, {}});
 }
 
 void SqlitePreferences::Save() {
     std::lock_guard lock(mutex_);
+    if (!pending_.empty()) {
+        sqlite3_busy_timeout(database_.get(), 0);
+        Settle(WritePending());
+        if (!pending_.empty()) return;
+    }
     ResetOnExit reset(checkpoint_.get());
     // The checkpoint answers one row (busy, log pages, checkpointed pages).
     const int stepped = sqlite3_step(checkpoint_.get());
-    if (stepped != SQLITE_ROW && stepped != SQLITE_DONE) Report("save", "the store");
+    if (stepped != SQLITE_ROW && stepped != SQLITE_DONE) {
+        Engine::ConsoleLog::Error(std::string("Preferences could not save the store: ") +
+                                  sqlite3_errmsg(database_.get()));
+    }
+}
+
+// Reads -----------------------------------------------------------------------------------------
+
+SqlitePreferences::PendingView SqlitePreferences::Pending(std::string_view key) const {
+    for (auto change = pending_.rbegin(); change != pending_.rend(); ++change) {
+        if (change->op == Change::Op::RemoveAll) return {.known = true, .change = nullptr};
+        if (change->key != key) continue;
+        return {.known = true, .change = change->op == Change::Op::Put ? &*change : nullptr};
+    }
+    return {};
+}
+
+template <class T>
+T SqlitePreferences::Read(std::string_view key, T defaultValue) const {
+    std::lock_guard lock(mutex_);
+    if (const PendingView pending = Pending(key); pending.known) {
+        if (pending.change == nullptr) return defaultValue;
+        const T* value = std::get_if<T>(&pending.change->value);
+        return value ? *value : defaultValue;
+    }
+    sqlite3_stmt* statement = select_.get();
+    ResetOnExit reset(statement);
+    BindText(statement, 1, key);
+    if (sqlite3_step(statement) != SQLITE_ROW ||
+        sqlite3_column_int(statement, 0) != static_cast<int>(KindOf<T>())) {
+        return defaultValue;
+    }
+    if constexpr (std::is_same_v<T, std::int32_t>) {
+        return sqlite3_column_int(statement, 1);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return static_cast<float>(sqlite3_column_double(statement, 1));
+    } else {
+        return ColumnText(statement, 1);
+    }
+}
+
+std::int32_t SqlitePreferences::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    return Read<std::int32_t>(key, defaultValue);
+}
+
+float SqlitePreferences::GetFloat(std::string_view key, float defaultValue) const {
+    return Read<float>(key, defaultValue);
+}
+
+std::string SqlitePreferences::GetString(std::string_view key,
+                                         std::string_view defaultValue) const {
+    return Read<std::string>(key, std::string(defaultValue));
+}
+
+bool SqlitePreferences::HasKey(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    if (const PendingView pending = Pending(key); pending.known) return pending.change != nullptr;
+    sqlite3_stmt* statement = select_.get();
+    ResetOnExit reset(statement);
+    BindText(statement, 1, key);
+    return sqlite3_step(statement) == SQLITE_ROW;
 }
 
 }  // namespace Norvale::Host

@@ -9,25 +9,54 @@
 // Journal: write-ahead log with `synchronous=NORMAL`. A commit is then one append to the log,
 // which the operating system keeps when the process dies; `Save` checkpoints the log into the
 // database with a full sync, which is what also survives losing power. Keys and values are always
-// bound parameters. A failure of the database is written to the console log and the call goes on,
-// since the store reports no failures to the client.
+// bound parameters.
+//
+// A change the database refuses (locked by another process for longer than the busy time-out, a
+// full disk, a file that became read-only) is not lost and not reported to the caller, since the
+// store reports no failures to the client: it stays pending in memory, every read sees it, and
+// it is written again, in order with the changes after it, at the next change, at `Save`, at
+// `Flush` and on a timer of the frame loop, until it lands. The first failure of each such spell
+// is reported once (an error on the console log, which the error reporting publishes, and a
+// non-fatal report to crash reporting); the spell's end is logged.
+//
+// At start, a file that is not a preferences database (damaged, truncated, a table of another
+// shape) is set aside as "<file>.unreadable.<time>.<n>", reported, and a fresh database made; a
+// database that cannot be opened for writing at all (read-only or full file system, locked
+// throughout the busy time-out) throws, with the file and the reason in the message.
 
 #include "platform_if/prefs/Preferences.h"
+#include "platform_if/rx/Disposable.h"
+#include "platform_if/rx/Scheduler.h"
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Norvale::Host {
 
+struct SqlitePreferencesSettings {
+    // How long the first write of a change waits for another connection's lock. Writes of a
+    // change already pending do not wait, so a long lock never stalls every frame.
+    std::chrono::milliseconds busyTimeout{3000};
+    // When pending changes are next tried if no change or Save comes first.
+    Reactive::Duration retryDelay = std::chrono::seconds(3);
+};
+
 class SqlitePreferences final : public Engine::IPreferences {
   public:
-    // Opens (or creates, with its directory) the database. Throws std::runtime_error when the
-    // file cannot be opened as a preferences database.
-    explicit SqlitePreferences(const std::filesystem::path& databaseFile);
+    // Opens (or creates, with its directory) the database. Throws std::runtime_error naming the
+    // file and the reason when no usable database can be had there.
+    explicit SqlitePreferences(const std::filesystem::path& databaseFile,
+                               SqlitePreferencesSettings settings = {});
     ~SqlitePreferences() override;
     SqlitePreferences(const SqlitePreferences&) = delete;
     SqlitePreferences& operator=(const SqlitePreferences&) = delete;
@@ -50,6 +79,12 @@ class SqlitePreferences final : public Engine::IPreferences {
     void DeleteAll() override;
     void Save() override;
 
+    // The last chance for pending changes, at quit: writes them, waiting the busy time-out for a
+    // lock. False, with the loss reported, when some could still not be stored.
+    bool Flush();
+    // How many changes wait in memory for the database.
+    std::size_t PendingCount() const;
+
   private:
     struct StatementDeleter {
         void operator()(sqlite3_stmt* statement) const;
@@ -59,20 +94,59 @@ class SqlitePreferences final : public Engine::IPreferences {
         void operator()(sqlite3* database) const;
     };
 
+    // One change as the database is to receive it: a value for a key, the removal of a key, or
+    // (with an empty key and no value) the removal of every key.
+    struct Change {
+        enum class Op { Put, Remove, RemoveAll };
+        Op op;
+        std::string key;
+        std::variant<std::monostate, std::int32_t, float, std::string> value;
+    };
+    // What the pending changes say of a key: nothing (ask the database), absent, or a value.
+    struct PendingView {
+        bool known = false;
+        const Change* change = nullptr;
+    };
+
+    void Open(const std::filesystem::path& databaseFile);
+    void Close();
     Statement Prepare(const char* sql) const;
     void Execute(const char* sql) const;
-    // Runs a statement that returns no rows; failures go to the console log.
-    void Run(sqlite3_stmt* statement, std::string_view what, std::string_view key);
-    void Report(std::string_view what, std::string_view key) const;
 
+    void Apply(Change change);
+    void Enqueue(Change change);
+    // Writes every pending change in one transaction; false, with the reason kept, when the
+    // database refused it (nothing of it is then written).
+    bool WritePending();
+    bool Step(sqlite3_stmt* statement);
+    void Settle(bool written);
+    void ScheduleRetry();
+    void Retry();
+    PendingView Pending(std::string_view key) const;
+    // The kind and value column of a stored key, through the pending changes.
+    template <class T>
+    T Read(std::string_view key, T defaultValue) const;
+
+    const SqlitePreferencesSettings settings_;
+    std::filesystem::path file_;
     mutable std::mutex mutex_;
     std::unique_ptr<sqlite3, DatabaseDeleter> database_;
     Statement upsert_;
     Statement select_;
-    Statement exists_;
     Statement delete_;
     Statement deleteAll_;
+    Statement begin_;
+    Statement commit_;
+    Statement rollback_;
     Statement checkpoint_;
+
+    std::vector<Change> pending_;
+    std::string lastFailure_;
+    bool failureReported_ = false;
+    // Whether Flush ran since the last change, so that the end of the store does not report a
+    // loss that Flush already reported.
+    bool flushed_ = true;
+    Reactive::DisposablePtr retry_;
 };
 
 }  // namespace Norvale::Host

@@ -3,6 +3,7 @@
 #include "platform/apprater/AppRater.h"
 #include "platform/apprater/InvalidAppRaterData.h"
 #include "platform_if/bridge/NativeBridge.h"
+#include "platform_if/bridge/NativeBridgeException.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "testing/LoggedErrors.h"
 

@@ -1,5 +1,7 @@
 #include "platform_if/bridge/NativeBridge.h"
 
+#include "platform_if/bridge/NativeBridgeException.h"
+
 namespace Engine {
 const char* KindName(const NativeValue& value) {
     constexpr const char* names[] = {"null",   "boolean", "int",      "long",   "float",
@@ -48,6 +50,10 @@ NativeValue ToNative(const NativeObject& object) {
 void ThrowWrongKind(std::string_view what, const char* expected, const NativeValue& actual) {
     throw NativeBridgeException("\"" + std::string(what) + "\" gave " + KindName(actual) +
                                 " where " + expected + " was expected");
+}
+
+void ThrowNullObjectCall(std::string_view method) {
+    throw NativeBridgeException("Call of \"" + std::string(method) + "\" on a null object.");
 }
 
 }  // namespace Detail

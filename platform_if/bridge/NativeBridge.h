@@ -12,7 +12,6 @@
 
 #include "platform_if/bridge/INativeObject.h"
 #include "platform_if/bridge/INativeRuntime.h"
-#include "platform_if/bridge/NativeBridgeException.h"
 #include "platform_if/bridge/NativeProxy.h"
 #include "platform_if/bridge/NativeValue.h"
 #include "platform_if/runtime/ProcessSlot.h"
@@ -140,6 +139,8 @@ requires std::is_base_of_v<INativeObject, T> NativeValue ToNative(std::shared_pt
 
 [[noreturn]] void ThrowWrongKind(std::string_view what, const char* expected,
                                  const NativeValue& actual);
+// NativeBridgeException: `method` called on a null object.
+[[noreturn]] void ThrowNullObjectCall(std::string_view method);
 
 template <class R>
 R FromNative(NativeValue value, std::string_view what) {
@@ -182,9 +183,7 @@ NativeObject::NativeObject(std::string_view className, Args&&... args) {
 
 template <class R, class... Args>
 R NativeObject::Call(std::string_view method, Args&&... args) const {
-    if (!object_) {
-        throw NativeBridgeException("Call of \"" + std::string(method) + "\" on a null object.");
-    }
+    if (!object_) Detail::ThrowNullObjectCall(method);
     const std::array<NativeValue, sizeof...(Args)> values{
         Detail::ToNative(std::forward<Args>(args))...};
     return Detail::FromNative<R>(object_->Call(method, std::span<const NativeValue>(values)),

@@ -22,6 +22,10 @@ std::int64_t HostConfiguration::Integer(std::string_view key, std::int64_t fallb
     const std::string& text = found->second;
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        throw System::FormatException("Host setting [" + std::string(key) +
+                                      "] is out of range: " + text);
+    }
     if (error != std::errc() || end != text.data() + text.size()) {
         throw System::FormatException("Host setting [" + std::string(key) +
                                       "] is not a whole number: " + text);

@@ -7,7 +7,8 @@
 //
 // A value read as another kind than it was stored gives the default. A change is durable once the
 // call returns, even if the process dies right after; `Save` is the point where the store also
-// makes what it holds safe against losing power. A test installs its own store for its duration
+// makes what it holds safe against losing power. A change the disk refuses is not dropped: the
+// store keeps it, every read sees it, and it is written once the disk takes it. A test installs its own store for its duration
 // with `Engine::ScopedPreferences`.
 
 #include <cstdint>

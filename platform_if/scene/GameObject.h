@@ -132,6 +132,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     bool activeInHierarchy_ = true;
     bool alive_ = true;
     bool destroyPending_ = false;
+    // Set while its subtree is being destroyed: it is gone whatever the hooks do to its place.
+    bool destroying_ = false;
     bool keptAcrossLoads_ = false;
     std::size_t registryIndex_ = 0;
     Scene::Transform transform_;

@@ -191,6 +191,8 @@ void World::OnDeactivated(GameObject& object) {
 }
 
 void World::RefreshActiveInHierarchy(GameObject& object) {
+    // A member of a subtree being destroyed stays inactive wherever it is moved.
+    if (object.destroying_) return;
     const Transform* parent = object.transform_.parent_;
     const bool active =
         object.activeSelf_ && (parent == nullptr || parent->GameObject().activeInHierarchy_);
@@ -386,26 +388,46 @@ void World::DestroyNow(GameObject& object) {
     std::vector<std::shared_ptr<GameObject>> subtree;
     CollectSubtree(object, subtree, [](const GameObject&) { return true; });
 
-    // First the whole subtree stops being active, then every woken component hears OnDestroy.
-    for (const auto& member : subtree) {
-        if (!member->activeInHierarchy_) continue;
-        member->activeInHierarchy_ = false;
-    }
-    for (const auto& member : subtree) OnDeactivated(*member);
-    for (const auto& member : subtree) {
-        for (const auto& component : std::vector(member->components_)) {
-            if (component->awoken_ && component->owner_ != nullptr) {
-                Call(*component, [](Component& c) { c.OnDestroy(); });
+    // The hooks may move members elsewhere (they are still destroyed) and objects in below
+    // members (they are destroyed too, after hearing the same hooks). Each round handles the
+    // members found since the last.
+    for (std::size_t done = 0; done < subtree.size();) {
+        const std::size_t begin = done;
+        done = subtree.size();
+        for (std::size_t i = begin; i < done; ++i) {
+            subtree[i]->destroying_ = true;
+            subtree[i]->activeInHierarchy_ = false;
+        }
+        // First the whole round stops being active, then every woken component hears OnDestroy.
+        for (std::size_t i = begin; i < done; ++i) OnDeactivated(*subtree[i]);
+        for (std::size_t i = begin; i < done; ++i) {
+            for (const auto& component : std::vector(subtree[i]->components_)) {
+                if (component->awoken_ && component->owner_ != nullptr) {
+                    Call(*component, [](Component& c) { c.OnDestroy(); });
+                }
+            }
+        }
+        for (std::size_t i = 0; i < done; ++i) {
+            for (Transform* child : subtree[i]->transform_.children_) {
+                if (!child->owner_.destroying_) {
+                    CollectSubtree(child->owner_, subtree, [](const GameObject&) { return true; });
+                }
             }
         }
     }
 
-    // Unlink the subtree's root from its parent, then release every member.
-    Transform& top = object.transform_;
-    if (top.parent_ != nullptr || std::find(roots_.begin(), roots_.end(), &top) != roots_.end()) {
-        auto& siblings = top.SiblingList();
-        siblings.erase(std::find(siblings.begin(), siblings.end(), &top));
-        top.parent_ = nullptr;
+    // Members whose parent is not a member (the top, and any moved away) leave their sibling list;
+    // then every member is released.
+    for (const auto& member : subtree) {
+        Transform& place = member->transform_;
+        const Transform* parent = place.parent_;
+        if (parent != nullptr && parent->owner_.destroying_) continue;
+        auto& siblings = place.SiblingList();
+        if (const auto found = std::find(siblings.begin(), siblings.end(), &place);
+            found != siblings.end()) {
+            siblings.erase(found);
+        }
+        place.parent_ = nullptr;
     }
     std::size_t first = objects_.size();
     for (const auto& member : subtree) {
@@ -485,6 +507,8 @@ void World::EndOfFrame() {
 }
 
 void World::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
     for (const auto& root : RootObjects()) {
         if (root->alive_) DestroyNow(*root);
     }

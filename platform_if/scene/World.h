@@ -121,7 +121,7 @@ class World {
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
-    // Destroys every object now, with their hooks.
+    // Destroys every object now, with their hooks. Only the first call does anything.
     void Shutdown();
 
     // Where exceptions escaping component hooks go; by default they are written to stderr.
@@ -182,6 +182,7 @@ class World {
     std::string activeScene_;
     std::string pendingScene_;
     bool sceneLoadPending_ = false;
+    bool shutDown_ = false;
     int constructionDepth_ = 0;
     int nextInstanceId_ = 0;
     float deltaTime_ = 0;

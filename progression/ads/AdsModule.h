@@ -22,7 +22,7 @@
 //   that starts the whole client keeps `XAdsService::Instance()`, `XAdsSettings::Instance()` and
 //   the initialised-library slot too.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 #include "platform_if/rx/Scheduler.h"
 
 #include <chrono>

@@ -7,8 +7,8 @@
 // account change), turns the properties into texts and posts the log to the main thread, so it
 // never reads the preferences store or the stored account off the main thread.
 
-#include "app/auth/UserIdProvider.h"
 #include "app/di/Constructors.h"
+#include "app/shared/account/UserIdProvider.h"
 #include "app/shared/metrics/MetricsService.h"
 #include "platform/ads/domain/AdSuppliers.h"
 #include "platform_if/rx/Disposable.h"

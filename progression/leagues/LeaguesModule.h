@@ -32,7 +32,7 @@
 //   `RegisterLeagueTable()`. Tests that load the shipped assets run from the build directory, as
 //   CTest runs them.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Leagues {
 

@@ -1,7 +1,7 @@
 #include "progression/metrics/CachedPropertiesLogger.h"
 
+#include "app/shared/metrics/MetricsFailures.h"
 #include "platform_if/crash/CrashReporting.h"
-#include "progression/metrics/MetricsFailures.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "progression/metrics/CatchingTagger.h"
 
-#include "progression/metrics/MetricsFailures.h"
+#include "app/shared/metrics/MetricsFailures.h"
 
 #include <utility>
 

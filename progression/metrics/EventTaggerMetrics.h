@@ -12,8 +12,8 @@
 // receive the call; a property whose source fails is logged and left out; nothing throws.
 // Main thread only.
 
-#include "app/auth/UserDetailsRepository.h"
 #include "app/di/Constructors.h"
+#include "app/shared/account/UserDetailsRepository.h"
 #include "app/shared/metrics/MetricsService.h"
 #include "app/shared/storage/LocalStorage.h"
 #include "economy/inventory/Core/Actions/CoinActions.h"

@@ -18,15 +18,15 @@
 // scene it belongs to (they keep the bus and the metrics service alive, and with them what those
 // hold). A payload that does not decode is logged and skipped. Main thread only.
 
-#include "app/auth/UserIdProvider.h"
 #include "app/errors/UnexpectedErrorEvent.h"
+#include "app/shared/account/UserIdProvider.h"
 #include "app/shared/bus/ApplicationEventBus.h"
 #include "app/shared/metrics/MetricsService.h"
 #include "app/shared/storage/LocalStorage.h"
 #include "core/maybe/Maybe.h"
 #include "game/race/Core/Domain/Events/RaceEvents.h"
+#include "game/race/Core/Services/LiveDataRepository.h"
 #include "platform_if/rx/CompositeDisposable.h"
-#include "progression/metrics/LiveDataRepository.h"
 
 #include <cstdint>
 #include <memory>

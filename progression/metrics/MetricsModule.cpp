@@ -1,8 +1,8 @@
 #include "progression/metrics/MetricsModule.h"
 
 #include "app/di/DependencyManager.h"
+#include "game/race/Core/Services/LiveDataRepository.h"
 #include "progression/metrics/EventTaggerMetrics.h"
-#include "progression/metrics/LiveDataRepository.h"
 
 namespace Norvale::Features::Metrics {
 

@@ -16,7 +16,7 @@
 //   refreshed through `CachedPropertiesLogger` (only changed values travel). A new property: one
 //   `SourceAnswers(...)` line in `RefreshUserProperties`.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Metrics {
 

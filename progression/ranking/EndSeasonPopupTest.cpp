@@ -219,6 +219,7 @@ TEST_F(EndSeasonPopupTest, ContinueOpensTheClaimStageWhoseClaimRunsUnderTheSpinn
     EXPECT_EQ(collect->Requests, 0);
 
     Click(*popup, "Claim");
+    Click(*popup, "Claim");  // a second tap while the first claim runs
     EXPECT_EQ(collect->Requests, 1);
     EXPECT_THAT(loader->Calls, ElementsAre("Begin"));
     EXPECT_THAT(ClaimEvents(), IsEmpty());

@@ -19,7 +19,7 @@
 //   fail with the world's faults (`Fault({{"method","POST"},{"path","/user/<id>/ranking/collect"},
 //   {"kind","status"},{"status",500}})`).
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Ranking {
 

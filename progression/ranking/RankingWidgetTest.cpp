@@ -1,4 +1,5 @@
 #include "platform_if/graphics/Textures.h"
+#include "platform_if/ui/RawImage.h"
 #include "progression/leagues/Core/Domain/LeagueId.h"
 #include "progression/ranking/Presentation/RankingWidgetPresenter.h"
 #include "progression/ranking/VantaDelivery/RankingTemplates.h"
@@ -6,6 +7,7 @@
 #include "progression/ranking/VantaDelivery/Widgets/RankingMarker.h"
 #include "progression/ranking/VantaDelivery/Widgets/VantaRankingWidget.h"
 #include "testing/RankingTestSupport.h"
+#include "testing/ShippedAvatars.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -378,6 +380,20 @@ TEST_F(RankingListTest, RowsCarryTheirTiersRewardAndMadeUpPicturesOnlyWhenToggle
     EXPECT_EQ(stone->Direction(), Application::SharedUI::TooltipDirection::Up);
     host.RunFrames(5, 0.01f);
     EXPECT_THAT(textures.Asked(), IsEmpty());
+    // Without a social id, every row shows the shipped default picture of its player.
+    int shown = 0;
+    for (const auto* child : Content(*list).Children()) {
+        const auto item = child->GameObject().GetComponent<RankingItemView>();
+        if (item == nullptr) continue;
+        for (std::int64_t id = 1002; id <= 1008; ++id) {
+            if (!item->IsUser(Application::UserId(id))) continue;
+            ++shown;
+            EXPECT_EQ(
+                item->GetParts().Avatar->GameObject()->GetComponent<UI::RawImage>()->Texture(),
+                Norvale::Testing::ShippedAvatarName(id));
+        }
+    }
+    EXPECT_EQ(shown, 7);
 
     features->enabled.insert("FakeAvatarsInRanking");
     features->asked = 0;

@@ -20,7 +20,7 @@
 // - Tests: `Host::RegisterAppRaterClass` and `RegisterPlayerClass` over a `NativeClassRegistry`
 //   record the dialog's texts; `Host::RecordingAddressOpener` the pages opened.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Rater {
 

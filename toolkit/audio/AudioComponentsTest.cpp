@@ -1,4 +1,5 @@
 #include "host/scene/SceneHost.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/scene/World.h"
 #include "platform_if/ui/Button.h"
 #include "platform_if/ui/Toggle.h"

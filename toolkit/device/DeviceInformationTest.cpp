@@ -1,3 +1,4 @@
+#include "platform_if/bridge/NativeBridgeException.h"
 #include "testing/DeviceTestFixture.h"
 #include "toolkit/device/DefaultDeviceInformation.h"
 #include "toolkit/device/DeviceInformation.h"

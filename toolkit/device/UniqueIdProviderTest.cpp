@@ -1,3 +1,4 @@
+#include "platform_if/bridge/NativeBridgeException.h"
 #include "testing/DeviceTestFixture.h"
 #include "testing/LoggedErrors.h"
 #include "toolkit/device/SecureStorageFactory.h"

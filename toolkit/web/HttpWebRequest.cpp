@@ -3,6 +3,7 @@
 #include "core/json/JsonObject.h"
 #include "core/json/Uri.h"
 #include "platform_if/runtime/Exceptions.h"
+#include "platform_if/runtime/FalseWarnings.h"
 #include "platform_if/rx/Sources.h"
 #include "toolkit/web/RequestLog.h"
 #include "toolkit/web/StringExtensions.h"
@@ -21,12 +22,15 @@ using Utilities::StringExtensions::SafeReplace;
 // The first value of `source`, or `fallback` when it completes without one.
 template <class T>
 Reactive::Observable<T> FirstOr(const Reactive::Observable<T>& source, T fallback) {
-    return source.Take(1)
-        .Select([](const T& value) { return std::optional<T>(value); })
-        .DefaultIfEmpty(std::optional<T>())
-        .Select([fallback = std::move(fallback)](const std::optional<T>& value) {
-            return value ? *value : fallback;
-        });
+    auto first = source.Take(1).Select([](const T& value) { return std::optional<T>(value); });
+    // GCC 12 at -O2 with AddressSanitizer takes the moved payload of this empty optional for an
+    // unset value (a false -Wmaybe-uninitialized): an empty optional's payload is never read.
+    NORVALE_FALSE_GCC_WARNING_BEGIN("-Wmaybe-uninitialized")
+    auto orNothing = first.DefaultIfEmpty(std::optional<T>());
+    NORVALE_FALSE_GCC_WARNING_END
+    return orNothing.Select([fallback = std::move(fallback)](const std::optional<T>& value) {
+        return value ? *value : fallback;
+    });
 }
 
 Reactive::Observable<HttpWebResponse> CheckStatus(const HttpWebResponse& response,

@@ -179,15 +179,19 @@ TEST_F(ReactiveWebClientTest, Status399IsDeliveredAnd404FailsWithTheAnswer) {
     logger_->lines.clear();
     const auto failed =
         Await(client_
-                  ->Get(Url("/status/404?body=gone&header=Set-Cookie:a%3D1%3B%20Path%3D/"
-                            "&header=Set-Cookie:b%3D2"))
+                  ->Get(Url("/status/404?body=gone&header=Set-Cookie:a%3D1%3B%20Expires%3DWed,"
+                            "%2021%20Oct%202037%2007:28:00%20GMT%3B%20Path%3D/"
+                            "&header=Set-Cookie:b%3D2&header=Vary:Accept&header=Vary:Cookie"))
                   ->Send());
     const auto error = failed.ErrorAs<Error::HttpWebResponseError>();
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->StatusCode(), 404);
     EXPECT_EQ(error->Body(), ToMaybe(std::string("gone")));
     EXPECT_EQ(error->RawBody(), ToMaybe(Bytes{'g', 'o', 'n', 'e'}));
-    EXPECT_EQ(error->ResponseHeaders().Get("Set-Cookie"), ToMaybe(std::string("a=1; Path=/, b=2")));
+    // Cookies are never folded into one field; other repeated fields are, as HTTP joins lists.
+    EXPECT_EQ(error->ResponseHeaders().Get("Set-Cookie"),
+              ToMaybe(std::string("a=1; Expires=Wed, 21 Oct 2037 07:28:00 GMT; Path=/")));
+    EXPECT_EQ(error->ResponseHeaders().Get("Vary"), ToMaybe(std::string("Accept, Cookie")));
     ASSERT_EQ(logger_->lines.size(), 2u);
     EXPECT_EQ(logger_->lines[1], "Response: 404\nBody: gone");
 }

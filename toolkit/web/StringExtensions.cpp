@@ -1,5 +1,7 @@
 #include "toolkit/web/StringExtensions.h"
 
+#include "platform_if/runtime/FalseWarnings.h"
+
 namespace Norvale::Web::Utilities::StringExtensions {
 namespace {
 
@@ -21,7 +23,11 @@ bool IsBoundary(std::string_view text, std::size_t position) {
 
 std::string SafeReplace(std::string_view input, std::string_view find, std::string_view replace,
                         bool matchWholeWord) {
+    // GCC 12 at -O3 takes the inlined copies of this concatenation for overlapping ones (a false
+    // -Wrestrict): the literal and the new string are distinct.
+    NORVALE_FALSE_GCC_WARNING_BEGIN("-Wrestrict")
     const std::string pattern = matchWholeWord ? ":" + std::string(find) : std::string(find);
+    NORVALE_FALSE_GCC_WARNING_END
     if (pattern.empty()) return std::string(input);
     std::string result;
     result.reserve(input.size());

@@ -82,10 +82,14 @@ PlatformRequest CreatePlatformRequest(const IHttpWebRequest& request) {
 HttpWebResponse ToResponse(const Engine::IHttpRequest& request) {
     auto headers = std::make_shared<TextMap>();
     for (const auto& header : request.ResponseHeaders()) {
-        // A repeated header ("Set-Cookie") keeps every value, joined as HTTP joins list values.
         const auto earlier = headers->Get(header.name);
-        headers->Set(header.name,
-                     earlier.HasValue() ? earlier.Value() + ", " + header.value : header.value);
+        if (!earlier.HasValue()) {
+            headers->Set(header.name, header.value);
+        } else if (!Engine::HeaderNameEquals(header.name, "Set-Cookie")) {
+            // A repeated field joins its values as HTTP joins list values. "Set-Cookie" cannot be
+            // joined (an Expires date holds a comma), so its first field is kept as it came.
+            headers->Set(header.name, earlier.Value() + ", " + header.value);
+        }
     }
     return HttpWebResponse(static_cast<std::int32_t>(request.ResponseCode()),
                            ToMaybe(request.Text()), ToMaybe(request.Data()), std::move(headers));

@@ -3,7 +3,7 @@
 // is remembered ("sfx", then "music"), applies a stored mute before anything plays, and registers
 // them under SoundFxController and MusicController.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Audio {
 

@@ -3,9 +3,9 @@
 // either operation needs it, then kept in memory and updated by UpdateMaskedDisplayName. Without
 // an account nothing is masked or updated. Main thread only.
 
-#include "app/auth/UserDetailsRepository.h"
 #include "app/features/displayname/MaskDisplayName.h"
 #include "app/features/displayname/UpdateMaskedDisplayName.h"
+#include "app/shared/account/UserDetailsRepository.h"
 #include "core/maybe/Maybe.h"
 
 #include <memory>

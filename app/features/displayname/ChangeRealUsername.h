@@ -2,8 +2,8 @@
 // Renames the player on the product-line API (their account's user name).
 
 #include "app/auth/AuthenticationGateway.h"
-#include "app/auth/UserDetails.h"
 #include "app/di/Constructors.h"
+#include "app/shared/account/UserDetails.h"
 #include "platform_if/rx/Observable.h"
 #include "platform_if/rx/Unit.h"
 

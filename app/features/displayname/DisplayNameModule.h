@@ -2,7 +2,7 @@
 // Registers the server rename, the masked name (one object under MaskDisplayName and
 // UpdateMaskedDisplayName, over the stored account resolved now) and the word blacklist.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::DisplayName {
 

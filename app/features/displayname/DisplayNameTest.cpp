@@ -7,6 +7,7 @@
 #include "app/shared/bus/ApplicationEvents.h"
 #include "app/shared/bus/VantaApplicationEventBus.h"
 #include "platform_if/config/HostConfiguration.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Subject.h"
 #include "testing/MemoryUserDetailsRepository.h"
 #include "testing/NetworkTestHost.h"

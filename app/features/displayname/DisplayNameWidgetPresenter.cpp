@@ -92,8 +92,7 @@ void DisplayNameWidgetPresenter::ChangeLocally(const std::string& name,
         UserDetails(details.UserId(), name, details.Email(), details.LoginCookie()));
     dependencies_.MaskedName->Execute(name);
     widget_.SetDisplayName(name);
-    dependencies_.Bus->Publish(Application::UserNameUpdatedEvent::Topic,
-                               Application::UserNameUpdatedEvent{name});
+    dependencies_.Bus->Publish(Application::UserNameUpdatedEvent{name});
 }
 
 void DisplayNameWidgetPresenter::ShowError(const char* key) {

@@ -5,12 +5,12 @@
 // changes on this device only and is shown to this player through the masked name. Main thread
 // only.
 
-#include "app/auth/UserDetailsRepository.h"
 #include "app/features/FeatureInterfaces.h"
 #include "app/features/displayname/ChangeRealUsername.h"
 #include "app/features/displayname/DisplayNameWidget.h"
 #include "app/features/displayname/InappropriateLanguageService.h"
 #include "app/features/displayname/UpdateMaskedDisplayName.h"
+#include "app/shared/account/UserDetailsRepository.h"
 #include "app/shared/bus/ApplicationEventBus.h"
 #include "app/shared/ui/loader/LoaderView.h"
 #include "platform_if/rx/CompositeDisposable.h"

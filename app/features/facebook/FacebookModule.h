@@ -1,7 +1,7 @@
 #pragma once
 // Registers the profile-picture gateway and the avatar provider over it.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Facebook {
 

@@ -6,7 +6,7 @@
 
 #include "app/di/Constructors.h"
 #include "app/features/facebook/FacebookProfilePhotoGateway.h"
-#include "app/features/facebook/SocialAvatarProvider.h"
+#include "app/shared/ui/avatar/SocialAvatarProvider.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "app/features/settings/SettingsPresenter.h"
 
 #include "app/features/audio/AudioControllerExt.h"
-#include "app/startup/Context.h"
+#include "app/shared/values/GameLanguage.h"
 #include "platform/analytics/data/EventCategories.h"
 #include "platform_if/config/HostConfiguration.h"
 
@@ -31,7 +31,7 @@ SettingsPresenter::SettingsPresenter(SettingsPopup& view,
     view_.OnSoundClick() = [this](bool on) { return Switch(*soundFxController_, on); };
     view_.OnMusicClick() = [this](bool on) { return Switch(*musicController_, on); };
     lifetime_.Add(view_.OnTycClick().AddListener(
-        [this] { view_.OpenUrl(TermsUrl(Application::Context::GetGameLanguage())); }));
+        [this] { view_.OpenUrl(TermsUrl(Application::GameLanguage())); }));
     lifetime_.Add(view_.OnSupportClick().AddListener([this] { view_.OpenUrl(SupportUrl()); }));
 }
 

@@ -5,9 +5,9 @@
 // one page for every language. The addresses are the host settings "termsSite" and
 // "supportAddress". Main thread only.
 
-#include "app/auth/UserProvider.h"
 #include "app/features/audio/AudioChannels.h"
 #include "app/features/settings/SettingsPopup.h"
+#include "app/shared/account/UserProvider.h"
 #include "app/shared/metrics/MetricsService.h"
 #include "platform_if/rx/CompositeDisposable.h"
 

@@ -54,10 +54,8 @@ void DashboardScreenPresenter::Present() {
     bannerService_->Show(BannerSpace);
     metricsService_->LogEvent(EventCategories::Navigation(), ViewHomeEvent, Nothing);
     TrackReturnFromRace();
-    disposables_->Add(Reactive::EveryUpdate().Take(1).Subscribe([this](std::int64_t) {
-        eventBus_->Publish(Application::DashboardPopulatedEvent::Topic,
-                           Application::DashboardPopulatedEvent{});
-    }));
+    disposables_->Add(Reactive::EveryUpdate().Take(1).Subscribe(
+        [this](std::int64_t) { eventBus_->Publish(Application::DashboardPopulatedEvent{}); }));
 }
 
 void DashboardScreenPresenter::Populate() {
@@ -102,8 +100,7 @@ void DashboardScreenPresenter::JoinRoom(bool lifeTaken) {
                                   *joined = true;
                                   const auto presenter = weak.lock();
                                   if (presenter == nullptr) return;
-                                  presenter->eventBus_->Publish(Application::StartGameEvent::Topic,
-                                                                Application::StartGameEvent{});
+                                  presenter->eventBus_->Publish(Application::StartGameEvent{});
                                   presenter->view_.NavigateToGame();
                               },
                               [giveBack](const std::exception_ptr& error) {

@@ -9,9 +9,9 @@
 // Built once per dashboard object, which owns it; it subscribes the screen's events at once.
 // Main thread only.
 
-#include "app/auth/UserProvider.h"
 #include "app/screens/dashboard/DashboardScreen.h"
 #include "app/screens/dashboard/DashboardServices.h"
+#include "app/shared/account/UserProvider.h"
 #include "app/shared/bus/ApplicationEventBus.h"
 #include "app/shared/metrics/MetricsService.h"
 #include "app/shared/ui/loader/LoaderView.h"

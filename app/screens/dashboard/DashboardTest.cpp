@@ -2,6 +2,7 @@
 #include "app/shared/bus/ApplicationEvents.h"
 #include "app/shared/bus/VantaApplicationEventBus.h"
 #include "host/loop/ScopedFrameLoop.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Subject.h"
 #include "testing/RecordingMetricsService.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The home screen's module: the screen resolves what it needs when it is made.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Home {
 

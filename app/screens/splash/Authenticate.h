@@ -2,7 +2,7 @@
 // What the splash needs of sign-in: one account, the stored one or a new guest. The splash depends
 // only on this; start-up binds it to the authentication action (SplashConfiguration).
 
-#include "app/auth/UserDetails.h"
+#include "app/shared/account/UserDetails.h"
 #include "platform_if/rx/Observable.h"
 
 namespace Norvale::Features::Splash {

@@ -1,7 +1,7 @@
 #pragma once
 // Binds the splash's sign-in to the authentication action.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Splash {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The splash's module: the splash resolves what it needs when it is shown.
 
-#include "app/startup/GameModule.h"
+#include "app/di/GameModule.h"
 
 namespace Norvale::Features::Splash {
 

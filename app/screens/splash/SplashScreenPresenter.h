@@ -10,13 +10,13 @@
 // Handing over hides the splash, which clears the presenter's subscriptions; the announcement is
 // made in the same handler, after the hand-over, so the cut cannot lose it.
 
-#include "app/errors/ErrorReporter.h"
 #include "app/features/ABTestingService.h"
 #include "app/features/FeatureService.h"
 #include "app/screens/splash/Authenticate.h"
 #include "app/screens/splash/SplashScreen.h"
 #include "app/shared/bus/ApplicationEventBus.h"
 #include "app/shared/clock/SynchronizeServerClock.h"
+#include "app/shared/errors/ErrorReporter.h"
 #include "platform_if/rx/CompositeDisposable.h"
 
 #include <memory>

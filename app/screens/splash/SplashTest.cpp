@@ -7,6 +7,7 @@
 #include "app/startup/Context.h"
 #include "host/scene/SceneHost.h"
 #include "platform_if/device/SystemInfo.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Subject.h"
 #include "testing/FeatureTestSupport.h"
 

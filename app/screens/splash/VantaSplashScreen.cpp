@@ -3,7 +3,7 @@
 #include "app/features/audio/MusicPlayer.h"
 #include "app/screens/home/HomeScreenProvider.h"
 #include "app/screens/splash/SplashScreenProvider.h"
-#include "app/startup/Context.h"
+#include "app/shared/values/GameLanguage.h"
 #include "platform_if/scene/World.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@ namespace Norvale::Features::Splash {
 
 void VantaSplashScreen::DidLoad() {
     presenter_ = SplashScreenProvider::Presenter(*this);
-    const std::string language = Application::Context::GetGameLanguage();
+    const std::string language = Application::GameLanguage();
     const auto logo = std::find_if(logos.begin(), logos.end(), [&](const SpriteForLanguage& entry) {
         return entry.Language == language;
     });

@@ -3,8 +3,8 @@
 // cares subscribes to the topic. Start-up registers one `VantaApplicationEventBus` under this
 // interface, so every presenter, service and component resolves the same bus.
 //
-//   bus->Publish(UserNameUpdatedEvent::Topic, UserNameUpdatedEvent{"Racer"});
-//   auto handle = bus->Get<UserNameUpdatedEvent>(UserNameUpdatedEvent::Topic)
+//   bus->Publish(UserNameUpdatedEvent{"Racer"});
+//   auto handle = bus->Get<UserNameUpdatedEvent>()
 //                     .Subscribe([](const UserNameUpdatedEvent& e) { ... });
 //   bus->Get<Maybe<ReturnToHomeEvent>>(ReturnToHomeEvent::Topic)   // Nothing for an absent payload
 //

@@ -2,6 +2,7 @@
 #include "app/shared/bus/ApplicationEvents.h"
 #include "app/shared/bus/VantaApplicationEventBus.h"
 #include "app/shared/values/ConsumeInventoryItemEvent.h"
+#include "core/json/JsonObject.h"
 #include "platform_if/log/ConsoleLog.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,5 @@
 #include "app/shared/clock/DateUtils.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "testing/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "app/shared/clock/HttpServerTimeGateway.h"
 
-#include "app/errors/ErrorReporterEx.h"
+#include "app/shared/errors/ErrorReporterEx.h"
 #include "app/shared/gateways/ResponseBody.h"
 
 namespace Norvale::Application {

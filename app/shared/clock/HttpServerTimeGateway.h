@@ -4,8 +4,8 @@
 // stream ends without a value.
 
 #include "app/di/Constructors.h"
-#include "app/errors/ErrorReporter.h"
 #include "app/shared/clock/ServerTimeGateway.h"
+#include "app/shared/errors/ErrorReporter.h"
 #include "app/shared/gateways/HttpKestrundApiGateway.h"
 
 #include <cstddef>

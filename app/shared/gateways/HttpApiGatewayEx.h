@@ -1,7 +1,7 @@
 #pragma once
 // The login cookie on a request, from the stored account as it is at the call.
 
-#include "app/auth/UserDetailsRepository.h"
+#include "app/shared/account/UserDetailsRepository.h"
 #include "toolkit/web/IHttpWebRequest.h"
 
 namespace Norvale::Application::HttpApiGatewayEx {

@@ -6,8 +6,8 @@
 //
 //   gateway->Put("/users/42", body).Subscribe(...);
 
-#include "app/auth/UserDetailsRepository.h"
 #include "app/di/Constructors.h"
+#include "app/shared/account/UserDetailsRepository.h"
 #include "app/shared/gateways/IReLoginService.h"
 #include "app/shared/gateways/ServerEndpoints.h"
 #include "toolkit/web/ReactiveWebClient.h"

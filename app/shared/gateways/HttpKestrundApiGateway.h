@@ -5,8 +5,8 @@
 //
 //   gateway->Get("/user/config")->Send().Subscribe(...);
 
-#include "app/auth/UserDetailsRepository.h"
 #include "app/di/Constructors.h"
+#include "app/shared/account/UserDetailsRepository.h"
 #include "app/shared/gateways/ServerEndpoints.h"
 #include "toolkit/web/ReactiveWebClient.h"
 

@@ -3,6 +3,7 @@
 #include "app/shared/storage/VantaUserLocalStorage.h"
 #include "host/prefs/SqlitePreferences.h"
 #include "platform_if/prefs/Preferences.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Sources.h"
 #include "testing/TemporaryDirectory.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // UserLocalStorage over the device-wide storage and the signed-in player's id.
 
-#include "app/auth/UserIdProvider.h"
 #include "app/di/Constructors.h"
+#include "app/shared/account/UserIdProvider.h"
 #include "app/shared/storage/UserLocalStorage.h"
 #include "app/shared/storage/VantaLocalStorage.h"
 

@@ -7,6 +7,7 @@
 #include "app/shared/utils/StringExtensions.h"
 #include "host/bridge/NativeClassRegistry.h"
 #include "host/loop/ScopedFrameLoop.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "testing/DeviceTestFixture.h"
 #include "toolkit/device/DeviceInformation.h"
 

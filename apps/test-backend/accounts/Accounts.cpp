@@ -31,6 +31,17 @@ void Reshape(const Fault& fault, Response& response) {
                       [](const Header& header) { return header.name == "Set-Cookie"; });
         return;
     }
+    if (fault.kind == "two-cookies") {
+        // The login cookie with an Expires date, whose comma must not split it, then a second one.
+        for (auto& header : response.headers) {
+            if (header.name == "Set-Cookie") {
+                header.value = header.value.substr(0, header.value.find(';')) +
+                               "; Expires=Wed, 21 Oct 2037 07:28:00 GMT; Path=/";
+            }
+        }
+        response.headers.push_back({"Set-Cookie", "lb=node-2; Path=/"});
+        return;
+    }
     auto body = json::parse(response.body, nullptr, false);
     if (!body.is_object()) return;
     if (fault.kind == "missing-member") body.erase(fault.member);

@@ -6,6 +6,7 @@
 //   POST faults   {"method": "PUT", "path": "/users/*", "kind": "status", "status": 500,
 //                  "times": 1}; kinds: "status" (that status), "drop" (close the connection),
 //                  "missing-member" / "wrong-kind" ("member"), "not-json", "no-set-cookie",
+//                  "two-cookies" (the login cookie with an Expires date, then another cookie),
 //                  "slow" (answered as usual), "huge" (200 with a JSON array of "bytes"
 //                  bytes); "delayMs" delays the answer of any kind
 //   POST expire   every login cookie handed out so far goes stale (answered 403)

@@ -28,6 +28,7 @@ Script& Journal(const std::string& route, const std::string& world, const Reques
     for (const auto& header : request.headers) headers.push_back({header.name, header.value});
     script.journal.push_back({{"method", request.method},
                               {"path", request.path},
+                              {"query", request.rawQuery},
                               {"headers", headers},
                               {"body", request.body}});
     return script;

@@ -5,8 +5,9 @@
 //   POST answer   {"status": 200, "body": "<text>", "drop": false}: what the route answers from
 //                 then on (members left out keep their defaults: 200, the route's own body, no
 //                 drop); {"hugeBytes": n} in place of "body": a JSON array of n bytes
-//   GET  journal  every request the world's route received, in order: method, path, headers (as
-//                 [name, value] pairs in order) and body (the text as sent)
+//   GET  journal  every request the world's route received, in order: method, path (decoded),
+//                 query (as sent), headers (as [name, value] pairs in order) and body (the text
+//                 as sent)
 
 #include "apps/test-backend/Routes.h"
 
@@ -23,6 +24,9 @@ struct Answer {
     // The route's own body when absent.
     std::optional<std::string> body;
     bool drop = false;
+
+    // Nothing scripted: the route answers as it would by itself.
+    bool IsOwn() const { return status == 200 && !body && !drop; }
 };
 
 struct Script {

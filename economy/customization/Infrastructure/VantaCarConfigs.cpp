@@ -1,7 +1,7 @@
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
 
-#include "app/auth/UserIdProvider.h"
 #include "app/di/DependencyManager.h"
+#include "app/shared/account/UserIdProvider.h"
 #include "app/shared/utils/AssetFields.h"
 #include "app/shared/utils/CollectionsExtensions.h"
 #include "economy/customization/Core/Actions/GetUserCar.h"

@@ -53,8 +53,7 @@ CustomizationScreenPresenter::~CustomizationScreenPresenter() {
 void CustomizationScreenPresenter::Present() {
     services_.MetricsService->LogEvent(Analytics::EventCategories::Navigation(),
                                        "view_customization", Nothing);
-    services_.EventBus->Publish(Application::CustomizationScreenShownEvent::Topic,
-                                Application::CustomizationScreenShownEvent{});
+    services_.EventBus->Publish(Application::CustomizationScreenShownEvent{});
     const bool open = services_.MatchesCounterService->GetPlayedMatchesCount() > 1 ||
                       (services_.PurchaseCarsService->HasEnoughCoinsForNext() &&
                        services_.PurchaseCarsService->HasCarsLeftToBuy()) ||
@@ -198,6 +197,12 @@ void CustomizationScreenPresenter::LogNewCard(CarId carId, const Maybe<std::int3
 
 void CustomizationScreenPresenter::Purchase() {
     auto& purchases = *services_.PurchaseCarsService;
+    // The button may be out of date (coins spent or cars won elsewhere): it is shown afresh
+    // instead of failing the draw.
+    if (!purchases.CanBuy()) {
+        UpdateBuyButton();
+        return;
+    }
     services_.MetricsService->LogEvent(
         "cus_click_buy",
         ToMaybe(Metrics::MetricsProperties{

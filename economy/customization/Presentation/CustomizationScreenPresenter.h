@@ -12,8 +12,8 @@
 // The screen owns its presenter, which refers to the screen by reference. The feature flags are
 // read once, when it is built.
 
-#include "app/auth/UserProvider.h"
 #include "app/features/FeatureInterfaces.h"
+#include "app/shared/account/UserProvider.h"
 #include "app/shared/bus/ApplicationEventBus.h"
 #include "app/shared/metrics/MetricsService.h"
 #include "economy/customization/Core/Actions/EquipCar.h"

@@ -13,7 +13,7 @@ using Application::DependencyManager;
 using Leagues::Core::Domain::LeagueId;
 
 namespace {
-constexpr const char* CoinsDepositedTopic = "CoinsDepositedEvent";
+constexpr const char* CoinsDepositedTopic = Application::CoinsDepositedEvent::Topic;
 }
 
 void VantaCustomizationTabBarBadgeHandler::Awake() {

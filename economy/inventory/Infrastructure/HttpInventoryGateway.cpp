@@ -1,6 +1,6 @@
 #include "economy/inventory/Infrastructure/HttpInventoryGateway.h"
 
-#include "app/errors/ErrorReporterEx.h"
+#include "app/shared/errors/ErrorReporterEx.h"
 #include "app/shared/values/NotSignedIn.h"
 #include "core/json/JsonObject.h"
 #include "core/json/JsonText.h"

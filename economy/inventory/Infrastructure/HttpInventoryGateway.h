@@ -4,9 +4,9 @@
 // HTTP error, a body that is not {"right_answers": <64-bit whole number>}) is reported with the
 // error popup, and the stream ends without a value.
 
-#include "app/auth/UserIdProvider.h"
 #include "app/di/Constructors.h"
-#include "app/errors/ErrorReporter.h"
+#include "app/shared/account/UserIdProvider.h"
+#include "app/shared/errors/ErrorReporter.h"
 #include "app/shared/gateways/HttpHalvorsteadApiGateway.h"
 #include "economy/inventory/Core/Services/InventoryGateway.h"
 

@@ -33,10 +33,10 @@ AnswersWidgetPresenter::~AnswersWidgetPresenter() {
 }
 
 void AnswersWidgetPresenter::Subscribe() {
-    subscriptions_->Add(eventBus_->Get<NewQuestionEvent>(NewQuestionEvent::Topic)
-                            .Subscribe([this](const NewQuestionEvent& e) { OnNewQuestion(e); }));
-    subscriptions_->Add(eventBus_->Get<GameStatusEvent>(GameStatusEvent::Topic)
-                            .Subscribe([this](const GameStatusEvent& s) { OnGameStatus(s); }));
+    subscriptions_->Add(eventBus_->Get<NewQuestionEvent>().Subscribe(
+        [this](const NewQuestionEvent& e) { OnNewQuestion(e); }));
+    subscriptions_->Add(eventBus_->Get<GameStatusEvent>().Subscribe(
+        [this](const GameStatusEvent& s) { OnGameStatus(s); }));
     subscriptions_->Add(
         eventBus_->Get(UserUsedRightAnswerInternalEvent::Topic)
             .Subscribe([this](const Reactive::Unit&) { widget_.DisableInteractions(); }));
@@ -66,8 +66,7 @@ void AnswersWidgetPresenter::OnAnswerSelected(const AnswerId& selection) {
     answerQuestion_->Execute(selection, question_.Id);
     // Before anyone hears of the choice, so that no second tap can follow it.
     widget_.DisableInteractions();
-    eventBus_->Publish(UserSelectedAnswerInternalEvent::Topic,
-                       UserSelectedAnswerInternalEvent{selection});
+    eventBus_->Publish(UserSelectedAnswerInternalEvent{selection});
 }
 
 void AnswersWidgetPresenter::OnGameStatus(const GameStatusEvent& status) {

@@ -2,7 +2,7 @@
 // Drives the booster animation while the widget is enabled: every question rebuilds the preview
 // of the stored account's car, and a used booster plays the animation. Main thread only.
 
-#include "app/auth/UserProvider.h"
+#include "app/shared/account/UserProvider.h"
 #include "app/shared/bus/ApplicationEventBus.h"
 #include "game/hud/boosters/RightAnswerUsedWidget.h"
 #include "platform_if/rx/CompositeDisposable.h"

@@ -33,10 +33,8 @@ void RightAnswerWidgetPresenter::Present() {
     widget_.DisableInteraction();
     widget_.Show();
     canBeEnabled_ = false;
-    subscriptions_.Add(eventBus_->Get<Events::NewQuestionEvent>(Events::NewQuestionEvent::Topic)
-                           .Subscribe([this](const Events::NewQuestionEvent& e) {
-                               OnNewQuestion(e.Question.Id);
-                           }));
+    subscriptions_.Add(eventBus_->Get<Events::NewQuestionEvent>().Subscribe(
+        [this](const Events::NewQuestionEvent& e) { OnNewQuestion(e.Question.Id); }));
     subscriptions_.Add(eventBus_->Get(Events::UserSelectedAnswerInternalEvent::Topic)
                            .Subscribe([this](Reactive::Unit) { CloseQuestion(); }));
     subscriptions_.Add(eventBus_->Get(Events::QuestionTimeUpInternalEvent::Topic)
@@ -53,8 +51,7 @@ void RightAnswerWidgetPresenter::Use() {
     canBeEnabled_ = false;
     widget_.DisableInteraction();
     rightAnswer_->Execute(currentQuestion_);
-    eventBus_->Publish(Events::UserUsedRightAnswerInternalEvent::Topic,
-                       Events::UserUsedRightAnswerInternalEvent{});
+    eventBus_->Publish(Events::UserUsedRightAnswerInternalEvent{});
     widget_.PlayPowerUp(soundFxController_);
 }
 

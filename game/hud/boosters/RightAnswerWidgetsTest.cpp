@@ -5,7 +5,7 @@
 #include "game/race/Core/Domain/Events/InternalEvents.h"
 #include "game/race/Core/Domain/Events/RaceEvents.h"
 #include "game/race/Core/Services/GameplayService.h"
-#include "progression/metrics/LiveDataRepository.h"
+#include "game/race/Core/Services/LiveDataRepository.h"
 #include "testing/CarRaceTestSupport.h"
 #include "testing/RecordingCarRaceView.h"
 #include "testing/RecordingMetricsService.h"

@@ -2,7 +2,7 @@
 
 #include "app/di/DependencyManager.h"
 #include "app/shared/values/UserInventoryProvider.h"
-#include "game/hud/HudText.h"
+#include "game/race/Widgets/HudText.h"
 
 namespace Norvale::Features::Gameplay::Hud {
 

@@ -35,10 +35,10 @@ CountDownWidgetPresenter::~CountDownWidgetPresenter() {
 }
 
 void CountDownWidgetPresenter::Subscribe() {
-    disposables_->Add(applicationEventBus_->Get<CountdownEvent>(CountdownEvent::Topic)
-                          .Subscribe([this](const CountdownEvent& e) { OnCountdownStart(e); }));
-    disposables_->Add(applicationEventBus_->Get<NewQuestionEvent>(NewQuestionEvent::Topic)
-                          .Subscribe([this](const NewQuestionEvent&) { OnNewQuestion(); }));
+    disposables_->Add(applicationEventBus_->Get<CountdownEvent>().Subscribe(
+        [this](const CountdownEvent& e) { OnCountdownStart(e); }));
+    disposables_->Add(applicationEventBus_->Get<NewQuestionEvent>().Subscribe(
+        [this](const NewQuestionEvent&) { OnNewQuestion(); }));
 }
 
 void CountDownWidgetPresenter::UnSubscribe() {

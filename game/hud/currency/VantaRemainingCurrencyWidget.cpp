@@ -3,7 +3,7 @@
 #include "app/di/DependencyManager.h"
 #include "app/shared/easings/Easings.h"
 #include "core/tween/RxTween.h"
-#include "game/hud/HudText.h"
+#include "game/race/Widgets/HudText.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "game/hud/question/VantaQuestionWidget.h"
 #include "game/race/Core/Domain/Events/InternalEvents.h"
 #include "platform_if/resources/Resources.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/scene/Transform.h"
 #include "platform_if/scene/World.h"
 #include "testing/HudTestSupport.h"

@@ -21,15 +21,14 @@ QuestionWidgetPresenter::~QuestionWidgetPresenter() {
 }
 
 void QuestionWidgetPresenter::Subscribe() {
-    subscriptions_->Add(eventBus_->Get<NewQuestionEvent>(NewQuestionEvent::Topic)
-                            .Subscribe([this](const NewQuestionEvent& e) { OnNewQuestion(e); }));
-    subscriptions_->Add(
-        eventBus_->Get<UserSelectedAnswerInternalEvent>(UserSelectedAnswerInternalEvent::Topic)
-            .Subscribe([this](const UserSelectedAnswerInternalEvent& e) {
-                selectedAnswer_ = Functional::Maybe::ToMaybe(e.Selection);
-            }));
-    subscriptions_->Add(eventBus_->Get<GameStatusEvent>(GameStatusEvent::Topic)
-                            .Subscribe([this](const GameStatusEvent& s) { OnGameStatusEvent(s); }));
+    subscriptions_->Add(eventBus_->Get<NewQuestionEvent>().Subscribe(
+        [this](const NewQuestionEvent& e) { OnNewQuestion(e); }));
+    subscriptions_->Add(eventBus_->Get<UserSelectedAnswerInternalEvent>().Subscribe(
+        [this](const UserSelectedAnswerInternalEvent& e) {
+            selectedAnswer_ = Functional::Maybe::ToMaybe(e.Selection);
+        }));
+    subscriptions_->Add(eventBus_->Get<GameStatusEvent>().Subscribe(
+        [this](const GameStatusEvent& s) { OnGameStatusEvent(s); }));
     subscriptions_->Add(
         eventBus_->Get(QuestionTimeUpInternalEvent::Topic).Subscribe([this](const Reactive::Unit&) {
             OnTimeUp();
@@ -57,7 +56,7 @@ void QuestionWidgetPresenter::OnNewQuestion(const NewQuestionEvent& e) {
 }
 
 void QuestionWidgetPresenter::OnTimeout() {
-    eventBus_->Publish(QuestionTimeUpInternalEvent::Topic, QuestionTimeUpInternalEvent{});
+    eventBus_->Publish(QuestionTimeUpInternalEvent{});
 }
 
 void QuestionWidgetPresenter::OnTimeUp() {

@@ -1,7 +1,7 @@
 #include "game/hud/question/VantaQuestionWidget.h"
 
 #include "app/di/DependencyManager.h"
-#include "game/hud/HudText.h"
+#include "game/race/Widgets/HudText.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/TimeSources.h"
 #include "platform_if/time/IFrameLoop.h"

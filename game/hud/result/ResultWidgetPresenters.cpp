@@ -24,21 +24,19 @@ ResultWidgetPresenter::~ResultWidgetPresenter() {
 }
 
 void ResultWidgetPresenter::Present() {
-    subscriptions_->Add(eventBus_->Get<GameEndedEvent>(GameEndedEvent::Topic)
-                            .Subscribe([this](const GameEndedEvent& e) {
-                                // The delay's handle is dropped: disabling the widget does not stop
-                                // the banner; only destroying it does.
-                                const GameResult result = e.GameResult;
-                                delayedExecutor_->Execute(BannerDelay,
-                                                          [weak = weak_from_this(), result] {
-                                                              const auto self = weak.lock();
-                                                              if (!self) return;
-                                                              if (result == GameResult::Won)
-                                                                  self->widget_.ShowWin();
-                                                              else
-                                                                  self->widget_.ShowLose();
-                                                          });
-                            }));
+    subscriptions_->Add(eventBus_->Get<GameEndedEvent>().Subscribe([this](const GameEndedEvent& e) {
+        // The delay's handle is dropped: disabling the widget does not stop
+        // the banner; only destroying it does.
+        const GameResult result = e.GameResult;
+        delayedExecutor_->Execute(BannerDelay, [weak = weak_from_this(), result] {
+            const auto self = weak.lock();
+            if (!self) return;
+            if (result == GameResult::Won)
+                self->widget_.ShowWin();
+            else
+                self->widget_.ShowLose();
+        });
+    }));
 }
 
 void ResultWidgetPresenter::Dispose() {
@@ -57,8 +55,8 @@ GameFinishWidgetPresenter::~GameFinishWidgetPresenter() {
 }
 
 void GameFinishWidgetPresenter::Subscribe() {
-    disposables_->Add(eventBus_->Get<RoomStatusEvent>(RoomStatusEvent::Topic)
-                          .Subscribe([this](const RoomStatusEvent&) { widget_.Hide(); }));
+    disposables_->Add(eventBus_->Get<RoomStatusEvent>().Subscribe(
+        [this](const RoomStatusEvent&) { widget_.Hide(); }));
 }
 
 void GameFinishWidgetPresenter::Unsubscribe() {

@@ -22,12 +22,10 @@ TimerWidgetPresenter::~TimerWidgetPresenter() {
 }
 
 void TimerWidgetPresenter::ListenEvents() {
-    disposables_->Add(eventBus_->Get<NewQuestionEvent>(NewQuestionEvent::Topic)
-                          .Subscribe([this](const NewQuestionEvent& e) {
-                              StartTimer(static_cast<int>(e.SecondsToAnswer));
-                          }));
-    disposables_->Add(eventBus_->Get<GameStatusEvent>(GameStatusEvent::Topic)
-                          .Subscribe([this](const GameStatusEvent&) { StopTimer(); }));
+    disposables_->Add(eventBus_->Get<NewQuestionEvent>().Subscribe(
+        [this](const NewQuestionEvent& e) { StartTimer(static_cast<int>(e.SecondsToAnswer)); }));
+    disposables_->Add(eventBus_->Get<GameStatusEvent>().Subscribe(
+        [this](const GameStatusEvent&) { StopTimer(); }));
 }
 
 void TimerWidgetPresenter::ResetWidgetState() {

@@ -1,7 +1,7 @@
 #include "game/hud/timer/VantaTimerView.h"
 
-#include "game/hud/HudText.h"
 #include "game/hud/RealTime.h"
+#include "game/race/Widgets/HudText.h"
 #include "platform_if/rx/FrameSources.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "game/hud/timer/VantaTimerWidget.h"
 
 #include "app/di/DependencyManager.h"
-#include "game/hud/HudText.h"
+#include "game/race/Widgets/HudText.h"
 #include "platform_if/rx/TimeSources.h"
 #include "platform_if/scene/GameObject.h"
 #include "platform_if/scene/Transform.h"

@@ -42,8 +42,7 @@ GameplayScreenPresenter::~GameplayScreenPresenter() {
 
 void GameplayScreenPresenter::Present() {
     std::weak_ptr<GameplayScreenPresenter> weak = weak_from_this();
-    subscriptions_->Add(eventBus_->Get<GameEndedEvent>(GameEndedEvent::Topic)
-                            .Subscribe([weak](const GameEndedEvent& gameEnded) {
+    subscriptions_->Add(eventBus_->Get<GameEndedEvent>().Subscribe([weak](const GameEndedEvent& gameEnded) {
                                 if (const auto self = weak.lock()) self->OnGameEnded(gameEnded);
                             }));
     screen_.ShowRoom();

@@ -7,7 +7,7 @@
 //   auto presenter = GameplayScreenPresenter::Create(screen, bus, delayedExecutor, navigator,
 //                                                    rateConditions, userProvider);
 
-#include "app/auth/UserProvider.h"
+#include "app/shared/account/UserProvider.h"
 #include "app/shared/bus/ApplicationEventBus.h"
 #include "app/shared/utils/DelayedExecutor.h"
 #include "game/race/Core/Domain/Events/GameEndedEvent.h"

@@ -4,6 +4,7 @@
 #include "platform/ads/android/AndroidAdapter.h"
 #include "platform/ads/config/HostSuppliers.h"
 #include "platform_if/bridge/NativeBridge.h"
+#include "platform_if/bridge/NativeBridgeException.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "testing/AdsTestSupport.h"
 #include "testing/LoggedErrors.h"

@@ -2,6 +2,7 @@
 
 #include "platform/ads/android/AndroidAdapter.h"
 #include "platform_if/bridge/NativeBridge.h"
+#include "platform_if/bridge/NativeBridgeException.h"
 #include "platform_if/log/ConsoleLog.h"
 
 #include <string>

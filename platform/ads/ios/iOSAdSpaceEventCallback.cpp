@@ -2,6 +2,7 @@
 
 #include "platform/ads/ios/iOSNativeFunctions.h"
 #include "platform_if/log/ConsoleLog.h"
+#include "platform_if/runtime/Exceptions.h"
 
 #include <exception>
 #include <string_view>

@@ -2,7 +2,7 @@
 // Operators that end a stream early or skip its start. Those that end early also end their source
 // subscription, so a per-frame or timer source stops at once. Included by Observable.h.
 
-#include "platform_if/runtime/Exceptions.h"
+#include "platform_if/runtime/Throw.h"
 #include "platform_if/rx/Observable.h"
 
 namespace Reactive {
@@ -75,8 +75,8 @@ class FirstObserver final : public StoppingObserver<T, T> {
         this->downstream_->OnCompleted();
     }
     void OnCompleted() override {
-        StoppingObserver<T, T>::OnError(std::make_exception_ptr(
-            System::InvalidOperationException("Sequence contains no elements.")));
+        StoppingObserver<T, T>::OnError(
+            System::InvalidOperationError("Sequence contains no elements."));
     }
 };
 

@@ -3,7 +3,7 @@
 // scheduler means Schedulers::DefaultTimeBased(), read when the stream is subscribed. Included by
 // Observable.h.
 
-#include "platform_if/runtime/Exceptions.h"
+#include "platform_if/runtime/Throw.h"
 #include "platform_if/rx/CompositeDisposable.h"
 #include "platform_if/rx/Observable.h"
 #include "platform_if/rx/SerialDisposable.h"
@@ -196,8 +196,7 @@ class TimeoutState final : public IObserver<T>,
             done_ = true;
         }
         upstream_.Dispose();
-        downstream_->OnError(
-            std::make_exception_ptr(System::TimeoutException("The operation has timed out.")));
+        downstream_->OnError(System::TimeoutError("The operation has timed out."));
     }
 
     ObserverPtr<T> downstream_;

@@ -1,4 +1,5 @@
 #include "platform/analytics/tagger/EventTagger.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "progression/metrics/taggers/AmplitudeTagger.h"
 #include "progression/metrics/taggers/BrazeTagger.h"
 #include "progression/metrics/taggers/BuildParameter.h"

@@ -87,13 +87,19 @@ void EndSeasonPresenter::OnContinue() {
 }
 
 void EndSeasonPresenter::OnClaim() {
-    if (!shown_.has_value()) return;
+    // One claim at a time: a second tap must not collect, pay and move the league twice.
+    if (!shown_.has_value() || claiming_) return;
+    claiming_ = true;
     // The claim keeps what this showing read, whatever a later showing reads meanwhile.
     subscriptions_.Add(Application::SharedUI::Loader::ShowLoading(
                            claimReward_->Execute(shown_->Position.Tier()), loader_)
-                           .Subscribe([this, shown = *shown_](const Reactive::Unit&) {
-                               ApplyLeagueOutcome(shown);
-                           }));
+                           .Subscribe(
+                               [this, shown = *shown_](const Reactive::Unit&) {
+                                   claiming_ = false;
+                                   ApplyLeagueOutcome(shown);
+                               },
+                               [this](const std::exception_ptr&) { claiming_ = false; },
+                               [this] { claiming_ = false; }));
 }
 
 void EndSeasonPresenter::ApplyLeagueOutcome(const Shown& shown) {

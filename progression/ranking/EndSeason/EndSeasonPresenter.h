@@ -10,8 +10,8 @@
 //
 // The screen owns its presenter, which refers to the screen by reference.
 
-#include "app/auth/UserIdProvider.h"
 #include "app/features/FeatureInterfaces.h"
+#include "app/shared/account/UserIdProvider.h"
 #include "app/shared/metrics/MetricsService.h"
 #include "app/shared/ui/loader/LoaderView.h"
 #include "platform_if/rx/CompositeDisposable.h"
@@ -72,6 +72,7 @@ class EndSeasonPresenter final {
     const bool isLeaguesEnabled_;
 
     std::optional<Shown> shown_;
+    bool claiming_ = false;
     Reactive::CompositeDisposable subscriptions_;
     Reactive::CompositeDisposable lifetime_;
 };

@@ -3,6 +3,7 @@
 #include "app/di/DependencyManager.h"
 #include "core/rx/ButtonExtensions.h"
 #include "platform_if/log/ConsoleLog.h"
+#include "platform_if/runtime/FalseWarnings.h"
 #include "progression/ranking/EndSeason/EndSeasonPresenter.h"
 #include "progression/ranking/EndSeason/EndSeasonProvider.h"
 #include "toolkit/navigator/Navigator.h"
@@ -21,7 +22,11 @@ void SetActive(const std::shared_ptr<Scene::GameObject>& object, bool active) {
 }
 
 void SetText(const std::shared_ptr<UI::Label>& label, std::int64_t amount) {
+    // GCC 12 at -O3 takes the inlined copies of this concatenation for overlapping ones (a false
+    // -Wrestrict): the literal and the new string are distinct.
+    NORVALE_FALSE_GCC_WARNING_BEGIN("-Wrestrict")
     if (label != nullptr) label->SetText("x" + std::to_string(amount));
+    NORVALE_FALSE_GCC_WARNING_END
 }
 
 void SetPicture(const std::shared_ptr<UI::Image>& image, const std::vector<std::string>& pictures,

@@ -1,6 +1,6 @@
 #include "progression/ranking/Infrastructure/HttpClaimSeasonalRankingRewardGateway.h"
 
-#include "app/errors/ErrorReporterEx.h"
+#include "app/shared/errors/ErrorReporterEx.h"
 #include "app/shared/values/ClientEnvironment.h"
 #include "app/shared/values/NotSignedIn.h"
 #include "platform_if/rx/Rx.h"

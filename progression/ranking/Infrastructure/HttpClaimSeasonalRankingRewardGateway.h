@@ -5,9 +5,9 @@
 // its own and reports its own failure. A refused collect in other builds is reported with the
 // error popup and the stream ends without a value.
 
-#include "app/auth/UserIdProvider.h"
 #include "app/di/Constructors.h"
-#include "app/errors/ErrorReporter.h"
+#include "app/shared/account/UserIdProvider.h"
+#include "app/shared/errors/ErrorReporter.h"
 #include "app/shared/gateways/HttpKestrundApiGateway.h"
 #include "app/shared/values/BuildType.h"
 #include "progression/ranking/Core/Actions/RefreshSeasonalRanking.h"

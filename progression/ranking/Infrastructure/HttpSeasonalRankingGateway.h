@@ -2,9 +2,9 @@
 // GET "/user/{id}/ranking/status" on the game back-end. Any failure, of the request or of the
 // reply, is reported with the error popup and the stream ends without a value.
 
-#include "app/auth/UserIdProvider.h"
 #include "app/di/Constructors.h"
-#include "app/errors/ErrorReporter.h"
+#include "app/shared/account/UserIdProvider.h"
+#include "app/shared/errors/ErrorReporter.h"
 #include "app/shared/gateways/HttpKestrundApiGateway.h"
 #include "progression/ranking/Core/Services/SeasonalRankingGateway.h"
 

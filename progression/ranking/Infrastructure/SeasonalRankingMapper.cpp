@@ -1,8 +1,8 @@
 #include "progression/ranking/Infrastructure/SeasonalRankingMapper.h"
 
 #include "core/json/JsonText.h"
-#include "economy/inventory/Core/Services/CoinsRewardsService.h"
 #include "platform_if/runtime/Exceptions.h"
+#include "progression/ranking/Core/Domain/SeasonCoinReward.h"
 #include "progression/ranking/Infrastructure/TierMapper.h"
 
 #include <algorithm>
@@ -34,8 +34,7 @@ std::map<RankingTier, Reward> ToRewards(const std::vector<Messages::TierRewardDT
                 break;
             }
         }
-        reward.CoinsAmount =
-            Inventory::Core::Services::CoinsRewardsService::CoinsForEndingSeason(tier);
+        reward.CoinsAmount = Core::Domain::CoinsForEndingSeason(tier);
         if (!rewards.emplace(tier, reward).second) {
             throw System::ArgumentException("Two rewards for the tier " + entry.Tier.Value(),
                                             "tier_rewards");

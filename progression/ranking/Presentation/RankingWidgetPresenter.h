@@ -8,8 +8,8 @@
 //   auto presenter = std::make_shared<RankingWidgetPresenter>(widget, get, refresh, userIds,
 //                                                             mask, leagues, true);
 
-#include "app/auth/UserIdProvider.h"
 #include "app/features/displayname/MaskDisplayName.h"
+#include "app/shared/account/UserIdProvider.h"
 #include "platform_if/rx/CompositeDisposable.h"
 #include "progression/leagues/Core/Services/LeaguesService.h"
 #include "progression/ranking/Core/Actions/GetSeasonalRanking.h"

@@ -1,17 +1,28 @@
 #include "app/di/DependencyManager.h"
-#include "app/features/facebook/SocialAvatarProvider.h"
+#include "app/shared/ui/avatar/SocialAvatarProvider.h"
 #include "app/shared/ui/avatar/VantaUserAvatarWidget.h"
+#include "host/graphics/ImageTextureStore.h"
+#include "host/graphics/PngJpegImageDecoder.h"
+#include "host/resources/FileResourceStore.h"
 #include "host/scene/SceneHost.h"
+#include "platform_if/graphics/ImageConversion.h"
 #include "platform_if/graphics/Textures.h"
+#include "platform_if/resources/Resources.h"
 #include "platform_if/rx/Subject.h"
 #include "platform_if/scene/GameObject.h"
 #include "platform_if/scene/Transform.h"
 #include "platform_if/scene/World.h"
+#include "testing/LoggedErrors.h"
 #include "testing/RecordingMetricsService.h"
+#include "testing/ShippedAvatars.h"
+#include "testing/TemporaryDirectory.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +35,8 @@ namespace Norvale::Application::SharedUI {
 namespace {
 
 using Engine::Texture2DPtr;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 std::vector<Texture2DPtr> Pictures(int count) {
     std::vector<Texture2DPtr> pictures;
@@ -49,6 +62,52 @@ TEST(DefaultAvatarsTest, TheLow32BitsOfTheIdPickThePicture) {
         EXPECT_EQ(avatars.GetDefaultAvatar(id), avatars.Avatars()[index]) << id;
     }
     EXPECT_EQ(DefaultAvatars({}).GetDefaultAvatar(27), nullptr);
+}
+
+TEST(DefaultAvatarsTest, TheShippedListLoadsEveryPicture) {
+    const auto avatars = Norvale::Testing::ShippedAvatars();
+    ASSERT_EQ(avatars->Avatars().size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(avatars->Avatars()[i]->Name(),
+                  Norvale::Testing::ShippedAvatarName(static_cast<std::int64_t>(i)));
+        EXPECT_EQ(avatars->Avatars()[i]->Width(), 128);
+        EXPECT_EQ(avatars->Avatars()[i]->Height(), 128);
+    }
+}
+
+TEST(DefaultAvatarsTest, PicturesThatCannotBeLoadedAreLeftOutAndLogged) {
+    const Norvale::Testing::TemporaryDirectory root("avatars");
+    std::filesystem::create_directories(root.Path() / "Settings");
+    std::filesystem::create_directories(root.Path() / "Pictures");
+    std::filesystem::copy_file(
+        Host::FileResourceStore::DefaultAssetsDirectory() / "Avatars/Default/avatar_01.png",
+        root.Path() / "Pictures/one.png");
+    std::ofstream(root.Path() / "Pictures/broken.png") << "not a picture";
+    std::ofstream(root.Path() / "Settings/DefaultAvatars.json")
+        << R"({"avatars": ["Pictures/missing", "../Pictures/one", "Pictures/broken", "Pictures/one"]})";
+    std::ofstream(root.Path() / "Settings/Malformed.json") << R"({"avatars": 3})";
+    const Engine::ScopedResourceStore resources{
+        std::make_shared<Host::FileResourceStore>(root.Path())};
+    const Engine::ScopedImageDecoder decoder{std::make_shared<Host::PngJpegImageDecoder>(1024)};
+    const Engine::ScopedTextureStore textures{std::make_shared<Host::ImageTextureStore>()};
+
+    std::shared_ptr<DefaultAvatars> avatars;
+    EXPECT_THAT(
+        Norvale::Testing::ErrorsLoggedDuring([&] { avatars = DefaultAvatars::FromAsset(); }),
+        ElementsAre("The default avatar \"Pictures/missing\" could not be loaded.",
+                    "The default avatar \"../Pictures/one\" could not be loaded.",
+                    "The default avatar \"Pictures/broken\" could not be loaded."));
+    ASSERT_EQ(avatars->Avatars().size(), 1u);
+    EXPECT_EQ(avatars->GetDefaultAvatar(27)->Name(), "Pictures/one");
+
+    EXPECT_THAT(Norvale::Testing::ErrorsLoggedDuring(
+                    [&] { avatars = DefaultAvatars::FromAsset("Settings/Absent"); }),
+                ElementsAre("There is no default avatar list \"Settings/Absent\"."));
+    EXPECT_TRUE(avatars->Avatars().empty());
+    EXPECT_THAT(Norvale::Testing::ErrorsLoggedDuring(
+                    [&] { avatars = DefaultAvatars::FromAsset("Settings/Malformed"); }),
+                ElementsAre(HasSubstr("Settings/Malformed")));
+    EXPECT_TRUE(avatars->Avatars().empty());
 }
 
 class ScriptedAvatars final : public Features::Facebook::SocialAvatarProvider {

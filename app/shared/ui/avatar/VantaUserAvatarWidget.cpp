@@ -1,8 +1,8 @@
 #include "app/shared/ui/avatar/VantaUserAvatarWidget.h"
 
 #include "app/di/DependencyManager.h"
-#include "app/features/facebook/SocialAvatarProvider.h"
 #include "app/shared/metrics/MetricsService.h"
+#include "app/shared/ui/avatar/SocialAvatarProvider.h"
 #include "app/shared/ui/visuals/SceneObjectOperations.h"
 #include "platform_if/graphics/Textures.h"
 #include "platform_if/rx/FrameSources.h"

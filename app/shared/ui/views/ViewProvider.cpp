@@ -1,5 +1,6 @@
 #include "app/shared/ui/views/ViewProvider.h"
 
+#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/scene/World.h"
 #include "toolkit/navigator/ViewNavigatorUtilities.h"
 #include "toolkit/navigator/ViewSettingsProvider.h"

@@ -13,8 +13,8 @@
 //   `System::InvalidCastException` when the cached view is not a T), `InstantiateView<T>(id)` for a
 //   fresh copy. Tests: `ViewProvider::ScopedViewCache views;`.
 
-#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/runtime/ProcessSlot.h"
+#include "platform_if/runtime/Throw.h"
 #include "platform_if/runtime/TypeName.h"
 #include "platform_if/scene/Component.h"
 #include "platform_if/scene/GameObject.h"
@@ -79,9 +79,8 @@ std::shared_ptr<T> GetOrInstantiate(const std::string& id) {
     if (view == nullptr) return nullptr;
     auto typed = std::dynamic_pointer_cast<T>(view);
     if (typed == nullptr) {
-        throw System::InvalidCastException("The view \"" + id + "\" is a " +
-                                           System::TypeNameOf(*view) + ", not a " +
-                                           System::TypeName<T>() + ".");
+        System::ThrowInvalidCast("The view \"" + id + "\" is a " + System::TypeNameOf(*view) +
+                                 ", not a " + System::TypeName<T>() + ".");
     }
     return typed;
 }

@@ -2,6 +2,7 @@
 #include "host/scene/SceneHost.h"
 #include "platform_if/resources/IResourceStore.h"
 #include "platform_if/resources/Resources.h"
+#include "platform_if/runtime/Exceptions.h"
 #include "platform_if/scene/World.h"
 #include "toolkit/navigator/VantaView.h"
 #include "toolkit/navigator/ViewNavigatorUtilities.h"

@@ -24,7 +24,7 @@ void EquipUserCar::Execute(Domain::CarId carId) {
         }
     }
     repository_->SetUserCars(cars);
-    eventBus_->Publish(Domain::UserCarEquippedEvent::Topic, Domain::UserCarEquippedEvent{carId});
+    eventBus_->Publish(Domain::UserCarEquippedEvent{carId});
 }
 
 UnlockUserCar::UnlockUserCar(std::shared_ptr<Repositories::UserCarsRepository> repository)

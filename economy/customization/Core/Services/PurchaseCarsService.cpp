@@ -136,8 +136,9 @@ Domain::Purchase PurchaseCarsService::PurchaseRandom() {
     if (!HasCarsLeftToBuy()) throw Domain::NoMoreCarsToBuyException();
     const CarId carId = PickRandomCar();
     consumeCoins_->Execute(NextPurchaseValue(), "car_claim");
-    const std::int32_t owned = userCarParts_->GetPartsFor(carId);
     const std::int32_t needed = carPartsConfigurations_->GetTotalPartFor(carId);
+    // A stored count is outside input: never below nothing, never past complete.
+    const std::int32_t owned = std::clamp(userCarParts_->GetPartsFor(carId), 0, needed);
     if (IsCarsPartsEnabled()) {
         userCarParts_->SetPartsFor(carId, owned + Domain::Purchase::PartsPerPurchase);
         // At or past the total: parts left from an earlier reset still complete the car.

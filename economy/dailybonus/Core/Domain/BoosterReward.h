@@ -4,7 +4,7 @@
 
 #include "app/shared/metrics/MetricsService.h"
 #include "economy/dailybonus/Core/Domain/DayReward.h"
-#include "game/race/boosters/Core/Actions/DepositBoosters.h"
+#include "game/boosters/Core/Actions/DepositBoosters.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,11 +2,11 @@
 
 #include "app/di/DependencyManager.h"
 #include "app/shared/bus/ApplicationEvents.h"
+#include "app/shared/metrics/MetricsFailures.h"
 #include "app/shared/metrics/MetricsService.h"
 #include "app/shared/values/UserInventory.h"
 #include "economy/inventory/Core/Domain/Currency.h"
 #include "platform_if/runtime/Exceptions.h"
-#include "progression/metrics/MetricsFailures.h"
 
 #include <fmt/format.h>
 
@@ -45,8 +45,7 @@ void DepositLocalCoins::Execute(std::int64_t amount,
     localInventoryRepository_->Set(items);
     refreshInventory_->Refresh();
     if (source.HasValue() && amount != 0) LogMovement(amount, source.Value());
-    eventBus_->Publish(Application::CoinsDepositedEvent::Topic,
-                       Application::CoinsDepositedEvent{amount, total});
+    eventBus_->Publish(Application::CoinsDepositedEvent{amount, total});
 }
 
 std::int64_t DepositLocalCoins::Execute() {

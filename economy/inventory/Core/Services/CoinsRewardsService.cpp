@@ -8,8 +8,6 @@
 
 namespace Norvale::Features::Inventory::Core::Services {
 
-using Ranking::Core::Domain::RankingTier;
-
 CoinsRewardsService::CoinsRewardsService(std::shared_ptr<Actions::DepositCoins> depositCoins,
                                          std::shared_ptr<Application::ApplicationEventBus> eventBus)
     : depositCoins_(std::move(depositCoins)), eventBus_(std::move(eventBus)) {}
@@ -18,36 +16,21 @@ CoinsRewardsService::~CoinsRewardsService() {
     if (listening_) listening_->Dispose();
 }
 
-std::int64_t CoinsRewardsService::CoinsForEndingSeason(RankingTier tier) {
-    switch (tier) {
-        case RankingTier::Gold:
-            return 300;
-        case RankingTier::Silver:
-            return 150;
-        case RankingTier::Bronze:
-            return 50;
-        default:
-            return 0;
-    }
-}
-
-void CoinsRewardsService::OnEndSeason(RankingTier tier) {
-    depositCoins_->Execute(CoinsForEndingSeason(tier),
+void CoinsRewardsService::OnEndSeason(std::int64_t seasonCoins) {
+    depositCoins_->Execute(seasonCoins,
                            Functional::Maybe::ToMaybe(std::string("end_season_reward")));
 }
 
 void CoinsRewardsService::StartListening() {
     if (listening_) return;
     using Gameplay::Core::Domain::Events::GameEndedEvent;
-    listening_ =
-        eventBus_->Get<GameEndedEvent>(GameEndedEvent::Topic)
-            .Subscribe(
-                [this](const GameEndedEvent& ended) {
-                    if (ended.TotalCoinsReward <= 0) return;
-                    depositCoins_->Execute(ended.TotalCoinsReward,
-                                           Functional::Maybe::ToMaybe(std::string("race")));
-                },
-                [](std::exception_ptr error) { Engine::ConsoleLog::Exception(error); });
+    listening_ = eventBus_->Get<GameEndedEvent>().Subscribe(
+        [this](const GameEndedEvent& ended) {
+            if (ended.TotalCoinsReward <= 0) return;
+            depositCoins_->Execute(ended.TotalCoinsReward,
+                                   Functional::Maybe::ToMaybe(std::string("race")));
+        },
+        [](std::exception_ptr error) { Engine::ConsoleLog::Exception(error); });
 }
 
 }  // namespace Norvale::Features::Inventory::Core::Services

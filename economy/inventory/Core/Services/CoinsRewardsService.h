@@ -1,15 +1,16 @@
 #pragma once
-// The coin rewards of the game: what a race pays for its correct answers and what the end of a
-// season pays for its tier. Once listening, it pays every race that earned coins.
+// The coin rewards of the game: what a race pays for its correct answers and the deposit of what
+// the end of a season pays (the tier's amount is the ranking's rule, CoinsForEndingSeason). Once
+// listening, it pays every race that earned coins.
 //
-//   rewards->StartListening();                 // "GameEndedEvent" with 70 coins: deposit 70,
-//   "race" rewards->OnEndSeason(RankingTier::Gold);   // deposit 300, "end_season_reward"
+//   rewards->StartListening();    // "GameEndedEvent" with 70 coins: deposit 70, "race"
+//   rewards->OnEndSeason(300);    // deposit 300, "end_season_reward"
 
 #include "app/di/Constructors.h"
 #include "app/shared/bus/ApplicationEventBus.h"
 #include "economy/inventory/Core/Actions/CoinActions.h"
+#include "game/race/Core/Domain/RaceCoinReward.h"
 #include "platform_if/rx/Disposable.h"
-#include "progression/ranking/Core/Domain/RankingTier.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,8 +20,6 @@ namespace Norvale::Features::Inventory::Core::Services {
 
 class CoinsRewardsService {
   public:
-    static constexpr std::int64_t CoinsPerCorrectQuestion = 10;
-
     using Constructors =
         std::tuple<Application::Ctor<Actions::DepositCoins, Application::ApplicationEventBus>>;
     CoinsRewardsService(std::shared_ptr<Actions::DepositCoins> depositCoins,
@@ -31,14 +30,11 @@ class CoinsRewardsService {
 
     // 10 coins per correct answer; a negative count pays nothing.
     static constexpr std::int64_t RewardForTotalCorrectQuestions(std::int32_t correctQuestions) {
-        return correctQuestions > 0 ? CoinsPerCorrectQuestion * correctQuestions : 0;
+        return Gameplay::Core::Domain::RaceCoinsForCorrectQuestions(correctQuestions);
     }
 
-    // 300 for Gold, 150 for Silver, 50 for Bronze, 0 for any other tier.
-    static std::int64_t CoinsForEndingSeason(Ranking::Core::Domain::RankingTier tier);
-
-    // Deposits the tier's coins with source "end_season_reward", also when they are 0.
-    void OnEndSeason(Ranking::Core::Domain::RankingTier tier);
+    // Deposits the season's coins with source "end_season_reward", also when they are 0.
+    void OnEndSeason(std::int64_t seasonCoins);
 
     // Pays each "GameEndedEvent" whose TotalCoinsReward is above 0, with source "race". A second
     // call keeps the one subscription.

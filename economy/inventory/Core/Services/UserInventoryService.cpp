@@ -16,13 +16,9 @@ UserInventoryService::UserInventoryService(
     : inventoryGateway_(std::move(inventoryGateway)),
       localInventoryRepository_(std::move(localInventoryRepository)),
       pushed_(std::make_shared<Reactive::Subject<UserInventory>>()) {
-    consumption_ =
-        eventBus
-            ->Get<Application::ConsumeInventoryItemEvent>(
-                Application::ConsumeInventoryItemEvent::Topic)
-            .Subscribe(
-                [this](const Application::ConsumeInventoryItemEvent& event) { Consume(event); },
-                [](std::exception_ptr error) { Engine::ConsoleLog::Exception(error); });
+    consumption_ = eventBus->Get<Application::ConsumeInventoryItemEvent>().Subscribe(
+        [this](const Application::ConsumeInventoryItemEvent& event) { Consume(event); },
+        [](std::exception_ptr error) { Engine::ConsoleLog::Exception(error); });
 }
 
 UserInventoryService::~UserInventoryService() {

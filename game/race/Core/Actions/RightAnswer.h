@@ -6,7 +6,7 @@
 #include "app/shared/metrics/MetricsService.h"
 #include "game/race/Core/Domain/Identifiers.h"
 #include "game/race/Core/Services/GameplayService.h"
-#include "progression/metrics/LiveDataRepository.h"
+#include "game/race/Core/Services/LiveDataRepository.h"
 
 #include <memory>
 #include <tuple>

@@ -39,8 +39,8 @@ GameplayService::GameplayService(std::shared_ptr<GameplayGateway> gameplayGatewa
       userIdProvider_(std::move(userIdProvider)),
       errorReporter_(std::move(errorReporter)) {
     gameplayGateway_->RegisterCallbacks(
-        [this](const RoomStatusEvent& event) { eventBus_->Publish(RoomStatusEvent::Topic, event); },
-        [this](const CountdownEvent& event) { eventBus_->Publish(CountdownEvent::Topic, event); },
+        [this](const RoomStatusEvent& event) { eventBus_->Publish(event); },
+        [this](const CountdownEvent& event) { eventBus_->Publish(event); },
         [this](const NewQuestionEvent& event) { OnNewQuestion(event); },
         [this](const GameStatusEvent& status) { OnGameStatus(status); },
         [this](const SocketErrorEvent& socketError) { OnSocketError(socketError); },
@@ -83,8 +83,7 @@ void GameplayService::AnswerQuestion(const Domain::AnswerId& selectedAnswer,
 void GameplayService::RightAnswer(const Domain::QuestionId& questionId) {
     localPlayerUsedBooster_ = true;
     gameplayGateway_->RightAnswer(questionId.Id());
-    eventBus_->Publish(Application::ConsumeInventoryItemEvent::Topic,
-                       Application::ConsumeInventoryItemEvent{"right_answers", 1});
+    eventBus_->Publish(Application::ConsumeInventoryItemEvent{"right_answers", 1});
 }
 
 void GameplayService::OnNewQuestion(const NewQuestionEvent& event) {
@@ -94,7 +93,7 @@ void GameplayService::OnNewQuestion(const NewQuestionEvent& event) {
     lastGameId_ = event.GameId;
     NewQuestionEvent published = event;
     published.Round = roundNumber_;
-    eventBus_->Publish(NewQuestionEvent::Topic, published);
+    eventBus_->Publish(published);
 }
 
 void GameplayService::OnGameStatus(const GameStatusEvent& status) {
@@ -106,15 +105,14 @@ void GameplayService::OnGameStatus(const GameStatusEvent& status) {
             std::make_exception_ptr(System::Exception("Local and server states are inconsistent")));
         return;
     }
-    eventBus_->Publish(GameStatusEvent::Topic, status);
+    eventBus_->Publish(status);
 
     if (!eliminated && !status.IsFinished) return;
     const auto result = eliminated ? Actions::GameResult::Lost : Actions::GameResult::Won;
     state_ = RaceState::Ended;
     gameplayGateway_->Disconnect(nullptr);
     if (userId.HasValue()) {
-        eventBus_->Publish(GameEndedEvent::Topic,
-                           GameEndedEvent(result, status, userId.Value(), roundNumber_));
+        eventBus_->Publish(GameEndedEvent(result, status, userId.Value(), roundNumber_));
     }
 }
 
@@ -132,7 +130,7 @@ void GameplayService::OnDisconnect(std::exception_ptr reason) {
         return;
     }
     if (!IsGameInProgress()) return;
-    eventBus_->Publish(DisconnectEvent::Topic, DisconnectEvent{});
+    eventBus_->Publish(DisconnectEvent{});
     errorReporter_->ReportCapturedError(ExceptionType::Websocket,
                                         DisconnectedError(std::move(reason)), true);
 }

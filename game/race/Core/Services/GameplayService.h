@@ -9,10 +9,10 @@
 //   service->AnswerQuestion(AnswerId(2), QuestionId(7));
 //   service->AbandonRoom();                    // the waiting room's cancel: silent close
 
-#include "app/auth/UserIdProvider.h"
 #include "app/di/Constructors.h"
-#include "app/errors/ErrorReporter.h"
+#include "app/shared/account/UserIdProvider.h"
 #include "app/shared/bus/ApplicationEventBus.h"
+#include "app/shared/errors/ErrorReporter.h"
 #include "core/maybe/Maybe.h"
 #include "game/race/Core/Domain/Identifiers.h"
 #include "game/race/Core/Services/GameplayGateway.h"

@@ -1,7 +1,7 @@
 #include "app/di/DependencyManager.h"
-#include "app/errors/ErrorText.h"
 #include "app/shared/bus/VantaApplicationEventBus.h"
 #include "app/shared/clock/ServerClockService.h"
+#include "app/shared/errors/ErrorText.h"
 #include "app/shared/storage/VantaLocalStorage.h"
 #include "app/shared/utils/DelayedExecutor.h"
 #include "app/shared/values/ConsumeInventoryItemEvent.h"

@@ -45,7 +45,7 @@ League LeaguesService::ShiftCurrentLeague(std::int32_t positions) {
     const League shifted = AtClampedIndex(CurrentIndex() + positions);
     current_ = Functional::Maybe::ToMaybe(shifted);
     repository_->SetCurrent(shifted.LeagueId());
-    eventBus_->Publish(Domain::OnLeagueChangeEvent::Topic, Domain::OnLeagueChangeEvent{shifted});
+    eventBus_->Publish(Domain::OnLeagueChangeEvent{shifted});
     return shifted;
 }
 

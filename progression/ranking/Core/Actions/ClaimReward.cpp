@@ -1,5 +1,7 @@
 #include "progression/ranking/Core/Actions/ClaimReward.h"
 
+#include "progression/ranking/Core/Domain/SeasonCoinReward.h"
+
 #include <utility>
 
 namespace Norvale::Features::Ranking::Core::Actions {
@@ -11,7 +13,7 @@ ClaimReward::ClaimReward(
 
 Reactive::Observable<Reactive::Unit> ClaimReward::Execute(Domain::RankingTier positionTier) {
     return gateway_->Claim().Do([coinsRewards = coinsRewards_, positionTier](Reactive::Unit) {
-        coinsRewards->OnEndSeason(positionTier);
+        coinsRewards->OnEndSeason(Domain::CoinsForEndingSeason(positionTier));
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/di/Constructors.h"
 #include "economy/inventory/Core/Services/CoinsRewardsService.h"
+#include "progression/ranking/Core/Domain/RankingTier.h"
 #include "progression/ranking/Core/Services/ClaimSeasonalRankingRewardGateway.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "game/race/Core/Domain/Events/GameEndedEvent.h"
 
-#include "economy/inventory/Core/Services/CoinsRewardsService.h"
+#include "game/race/Core/Domain/RaceCoinReward.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,9 +17,7 @@ GameEndedEvent::GameEndedEvent(Actions::GameResult gameResult, GameStatusEvent l
         !LastGameStatus.IsPlayerEliminated(UserId) && LastGameStatus.IsFinished;
     const std::int32_t correct = survivedLastQuestion ? RoundNumber : RoundNumber - 1;
     CorrectQuestions = std::max(correct, 0);
-    TotalCoinsReward =
-        Inventory::Core::Services::CoinsRewardsService::RewardForTotalCorrectQuestions(
-            CorrectQuestions);
+    TotalCoinsReward = RaceCoinsForCorrectQuestions(CorrectQuestions);
 }
 
 Functional::Maybe::Maybe<Player> GameEndedEvent::FindPlayer(

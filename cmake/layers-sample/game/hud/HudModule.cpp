@@ -1,0 +1,3 @@
+#include "game/hud/HudModule.h"
+
+#include "game/hud/Text.h"

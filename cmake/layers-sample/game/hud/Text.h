@@ -1,0 +1,4 @@
+#pragma once
+#include "app/shared/Account.h"
+#include "app/startup/Context.h"
+#include "game/race/Core/Event.h"
