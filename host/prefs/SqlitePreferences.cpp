@@ -113,6 +113,12 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& databaseFile,
                           error.message() + ")");
         }
     }
+    {
+        // A log left by a process that ended without closing the store holds commits that were
+        // never synced: the first Save syncs them too.
+        std::error_code error;
+        uncheckpointed_ = std::filesystem::file_size(file_.string() + "-wal", error) > 0 && !error;
+    }
     std::string damage;
     try {
         Open(file_);
@@ -328,6 +334,7 @@ bool SqlitePreferences::WritePending() {
 
 void SqlitePreferences::Settle(bool written) {
     if (written) {
+        uncheckpointed_ = true;
         pending_.clear();
         if (retry_) {
             retry_->Dispose();
@@ -409,13 +416,17 @@ void SqlitePreferences::Save() {
         Settle(WritePending());
         if (!pending_.empty()) return;
     }
+    // A checkpoint costs a full sync even when it has nothing to move.
+    if (!uncheckpointed_) return;
     ResetOnExit reset(checkpoint_.get());
     // The checkpoint answers one row (busy, log pages, checkpointed pages).
     const int stepped = sqlite3_step(checkpoint_.get());
     if (stepped != SQLITE_ROW && stepped != SQLITE_DONE) {
         Engine::ConsoleLog::Error(std::string("Preferences could not save the store: ") +
                                   sqlite3_errmsg(database_.get()));
+        return;
     }
+    uncheckpointed_ = false;
 }
 
 // Reads -----------------------------------------------------------------------------------------

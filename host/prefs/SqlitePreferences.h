@@ -8,7 +8,8 @@
 //
 // Journal: write-ahead log with `synchronous=NORMAL`. A commit is then one append to the log,
 // which the operating system keeps when the process dies; `Save` checkpoints the log into the
-// database with a full sync, which is what also survives losing power. Keys and values are always
+// database with a full sync, which is what also survives losing power (a `Save` with nothing
+// committed since the last one costs nothing). Keys and values are always
 // bound parameters.
 //
 // A change the database refuses (locked by another process for longer than the busy time-out, a
@@ -146,6 +147,8 @@ class SqlitePreferences final : public Engine::IPreferences {
     // Whether Flush ran since the last change, so that the end of the store does not report a
     // loss that Flush already reported.
     bool flushed_ = true;
+    // Whether this store committed changes that no checkpoint has moved into the database yet.
+    bool uncheckpointed_ = false;
     Reactive::DisposablePtr retry_;
 };
 

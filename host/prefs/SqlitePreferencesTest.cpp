@@ -313,6 +313,53 @@ TEST_F(SqlitePreferencesFaultTest, KillingTheProcessLosesOnlyThePendingChangesWh
     EXPECT_EQ(store.GetInt("coins", 0), 100);
 }
 
+TEST_F(SqlitePreferencesFaultTest, SaveSyncsOnlyWhenSomethingWasCommittedSinceTheLastSave) {
+    SqlitePreferences store(file_, kSettings);
+    const auto syncsOf = [&](const std::function<void()>& work) {
+        const int before = disk_.Syncs();
+        work();
+        return disk_.Syncs() - before;
+    };
+    EXPECT_EQ(syncsOf([&] { store.Save(); }), 0) << "nothing written yet";
+    store.SetInt("coins", 100);
+    EXPECT_GT(syncsOf([&] { store.Save(); }), 0);
+    EXPECT_EQ(syncsOf([&] {
+                  store.Save();
+                  store.GetInt("coins", 0);
+                  store.Save();
+              }),
+              0);
+    // A change still pending is written and synced by the Save that lands it.
+    disk_.Fail(Testing::FaultySqliteDisk::Fault::Full);
+    Testing::ErrorsLoggedDuring([&] { store.SetInt("coins", 110); });
+    disk_.Fail(Testing::FaultySqliteDisk::Fault::None);
+    EXPECT_GT(syncsOf([&] { store.Save(); }), 0);
+    EXPECT_EQ(store.PendingCount(), 0u);
+}
+
+TEST_F(SqlitePreferencesTest, TheFirstSaveSyncsWhatAKilledProcessLeftInTheLog) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SqlitePreferences store(file_);
+        store.SetInt("coins", 250);
+        _exit(0);  // never closed: the log stays
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_GT(std::filesystem::file_size(file_.string() + "-wal"), 0u);
+
+    Testing::FaultySqliteDisk disk;
+    {
+        SqlitePreferences store(file_);
+        const int before = disk.Syncs();
+        store.Save();
+        EXPECT_GT(disk.Syncs(), before);
+        EXPECT_EQ(store.GetInt("coins", 0), 250);
+    }
+}
+
 TEST_F(SqlitePreferencesFaultTest, ADamagedDatabaseIsSetAsideReportedAndAFreshOneMade) {
     const auto write = [&](const std::string& content) {
         std::ofstream(file_, std::ios::binary | std::ios::trunc) << content;
