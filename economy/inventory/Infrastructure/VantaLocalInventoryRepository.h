@@ -22,8 +22,8 @@ class VantaLocalInventoryRepository final : public Core::Services::LocalInventor
   public:
     static constexpr const char* Key = "LocalInventory";
 
-    using Constructors = std::tuple<
-        Application::Ctor<Application::UserLocalStorage, Application::UserIdProvider>>;
+    using Constructors =
+        std::tuple<Application::Ctor<Application::UserLocalStorage, Application::UserIdProvider>>;
     VantaLocalInventoryRepository(std::shared_ptr<Application::UserLocalStorage> userLocalStorage,
                                   std::shared_ptr<Application::UserIdProvider> userIdProvider);
 
