@@ -226,7 +226,7 @@ void SqlitePreferences::Open(const std::filesystem::path& databaseFile) {
     begin_ = Prepare("BEGIN IMMEDIATE");
     commit_ = Prepare("COMMIT");
     rollback_ = Prepare("ROLLBACK");
-    checkpoint_ = Prepare("PRAGMA wal_checkpoint(PASSIVE)");
+    checkpoint_ = Prepare("PRAGMA wal_checkpoint(FULL)");
 }
 
 void SqlitePreferences::Close() {
