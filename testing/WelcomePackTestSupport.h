@@ -144,7 +144,8 @@ class WelcomePackFixture : public ShopFixture {
 
     // Starts the purchases library for the player and waits until it has its catalogue.
     void StartLibrary() {
-        const auto service = DependencyManager::Resolve<Core::Services::PurchasingService>();
+        const auto service =
+            Application::DependencyManager::Resolve<Core::Services::PurchasingService>();
         bool started = false;
         const auto subscription = service->AfterInitialization().Subscribe(
             [&started](const Reactive::Unit&) { started = true; });
