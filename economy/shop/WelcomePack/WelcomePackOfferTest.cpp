@@ -1,10 +1,11 @@
 #include "app/shared/clock/DateUtils.h"
 #include "economy/shop/WelcomePack/VantaWelcomePackPopup.h"
 #include "economy/shop/WelcomePack/VantaWelcomePackRepository.h"
+#include "economy/shop/WelcomePack/WelcomePackTemplates.h"
 #include "economy/shop/WelcomePack/WelcomePackWidgetPresenter.h"
 #include "testing/LivesTestSupport.h"
 #include "testing/LoggedErrors.h"
-#include "testing/WelcomePackTestSupport.h"
+#include "testing/ShopSceneTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -110,7 +111,7 @@ class RecordedWidget final : public WelcomePack::WelcomePackWidget {
     std::vector<std::string> calls;
 };
 
-class WelcomePackWidgetTest : public ::testing::Test, protected Testing::WelcomePackFixture {
+class WelcomePackWidgetTest : public ::testing::Test, protected Testing::ShopSceneFixture {
   protected:
     WelcomePackWidgetTest() { StartLibrary(); }
 
@@ -246,6 +247,32 @@ TEST_F(WelcomePackWidgetTest, ABoughtPackHidesTheContentAndClosingTheOfferAfterw
         EXPECT_THAT(EnableAt(played), ElementsAre("hide")) << played;
         widget.Disable();
     }
+}
+
+TEST_F(WelcomePackWidgetTest, TheDashboardsWidgetShowsTheTimeLeftAndItsTapOpensTheOffer) {
+    matches->ForceCounter(5);
+    auto parent = scene.World().CreateUIObject("Dashboard");
+    parent->SetActive(false);
+    const auto placed = WelcomePack::AddWelcomePackWidget(scene.World(), *parent);
+    const auto& parts = placed->GetParts();
+    parent->SetActive(true);
+    EXPECT_TRUE(parts.Content->ActiveSelf());
+    EXPECT_EQ(parts.TimeLeftText->Text(), "2d 0h");
+    ASSERT_TRUE(OfferOpensOnTheNextFrame());
+    CloseOffer();
+
+    ASSERT_TRUE(parts.Button->Click());
+    EXPECT_TRUE(OfferOpensOnTheNextFrame());
+    CloseOffer();
+
+    // Enabled once the window is over: its content is switched off and stays off.
+    parent->SetActive(false);
+    SetDeviceClock(Norvale::Testing::UtcDate(2026, 6, 4, 10, 0, 0));
+    parent->SetActive(true);
+    EXPECT_FALSE(parts.Content->ActiveSelf());
+    EXPECT_FALSE(parts.Button->Click());
+    host.Step();
+    EXPECT_THAT(Overlays(), IsEmpty());
 }
 
 }  // namespace

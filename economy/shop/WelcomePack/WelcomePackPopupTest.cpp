@@ -14,7 +14,7 @@
 #include "testing/InventoryTestSupport.h"
 #include "testing/LoggedErrors.h"
 #include "testing/MemoryUserDetailsRepository.h"
-#include "testing/WelcomePackTestSupport.h"
+#include "testing/ShopSceneTestSupport.h"
 #include "toolkit/navigator/EmptyOverlayTransition.h"
 
 #include <gmock/gmock.h>
@@ -45,7 +45,7 @@ constexpr const char* TradedFirstCatalogue = R"([
    "items": [{"id": "coin", "quantity": 3000}],
    "paymentMethods": [{"type": "IN_APP_ANDROID", "id": "w1", "storeProductId": "welcome_1", "price": 19.99}]}])";
 
-class WelcomePackPopupTest : public ::testing::Test, protected Testing::WelcomePackFixture {
+class WelcomePackPopupTest : public ::testing::Test, protected Testing::ShopSceneFixture {
   protected:
     // Opens the offer as the widget does, and lets the catalogue arrive.
     std::shared_ptr<VantaWelcomePackPopup> OpenOffer() {
@@ -224,8 +224,7 @@ class FailingCatalogue final : public Platform::Purchases::Actions::GetProducts 
     }
 };
 
-class WelcomePackPopupPresenterTest : public ::testing::Test,
-                                      protected Testing::WelcomePackFixture {
+class WelcomePackPopupPresenterTest : public ::testing::Test, protected Testing::ShopSceneFixture {
   protected:
     std::shared_ptr<WelcomePack::WelcomePackPopupPresenter> MakePresenter(
         std::shared_ptr<Platform::Purchases::Actions::GetProducts> getProducts,

@@ -1,10 +1,11 @@
 #pragma once
-// What the welcome pack's tests share: the shop's fixture with the welcome pack in the test
-// back-end's catalogue ("welcome_pack" sold by the store as "welcome_1" for "19,99 €"), the
-// application's navigator over a dashboard view on the "views" canvas, the popup and generic
-// popup templates, the player's storage in a scratch preferences store, the device clock pinned
-// to 2026-06-01 10:00 UTC (moving with the test's frames), the real coin balance and purchase
-// action, and one journal of the spinner and of every change of the bought flag.
+// What the shop screen's and the welcome pack's tests share: the shop's fixture with the welcome
+// pack in the test back-end's catalogue ("welcome_pack" sold by the store as "welcome_1" for
+// "19,99 €"), the application's navigator over a dashboard view on the "views" canvas, the shared
+// popup templates and the welcome pack's, the player's storage in a scratch preferences store,
+// the device clock pinned to 2026-06-01 10:00 UTC (moving with the test's frames), the real coin
+// balance, purchasing service and purchase action, and one journal of the spinner and of every
+// change of the welcome pack's bought flag.
 
 #include "app/di/DependencyManager.h"
 #include "app/shared/bus/VantaApplicationEventBus.h"
@@ -90,11 +91,11 @@ inline constexpr const char* WelcomePackCatalogue = R"([
    "paymentMethods": [{"type": "IN_APP_ANDROID", "id": "w1", "storeProductId": "welcome_1",
                        "price": 19.99}]}])";
 
-class WelcomePackFixture : public ShopFixture {
+class ShopSceneFixture : public ShopFixture {
   public:
     using Navigator = Package::ViewNavigator::Domain::Navigator;
 
-    WelcomePackFixture() {
+    ShopSceneFixture() {
         using namespace Application;
         products.Answer(200, WelcomePackCatalogue);
         purchases.Store().AddProduct(
