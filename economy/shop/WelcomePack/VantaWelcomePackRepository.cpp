@@ -36,7 +36,7 @@ Maybe<System::TimeSpan> VantaWelcomePackRepository::GetTimeLeft() {
         return Nothing;
     }
     const System::DateTime now = clock_->Now();
-    if (!(end > now)) return Nothing;
+    if (end <= now) return Nothing;
     return Functional::Maybe::ToMaybe(end - now);
 }
 
