@@ -104,7 +104,8 @@ void VantaWelcomePackPopup::ShowPurchaseErrorPopup() {
 
 void VantaWelcomePackPopup::ShowPopup(const std::string& titleKey, const std::string& textKey,
                                       std::function<void()> onAccept) {
-    // Once the offer has gone away, the result still shows on the navigator that held it.
+    // Once the offer has gone away, the result shows on the application's navigator, which held
+    // it.
     auto navigator = Navigator();
     if (!navigator)
         navigator = DependencyManager::Resolve<Package::ViewNavigator::Domain::Navigator>();

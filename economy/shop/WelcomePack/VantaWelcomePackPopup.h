@@ -39,7 +39,6 @@ class VantaWelcomePackPopup final : public ::ViewNavigator::Infrastructure::Beha
     void SetParts(Parts parts) { parts_ = std::move(parts); }
     const Parts& GetParts() const { return parts_; }
     void SetClosePopupCallback(std::function<void()> onClose);
-    bool IsShown() const { return shown_; }
 
     Scene::Event<>& OnPurchase() override { return onPurchase_; }
     void Show(std::int32_t boosters, std::int32_t coins, const std::string& oldPrice,
