@@ -33,6 +33,7 @@
 #include "toolkit/translation/Translator.h"
 #include "toolkit/ui/CanvasBuilder.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -142,6 +143,10 @@ class ShopSceneFixture : public ShopFixture {
         matches =
             DependencyManager::Resolve<Customization::Core::Services::MatchesCounterService>();
     }
+
+    // Ends what the test left running (the popups' tweens and fades, a dismissed generic
+    // popup's destruction), so that nothing outlives the test.
+    ~ShopSceneFixture() { host.Loop().RunFrames(2, std::chrono::seconds(1)); }
 
     // Starts the purchases library for the player and waits until it has its catalogue.
     void StartLibrary() {

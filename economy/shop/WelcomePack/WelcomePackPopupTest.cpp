@@ -226,14 +226,16 @@ class FailingCatalogue final : public Platform::Purchases::Actions::GetProducts 
 
 class WelcomePackPopupPresenterTest : public ::testing::Test, protected Testing::ShopSceneFixture {
   protected:
+    // Over the shop's purchasing service when `purchasing` is given, else over none at all.
     std::shared_ptr<WelcomePack::WelcomePackPopupPresenter> MakePresenter(
         std::shared_ptr<Platform::Purchases::Actions::GetProducts> getProducts,
-        std::shared_ptr<Metrics::MetricsService> metricsService) {
-        const auto purchasing = DependencyManager::Resolve<Core::Services::PurchasingService>();
+        std::shared_ptr<Metrics::MetricsService> metricsService,
+        std::shared_ptr<Core::Services::PurchasingService> purchasing = nullptr) {
         return std::make_shared<WelcomePack::WelcomePackPopupPresenter>(
             view, std::move(getProducts),
-            std::make_shared<Core::Actions::Purchase>(purchasing, refresh, metricsService), coins,
-            DependencyManager::Resolve<WelcomePack::WelcomePackRepository>(),
+            std::make_shared<Core::Actions::Purchase>(std::move(purchasing), refresh,
+                                                      metricsService),
+            coins, DependencyManager::Resolve<WelcomePack::WelcomePackRepository>(),
             DependencyManager::Resolve<Application::CountDown>(), metricsService,
             DependencyManager::Resolve<Application::SharedUI::LoaderView>());
     }
@@ -272,7 +274,7 @@ TEST_F(WelcomePackPopupPresenterTest, AFailingAnalyticsSinkStillLeavesThePackPai
     StartLibrary();
     const auto presenter = MakePresenter(
         Platform::Purchases::PlatformServicesExtensions::Purchases(platform)->GetProducts(),
-        analytics);
+        analytics, DependencyManager::Resolve<Core::Services::PurchasingService>());
     view.Enable();
     ASSERT_TRUE(host.RunUntil([&] { return !view.calls.empty(); }));
     EXPECT_THAT(view.calls, ElementsAre("show 25 3000 $20 19,99 €"));
