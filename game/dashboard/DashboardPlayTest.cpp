@@ -9,6 +9,7 @@
 #include "economy/lives/LivesTemplates.h"
 #include "economy/lives/VantaLivesWidget.h"
 #include "economy/lives/VantaOutOfLivesPopup.h"
+#include "economy/shop/WelcomePack/VantaWelcomePackRepository.h"
 #include "game/dashboard/DashboardTemplates.h"
 #include "game/dashboard/GameDashboardServices.h"
 #include "game/dashboard/VantaDashboardScreen.h"
@@ -120,6 +121,8 @@ class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
         DependencyManager::RegisterInstance<DailyBonus::Core::Actions::GetDailyBonus>(
             std::make_shared<NoDailyBonus>());
         DependencyManager::Register<DailyBonus::Core::Services::DailyBonusMatchesCounterService>();
+        DependencyManager::Register<Shop::WelcomePack::WelcomePackRepository,
+                                    Shop::WelcomePack::VantaWelcomePackRepository>();
         starts = Bus()->Get(Application::StartGameEvent::Topic).Subscribe([this](auto&&) {
             journal.push_back("StartGame");
         });

@@ -5,6 +5,7 @@
 #include "app/shared/ui/TemplateParts.h"
 #include "economy/dailybonus/VantaDelivery/DailyBonusTemplates.h"
 #include "economy/lives/LivesTemplates.h"
+#include "economy/shop/WelcomePack/WelcomePackTemplates.h"
 #include "game/dashboard/VantaDashboardScreen.h"
 #include "platform_if/animation/Animator.h"
 #include "platform_if/ui/Button.h"
@@ -33,6 +34,7 @@ std::shared_ptr<Scene::GameObject> BuildScreen(Scene::World& world) {
     screen->playButton = TextButton(world, "PlayButton", "play", *root);
     screen->customizationButton = TextButton(world, "GarageButton", "garage", *root);
     DailyBonus::VantaDelivery::AddDailyBonusWidget(world, *root);
+    Shop::WelcomePack::AddWelcomePackWidget(world, *root);
     // The lives bar shows only while the lives gate is on.
     auto livesEnabler = root->AddComponent<FeatureChecker::Presentation::VantaFeatureEnabler>();
     livesEnabler->SetTarget(Lives::AddLivesWidget(world, *root)->GameObject());

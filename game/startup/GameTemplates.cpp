@@ -3,6 +3,7 @@
 #include "app/shared/ui/avatar/DefaultAvatars.h"
 #include "economy/dailybonus/VantaDelivery/DailyBonusTemplates.h"
 #include "economy/lives/LivesTemplates.h"
+#include "economy/shop/WelcomePack/WelcomePackTemplates.h"
 #include "game/carrace/CarRaceLayout.h"
 #include "game/carrace/CarRaceTemplates.h"
 #include "game/dashboard/DashboardTemplates.h"
@@ -22,6 +23,7 @@ void RegisterGameTemplates(Scene::World& world) {
     Features::Dashboard::RegisterDashboardTemplates(world);
     Features::DailyBonus::VantaDelivery::RegisterDailyBonusTemplates(world);
     Features::Lives::RegisterLivesTemplates(world);
+    Features::Shop::WelcomePack::RegisterWelcomePackTemplates(world);
     Features::Room::RegisterRoomTemplates(world, avatars);
     Features::Gameplay::CarRace::RegisterCarRaceTemplates(
         world, Features::Gameplay::CarRace::CarRaceLayout::Load());
