@@ -131,7 +131,8 @@ class ShopSceneFixture : public ShopFixture {
 
         const auto storage = DependencyManager::Resolve<UserLocalStorage>();
         coins = std::make_shared<Inventory::Core::Actions::DepositLocalCoins>(
-            std::make_shared<Inventory::Infrastructure::VantaLocalInventoryRepository>(storage),
+            std::make_shared<Inventory::Infrastructure::VantaLocalInventoryRepository>(
+                storage, DependencyManager::Resolve<UserIdProvider>()),
             refresh, DependencyManager::Resolve<ApplicationEventBus>());
         DependencyManager::RegisterInstance<Inventory::Core::Actions::DepositCoins>(coins);
         stored = std::make_shared<WelcomePack::VantaWelcomePackRepository>(storage, clock);

@@ -265,7 +265,8 @@ TEST_F(WelcomePackPopupPresenterTest, AFailingAnalyticsSinkStillLeavesThePackPai
     const auto inventory = std::make_shared<Inventory::Core::Services::UserInventoryService>(
         std::make_shared<Inventory::Testing::ScriptedInventoryGateway>(),
         std::make_shared<Inventory::Infrastructure::VantaLocalInventoryRepository>(
-            DependencyManager::Resolve<Application::UserLocalStorage>()),
+            DependencyManager::Resolve<Application::UserLocalStorage>(),
+            DependencyManager::Resolve<Application::UserIdProvider>()),
         DependencyManager::Resolve<Application::ApplicationEventBus>());
     const auto analytics = std::make_shared<Metrics::EventTaggerMetrics>(
         account, DependencyManager::Resolve<Application::LocalStorage>(),
