@@ -1,8 +1,10 @@
 #include "game/startup/GameTemplates.h"
 
 #include "app/shared/ui/avatar/DefaultAvatars.h"
+#include "economy/customization/VantaDelivery/CustomizationTemplates.h"
 #include "economy/dailybonus/VantaDelivery/DailyBonusTemplates.h"
 #include "economy/lives/LivesTemplates.h"
+#include "economy/shop/Screen/ShopTemplates.h"
 #include "game/carrace/CarRaceLayout.h"
 #include "game/carrace/CarRaceTemplates.h"
 #include "game/dashboard/DashboardTemplates.h"
@@ -10,6 +12,7 @@
 #include "game/results/RoundResultTemplates.h"
 #include "game/results/RoundRewardTemplates.h"
 #include "game/room/RoomTemplates.h"
+#include "progression/leagues/VantaDelivery/LeaguesTemplates.h"
 #include "progression/ranking/EndSeason/EndSeasonTemplate.h"
 #include "progression/ranking/VantaDelivery/RankingTemplates.h"
 #include "progression/rater/RaterTemplates.h"
@@ -22,6 +25,9 @@ void RegisterGameTemplates(Scene::World& world) {
     Features::Dashboard::RegisterDashboardTemplates(world);
     Features::DailyBonus::VantaDelivery::RegisterDailyBonusTemplates(world);
     Features::Lives::RegisterLivesTemplates(world);
+    Features::Customization::VantaDelivery::RegisterCustomizationTemplates(world);
+    Features::Leagues::VantaDelivery::RegisterLeaguesTemplates(world);
+    Features::Shop::Screen::RegisterShopTemplates(world);
     Features::Room::RegisterRoomTemplates(world, avatars);
     Features::Gameplay::CarRace::RegisterCarRaceTemplates(
         world, Features::Gameplay::CarRace::CarRaceLayout::Load());
