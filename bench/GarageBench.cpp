@@ -15,6 +15,7 @@
 #include "economy/customization/VantaDelivery/CustomizationTemplates.h"
 #include "economy/customization/VantaDelivery/VantaCustomizationScreen.h"
 #include "game/carrace/CarTemplates.h"
+#include "game/carrace/VantaUICarView.h"
 #include "host/resources/FileResourceStore.h"
 #include "host/scene/SceneHost.h"
 #include "platform_if/resources/Resources.h"
@@ -165,7 +166,10 @@ void BM_ShowCarListOfNineteenCardsAndFivePlaceholders(benchmark::State& state) {
         Features::Testing::GarageTranslator());
     const auto characters = Features::Customization::Infrastructure::VantaCharacterPrefabs::Load();
     Features::Gameplay::CarRace::RegisterCarTemplates(host.World(), *garage.cars, *characters);
-    Features::Customization::VantaDelivery::RegisterCustomizationTemplates(host.World());
+    Features::Customization::VantaDelivery::RegisterCustomizationTemplates(
+        host.World(), [](Scene::GameObject& object) {
+            return object.AddComponent<Features::Gameplay::CarRace::VantaUICarView>();
+        });
     const auto screen =
         host.World().Instantiate<Features::Customization::VantaDelivery::VantaCustomizationScreen>(
             Features::Customization::VantaDelivery::CustomizationScreenTemplate,

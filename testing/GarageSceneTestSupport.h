@@ -17,8 +17,10 @@
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
 #include "economy/customization/Infrastructure/VantaCharacterPrefabs.h"
 #include "economy/customization/VantaDelivery/CustomizationTemplates.h"
+#include "economy/customization/VantaDelivery/LeaguesDetailTemplates.h"
 #include "economy/customization/VantaDelivery/VantaCustomizationScreen.h"
 #include "game/carrace/CarTemplates.h"
+#include "game/carrace/VantaUICarView.h"
 #include "host/scene/SceneHost.h"
 #include "progression/leagues/Infrastructure/VantaLeaguesConfigs.h"
 #include "progression/leagues/LeaguesModule.h"
@@ -87,7 +89,11 @@ class GarageSceneFixture : public FeatureStorageFixture {
         Leagues::LeaguesModule().Initialize();
         Customization::CustomizationModule(cars).Initialize();
         Gameplay::CarRace::RegisterCarTemplates(host.World(), *cars, *characters);
-        Customization::VantaDelivery::RegisterCustomizationTemplates(host.World());
+        Customization::VantaDelivery::RegisterCustomizationTemplates(
+            host.World(), [](Scene::GameObject& object) {
+                return object.AddComponent<Gameplay::CarRace::VantaUICarView>();
+            });
+        Customization::VantaDelivery::RegisterLeaguesDetailTemplates(host.World());
         Leagues::VantaDelivery::RegisterLeaguesTemplates(host.World());
     }
     ~GarageSceneFixture() override { host.World().Shutdown(); }

@@ -2,11 +2,13 @@
 
 #include "app/shared/ui/avatar/DefaultAvatars.h"
 #include "economy/customization/VantaDelivery/CustomizationTemplates.h"
+#include "economy/customization/VantaDelivery/LeaguesDetailTemplates.h"
 #include "economy/dailybonus/VantaDelivery/DailyBonusTemplates.h"
 #include "economy/lives/LivesTemplates.h"
 #include "economy/shop/Screen/ShopTemplates.h"
 #include "game/carrace/CarRaceLayout.h"
 #include "game/carrace/CarRaceTemplates.h"
+#include "game/carrace/VantaUICarView.h"
 #include "game/dashboard/DashboardTemplates.h"
 #include "game/race/VantaDelivery/GameplayScreenTemplates.h"
 #include "game/results/RoundResultTemplates.h"
@@ -25,7 +27,11 @@ void RegisterGameTemplates(Scene::World& world) {
     Features::Dashboard::RegisterDashboardTemplates(world);
     Features::DailyBonus::VantaDelivery::RegisterDailyBonusTemplates(world);
     Features::Lives::RegisterLivesTemplates(world);
-    Features::Customization::VantaDelivery::RegisterCustomizationTemplates(world);
+    Features::Customization::VantaDelivery::RegisterCustomizationTemplates(
+        world, [](Scene::GameObject& object) {
+            return object.AddComponent<Features::Gameplay::CarRace::VantaUICarView>();
+        });
+    Features::Customization::VantaDelivery::RegisterLeaguesDetailTemplates(world);
     Features::Leagues::VantaDelivery::RegisterLeaguesTemplates(world);
     Features::Shop::Screen::RegisterShopTemplates(world);
     Features::Room::RegisterRoomTemplates(world, avatars);

@@ -6,6 +6,7 @@
 #include "app/shared/ui/popups/NavigationButtons.h"
 #include "app/shared/ui/visuals/MaterialApplier.h"
 #include "economy/customization/VantaDelivery/CardViewProvider.h"
+#include "economy/customization/VantaDelivery/LeaguesDetailTemplates.h"
 #include "economy/customization/VantaDelivery/ProgressBar.h"
 #include "economy/customization/VantaDelivery/VantaCarCard.h"
 #include "economy/customization/VantaDelivery/VantaCustomizationBuyButton.h"
@@ -13,7 +14,6 @@
 #include "economy/customization/VantaDelivery/VantaCustomizationTabBarBadgeHandler.h"
 #include "economy/customization/VantaDelivery/VantaNewCarPartPopup.h"
 #include "economy/customization/VantaDelivery/VantaNewCardPopup.h"
-#include "game/carrace/VantaUICarView.h"
 #include "platform_if/animation/AnimationClip.h"
 #include "platform_if/animation/Animator.h"
 #include "platform_if/animation/AnimatorController.h"
@@ -25,6 +25,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Norvale::Features::Customization::VantaDelivery {
 namespace {
@@ -128,16 +129,16 @@ void AddLeaguesButton(Scene::World& world, Scene::GameObject& screen) {
     button->AddComponent<UI::Image>()->SetSprite("Garage/Leagues");
     button->AddComponent<UI::Button>();
     button->AddComponent<Application::SharedUI::OpenScreen>()->SetScreenName(
-        LeaguesDetailScreenName);
+        LeaguesDetailScreenTemplate);
 }
 
-std::shared_ptr<Scene::GameObject> BuildScreen(Scene::World& world) {
+std::shared_ptr<Scene::GameObject> BuildScreen(Scene::World& world,
+                                               const AddCarPreview& addCarPreview) {
     auto root = world.CreateUIObject(CustomizationScreenTemplate);
     auto screen = root->AddComponent<VantaCustomizationScreen>();
     screen->animator = root->AddComponent<Animation::Animator>();
     screen->animator->SetController(ScreenController());
-    screen->uiCar =
-        CreateChild(world, "PlayerCar", *root)->AddComponent<Gameplay::CarRace::VantaUICarView>();
+    screen->uiCar = addCarPreview(*CreateChild(world, "PlayerCar", *root));
     auto buy = CreateChild(world, "BuyButton", *root);
     screen->buyButton = buy->AddComponent<VantaCustomizationBuyButton>();
     buy->AddComponent<UI::Image>()->SetSprite("Garage/Buy");
@@ -231,8 +232,11 @@ std::shared_ptr<Scene::GameObject> BuildNewCarPartPopup(
 
 }  // namespace
 
-void RegisterCustomizationTemplates(Scene::World& world) {
-    world.RegisterTemplate(CustomizationScreenTemplate, BuildScreen);
+void RegisterCustomizationTemplates(Scene::World& world, AddCarPreview addCarPreview) {
+    world.RegisterTemplate(CustomizationScreenTemplate,
+                           [addCarPreview = std::move(addCarPreview)](Scene::World& scene) {
+                               return BuildScreen(scene, addCarPreview);
+                           });
     world.RegisterTemplate(GarageTabButtonTemplate, [](Scene::World& scene) {
         auto root =
             Application::SharedUI::BuildTabButton(scene, GarageTabButtonTemplate, "tab_garage");

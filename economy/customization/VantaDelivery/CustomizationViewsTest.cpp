@@ -12,6 +12,7 @@
 #include "economy/customization/VantaDelivery/VantaCustomizationScreen.h"
 #include "economy/customization/VantaDelivery/VantaNewCarPartPopup.h"
 #include "economy/customization/VantaDelivery/VantaNewCardPopup.h"
+#include "game/carrace/VantaUICarView.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/scene/World.h"
 #include "testing/GarageSceneTestSupport.h"
@@ -247,7 +248,9 @@ TEST_F(CustomizationViewsTest, AnOpenGarageShowsThePlayersCarTheCardsAndThePrice
     EXPECT_TRUE(screen->buyButton->GameObject()->ActiveSelf());
     EXPECT_EQ(screen->buyButton->priceText->Text(), "200");
     EXPECT_TRUE(screen->buyButton->button->IsInteractable());
-    EXPECT_NE(screen->uiCar->CarInstance(), nullptr);
+    EXPECT_NE(
+        std::dynamic_pointer_cast<Gameplay::CarRace::VantaUICarView>(screen->uiCar)->CarInstance(),
+        nullptr);
     host.RunFrames(1, 0.01f);
     const auto names = ChildNames(*screen->carListContainer);
     // The 18 purchasable cars and Classic in use, then the placeholders.

@@ -8,9 +8,9 @@
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
 #include "economy/customization/Presentation/CustomizationScreen.h"
 #include "economy/customization/Presentation/CustomizationScreenPresenter.h"
+#include "economy/customization/Presentation/UICarPreview.h"
 #include "economy/customization/VantaDelivery/CardViewProvider.h"
 #include "economy/customization/VantaDelivery/VantaCustomizationBuyButton.h"
-#include "game/carrace/VantaUICarView.h"
 #include "platform_if/animation/Animator.h"
 #include "platform_if/rx/CompositeDisposable.h"
 #include "platform_if/ui/Button.h"
@@ -33,7 +33,7 @@ class VantaCustomizationScreen final
 
     // Set by the template.
     std::shared_ptr<Animation::Animator> animator;
-    std::shared_ptr<Gameplay::CarRace::VantaUICarView> uiCar;
+    std::shared_ptr<Presentation::UICarPreview> uiCar;
     std::shared_ptr<VantaCustomizationBuyButton> buyButton;
     std::shared_ptr<Scene::GameObject> carListContainer;
     std::string cardComingSoonCardPrefab;

@@ -9,14 +9,14 @@
 
 #include <memory>
 
-namespace Norvale::Features::Leagues::VantaDelivery {
+namespace Norvale::Features::Customization::VantaDelivery {
 
 class VantaLeagueDetailSection final : public Scene::Component {
   public:
-    Core::Domain::LeagueId league = Core::Domain::LeagueId::Wood;
+    Leagues::Core::Domain::LeagueId league = Leagues::Core::Domain::LeagueId::Wood;
     std::shared_ptr<Scene::GameObject> cardsContainer;
     std::shared_ptr<Scene::GameObject> blocker;
     std::shared_ptr<UI::RichText> leagueNameLabel;
 };
 
-}  // namespace Norvale::Features::Leagues::VantaDelivery
+}  // namespace Norvale::Features::Customization::VantaDelivery

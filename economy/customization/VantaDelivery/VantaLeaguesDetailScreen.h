@@ -1,9 +1,9 @@
 #pragma once
-// The league screen: one section per league, from the highest at the top, each with its name, the
-// cards of the purchasable cars that unlock in it and a cover unless it is the player's league.
-// Its cards are made each time it loads and removed when it unloads; each time it appears it
-// scrolls to the player's league and logs "nav_league_details". The back button pops the
-// application navigator.
+// The league screen (the league feature's, drawn with the garage's car cards): one section per
+// league, from the highest at the top, each with its name, the cards of the purchasable cars that
+// unlock in it and a cover unless it is the player's league. Its cards are made each time it loads
+// and removed when it unloads; each time it appears it scrolls to the player's league and logs
+// "nav_league_details". The back button pops the application navigator.
 //
 // The scroll puts the column back where the template placed it before it moves it, so that every
 // appearance lands on the player's league (moving from wherever the column stands would add up).
@@ -15,19 +15,19 @@
 #include "economy/customization/Core/Services/CarConfigProvider.h"
 #include "economy/customization/Presentation/CardItemView.h"
 #include "economy/customization/VantaDelivery/CardViewProvider.h"
+#include "economy/customization/VantaDelivery/VantaLeagueDetailSection.h"
 #include "platform_if/rx/CompositeDisposable.h"
 #include "platform_if/scene/Vector3.h"
 #include "platform_if/ui/Button.h"
 #include "progression/leagues/Core/Services/LeaguesService.h"
 #include "progression/leagues/Infrastructure/VantaLeaguesConfigs.h"
-#include "progression/leagues/VantaDelivery/VantaLeagueDetailSection.h"
 #include "toolkit/navigator/VantaView.h"
 #include "toolkit/translation/Translator.h"
 
 #include <memory>
 #include <vector>
 
-namespace Norvale::Features::Leagues::VantaDelivery {
+namespace Norvale::Features::Customization::VantaDelivery {
 
 class VantaLeaguesDetailScreen final
     : public ::ViewNavigator::Infrastructure::Behaviours::VantaView {
@@ -39,9 +39,9 @@ class VantaLeaguesDetailScreen final
     // Set by the template.
     std::shared_ptr<UI::Button> backButton;
     std::vector<std::shared_ptr<VantaLeagueDetailSection>> sections;
-    std::shared_ptr<const Customization::VantaDelivery::CardViewProvider> cardViewProvider;
+    std::shared_ptr<const CardViewProvider> cardViewProvider;
     std::shared_ptr<Scene::GameObject> verticalContainer;
-    std::shared_ptr<const Infrastructure::VantaLeaguesConfigs> leaguesConfigs;
+    std::shared_ptr<const Leagues::Infrastructure::VantaLeaguesConfigs> leaguesConfigs;
 
   protected:
     void DidLoad() override;
@@ -50,20 +50,20 @@ class VantaLeaguesDetailScreen final
     void OnDestroy() override;
 
   private:
-    std::vector<Customization::Presentation::CardItemView> CardModels() const;
+    std::vector<Presentation::CardItemView> CardModels() const;
     void ShowSection(VantaLeagueDetailSection& section,
-                     const std::vector<Customization::Presentation::CardItemView>& cards,
-                     Core::Domain::LeagueId current) const;
+                     const std::vector<Presentation::CardItemView>& cards,
+                     Leagues::Core::Domain::LeagueId current) const;
     void ScrollToIndex(int index);
 
-    std::shared_ptr<Core::Services::LeaguesService> leaguesService_;
+    std::shared_ptr<Leagues::Core::Services::LeaguesService> leaguesService_;
     std::shared_ptr<Metrics::MetricsService> metricsService_;
-    std::shared_ptr<Customization::Core::Services::CarConfigProvider> carConfigs_;
-    std::shared_ptr<Customization::Core::Actions::GetCarStates> getCarStates_;
+    std::shared_ptr<Core::Services::CarConfigProvider> carConfigs_;
+    std::shared_ptr<Core::Actions::GetCarStates> getCarStates_;
     std::shared_ptr<FeatureChecker::Domain::FeatureCheck> featureService_;
     std::shared_ptr<Translation::Translator> translator_;
     Functional::Maybe::Maybe<Scene::Vector3> restingPosition_;
     Reactive::CompositeDisposable subscriptions_;
 };
 
-}  // namespace Norvale::Features::Leagues::VantaDelivery
+}  // namespace Norvale::Features::Customization::VantaDelivery

@@ -1,20 +1,12 @@
-// The league widgets over the shipped league table and car configurations: the selectors at the
-// ends of the ladder, live or not, and the league screen's sections, covers, cards and scroll.
+// The league selectors over the shipped league table: at the ends of the ladder, at each offset,
+// live or not.
 
-#include "app/features/Feature.h"
-#include "app/shared/ui/views/ViewProvider.h"
-#include "economy/customization/VantaDelivery/CustomizationTemplates.h"
-#include "economy/customization/VantaDelivery/VantaCarCard.h"
-#include "platform_if/scene/RectTransform.h"
 #include "platform_if/scene/World.h"
 #include "progression/leagues/Core/Services/LeaguesService.h"
 #include "progression/leagues/VantaDelivery/LeagueColorSelector.h"
 #include "progression/leagues/VantaDelivery/LeagueSkinSelector.h"
 #include "progression/leagues/VantaDelivery/LeagueTextSelector.h"
-#include "progression/leagues/VantaDelivery/LeaguesTemplates.h"
-#include "progression/leagues/VantaDelivery/VantaLeaguesDetailScreen.h"
 #include "testing/GarageSceneTestSupport.h"
-#include "testing/NavigatorTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,11 +21,8 @@ namespace {
 
 using Core::Domain::LeagueId;
 using Core::Domain::LeagueOffset;
-using Customization::Presentation::CardState;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
-class LeagueScreensTest : public Testing::GarageSceneFixture {
+class LeagueSelectorsTest : public Testing::GarageSceneFixture {
   protected:
     std::shared_ptr<Core::Services::LeaguesService> Leagues() {
         return R<Core::Services::LeaguesService>();
@@ -77,7 +66,7 @@ class LeagueScreensTest : public Testing::GarageSceneFixture {
     }
 };
 
-TEST_F(LeagueScreensTest, ASkinSelectorShowsTheBadgeAtItsOffsetAndHiddenPastTheLadder) {
+TEST_F(LeagueSelectorsTest, ASkinSelectorShowsTheBadgeAtItsOffsetAndHiddenPastTheLadder) {
     struct Case {
         LeagueId league;
         LeagueOffset offset;
@@ -99,7 +88,7 @@ TEST_F(LeagueScreensTest, ASkinSelectorShowsTheBadgeAtItsOffsetAndHiddenPastTheL
     }
 }
 
-TEST_F(LeagueScreensTest, ATextSelectorShowsTheNameAtItsOffsetOrTheWordForItsDirection) {
+TEST_F(LeagueSelectorsTest, ATextSelectorShowsTheNameAtItsOffsetOrTheWordForItsDirection) {
     struct Case {
         LeagueId league;
         LeagueOffset offset;
@@ -126,7 +115,7 @@ TEST_F(LeagueScreensTest, ATextSelectorShowsTheNameAtItsOffsetOrTheWordForItsDir
     }
 }
 
-TEST_F(LeagueScreensTest, AColorSelectorTintsItsImageWithTheLeague) {
+TEST_F(LeagueSelectorsTest, AColorSelectorTintsItsImageWithTheLeague) {
     MoveTo(LeagueId::Silver);
     const auto color = Make<LeagueColorSelector>();
     host.RunFrames(1, 0.01f);
@@ -134,7 +123,7 @@ TEST_F(LeagueScreensTest, AColorSelectorTintsItsImageWithTheLeague) {
               leagueTable->GetLeagueConfig(LeagueId::Silver).Value().Tint());
 }
 
-TEST_F(LeagueScreensTest, ALiveSelectorFollowsEveryChangeAndAnotherOnlyWhenEnabledAgain) {
+TEST_F(LeagueSelectorsTest, ALiveSelectorFollowsEveryChangeAndAnotherOnlyWhenEnabledAgain) {
     const auto live = Make<LeagueTextSelector>();
     const auto still = Make<LeagueTextSelector>(LeagueOffset::Current, false, false);
     host.RunFrames(1, 0.01f);
@@ -151,96 +140,6 @@ TEST_F(LeagueScreensTest, ALiveSelectorFollowsEveryChangeAndAnotherOnlyWhenEnabl
     live->GameObject()->SetActive(false);
     Leagues()->PromotePlayer();
     EXPECT_EQ(Text(*live), "Wood II");
-}
-
-class LeagueDetailTest : public LeagueScreensTest {
-  protected:
-    LeagueDetailTest() {
-        Start(host.World().CreateUIObject("Root")->AddComponent<::Norvale::Testing::TracedView>(
-            journal, "Root"));
-    }
-
-    // Opens the league screen as the garage's button does.
-    std::shared_ptr<VantaLeaguesDetailScreen> Open() {
-        auto screen =
-            Application::SharedUI::ViewProvider::GetOrInstantiate<VantaLeaguesDetailScreen>(
-                LeaguesDetailScreenTemplate);
-        navigator->PushView(screen);
-        return screen;
-    }
-
-    // "<card template> <car>" of each card of the section of `league`.
-    std::vector<std::string> Cards(const VantaLeaguesDetailScreen& screen, LeagueId league) {
-        std::vector<std::string> cards;
-        for (const auto& section : screen.sections) {
-            if (section->league != league) continue;
-            for (const auto* child : section->cardsContainer->Transform().Children()) {
-                const auto card =
-                    child->GameObject().GetComponent<Customization::VantaDelivery::VantaCarCard>();
-                cards.push_back(
-                    child->GameObject().Name() + " " +
-                    Customization::Core::Domain::ToString(card->CurrentConfig()->CarId()));
-            }
-        }
-        return cards;
-    }
-    std::vector<std::string> Covered(const VantaLeaguesDetailScreen& screen) {
-        std::vector<std::string> covered;
-        for (const auto& section : screen.sections) {
-            if (section->blocker->ActiveSelf()) covered.push_back(section->leagueNameLabel->Text());
-        }
-        return covered;
-    }
-
-    ::Norvale::Testing::Journal journal;
-};
-
-TEST_F(LeagueDetailTest, EachSectionHasItsNameItsCarsAndACoverUnlessItIsThePlayersLeague) {
-    toggles->on = {FeatureChecker::Domain::Feature::Leagues};
-    MoveTo(LeagueId::Silver);
-    const auto screen = Open();
-    EXPECT_THAT(Covered(*screen),
-                ElementsAre("Genius", "Gold II", "Gold", "Silver II", "Wood II", "Wood"));
-    using Customization::VantaDelivery::LeagueLockedCardTemplate;
-    using Customization::VantaDelivery::LockedPurchasableCardTemplate;
-    const std::string open = LockedPurchasableCardTemplate;
-    const std::string locked = LeagueLockedCardTemplate;
-    // Classic is not purchasable: no section shows it.
-    EXPECT_THAT(Cards(*screen, LeagueId::Wood),
-                ElementsAre(open + " Glamorous", open + " Duck", open + " Banana", open + " Carrot",
-                            open + " Burger"));
-    EXPECT_THAT(Cards(*screen, LeagueId::Silver), ElementsAre(open + " Coral", open + " Dino"));
-    EXPECT_THAT(Cards(*screen, LeagueId::Gold),
-                ElementsAre(locked + " EvilDuck", locked + " Shark"));
-    EXPECT_THAT(Cards(*screen, LeagueId::Genius), ElementsAre(locked + " F1"));
-}
-
-TEST_F(LeagueDetailTest, WithLeaguesOffEveryCardCanBeWon) {
-    MoveTo(LeagueId::Silver);
-    const auto screen = Open();
-    const std::string open = Customization::VantaDelivery::LockedPurchasableCardTemplate;
-    EXPECT_THAT(Cards(*screen, LeagueId::Genius), ElementsAre(open + " F1"));
-    EXPECT_THAT(Cards(*screen, LeagueId::Gold), ElementsAre(open + " EvilDuck", open + " Shark"));
-}
-
-TEST_F(LeagueDetailTest, ItScrollsToThePlayersLeagueOnEveryAppearanceAndLogsIt) {
-    const auto screen = Open();
-    // Wood is the 7th section from the top; the template puts the column at 0.
-    EXPECT_FLOAT_EQ(screen->verticalContainer->Transform().LocalPosition().y, SectionHeight * 6);
-    EXPECT_THAT(metrics->Names(), ElementsAre(VantaLeaguesDetailScreen::ViewedEvent));
-
-    navigator->PopView();
-    host.RunFrames(1, 0.01f);
-    EXPECT_THAT(Cards(*screen, LeagueId::Wood), IsEmpty()) << "unloading removes the cards";
-
-    MoveTo(LeagueId::Genius);
-    EXPECT_EQ(Open(), screen);
-    EXPECT_FLOAT_EQ(screen->verticalContainer->Transform().LocalPosition().y, 0.0f);
-    EXPECT_EQ(Cards(*screen, LeagueId::Wood).size(), 5u);
-    EXPECT_EQ(metrics->Names().size(), 2u);
-
-    screen->backButton->Click();
-    EXPECT_EQ(navigator->CurrentView()->GameObject()->Name(), "Root");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "progression/leagues/VantaDelivery/VantaLeaguesDetailScreen.h"
+#include "economy/customization/VantaDelivery/VantaLeaguesDetailScreen.h"
 
 #include "app/di/DependencyManager.h"
 #include "app/features/Feature.h"
@@ -8,18 +8,18 @@
 #include "platform_if/scene/RectTransform.h"
 #include "toolkit/navigator/Navigator.h"
 
-namespace Norvale::Features::Leagues::VantaDelivery {
+namespace Norvale::Features::Customization::VantaDelivery {
 
 using Application::DependencyManager;
-using Core::Domain::LeagueId;
-using Customization::Presentation::CardItemView;
-using Customization::Presentation::CardState;
+using Leagues::Core::Domain::LeagueId;
+using Presentation::CardItemView;
+using Presentation::CardState;
 
 void VantaLeaguesDetailScreen::DidLoad() {
-    leaguesService_ = DependencyManager::Resolve<Core::Services::LeaguesService>();
+    leaguesService_ = DependencyManager::Resolve<Leagues::Core::Services::LeaguesService>();
     metricsService_ = DependencyManager::Resolve<Metrics::MetricsService>();
-    carConfigs_ = DependencyManager::Resolve<Customization::Core::Services::CarConfigProvider>();
-    getCarStates_ = DependencyManager::Resolve<Customization::Core::Actions::GetCarStates>();
+    carConfigs_ = DependencyManager::Resolve<Core::Services::CarConfigProvider>();
+    getCarStates_ = DependencyManager::Resolve<Core::Actions::GetCarStates>();
     featureService_ = DependencyManager::Resolve<FeatureChecker::Domain::FeatureCheck>();
     translator_ = DependencyManager::Resolve<Translation::Translator>();
     if (restingPosition_.IsNothing()) {
@@ -69,8 +69,8 @@ void VantaLeaguesDetailScreen::ShowSection(VantaLeagueDetailSection& section,
         if (!config->Purchasable()) continue;
         cardViewProvider->Provide(card, *section.cardsContainer)
             ->Show(
-                config, [](const Customization::Presentation::CarConfigPtr&) {},
-                card.MinimumLeagueForCard, Functional::Maybe::Nothing);
+                config, [](const Presentation::CarConfigPtr&) {}, card.MinimumLeagueForCard,
+                Functional::Maybe::Nothing);
     }
 }
 
@@ -100,4 +100,4 @@ void VantaLeaguesDetailScreen::OnDestroy() {
     VantaView::OnDestroy();
 }
 
-}  // namespace Norvale::Features::Leagues::VantaDelivery
+}  // namespace Norvale::Features::Customization::VantaDelivery
