@@ -16,6 +16,7 @@
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/scene/World.h"
 #include "testing/GarageSceneTestSupport.h"
+#include "testing/NavigatorTestSupport.h"
 #include "toolkit/navigator/EmptyOverlayTransition.h"
 
 #include <gmock/gmock.h>
@@ -256,6 +257,19 @@ TEST_F(CustomizationViewsTest, AnOpenGarageShowsThePlayersCarTheCardsAndThePrice
     // The 18 purchasable cars and Classic in use, then the placeholders.
     ASSERT_EQ(names.size(), 19u + VantaCustomizationScreen::ComingSoonCardCount);
     EXPECT_EQ(names.front(), InUseCardTemplate);
+}
+
+TEST_F(CustomizationViewsTest, BackDismissesTheScreenFromItsNavigator) {
+    ::Norvale::Testing::Journal journal;
+    Start(host.World().CreateUIObject("Root")->AddComponent<::Norvale::Testing::TracedView>(
+        journal, "Root"));
+    const auto screen =
+        host.World().Instantiate<VantaCustomizationScreen>(CustomizationScreenTemplate);
+    navigator->PushView(screen);
+    EXPECT_EQ(Top(), screen);
+    screen->backButton->Click();
+    EXPECT_NE(Top(), screen);
+    EXPECT_EQ(Top()->GameObject()->Name(), "Root");
 }
 
 TEST_F(CustomizationViewsTest, EquipGoesThroughTheCardClickBeforeOnEquipAndCloseWaitsForItsState) {
