@@ -4,6 +4,8 @@
 # JOBS sets the build's parallel jobs (default: every processor).
 #   ./run.sh test   build and run the whole test suite through CTest, plainly and under sanitizers
 #   ./run.sh fuzz [seconds]   build the libFuzzer targets with clang and run each (default 60 s)
+#   ./run.sh tidy   the checks of .clang-tidy over every source (the test run checks only what
+#                   the branch changed against main)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,7 +13,7 @@ PACKAGES=(
   g++-12 make cmake ninja-build ccache pkg-config ca-certificates openssl
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libboost1.81-dev libboost-url1.81-dev libsqlite3-dev libssl-dev libfmt-dev
-  libpng-dev libjpeg62-turbo-dev
+  libpng-dev libjpeg62-turbo-dev clang-tidy-16
 )
 
 install_missing() {
@@ -156,6 +158,11 @@ case "${1:-}" in
     build dev
     ctest --preset dev -j"$(nproc)"
     ;;
+  tidy)
+    install_missing
+    CXX="${CXX:-g++-12}" cmake --preset dev >/dev/null
+    cmake -DROOT=. -DBUILD_DIR=build/dev -DSCOPE=all -P cmake/ClangTidy.cmake
+    ;;
   demo)
     install_missing
     make_test_certificates
@@ -195,7 +202,7 @@ case "${1:-}" in
     fi
     ;;
   *)
-    echo "usage: $0 demo|test|fuzz [seconds]" >&2
+    echo "usage: $0 demo|test|tidy|fuzz [seconds]" >&2
     exit 2
     ;;
 esac

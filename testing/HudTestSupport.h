@@ -1,6 +1,10 @@
 #pragma once
 // What the HUD's tests share: a virtual-clock scene, a registry with the application bus and an
 // effects channel that records what it is asked to play.
+//
+// - Tests: `Norvale::Testing::Hud::HudTest` (`testing/HudTestSupport.h`) gives a virtual-clock
+//   scene, the registry with the bus, a recording `SoundFxController` (`sounds->played`) and
+//   `Run(seconds)` in 10 ms frames.
 
 #include "app/di/DependencyManager.h"
 #include "app/features/audio/AudioChannels.h"

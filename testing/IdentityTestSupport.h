@@ -5,6 +5,9 @@
 // memory, the application bus, a counting spinner, a translator, a word blacklist that passes
 // everything, the recording metrics and address opener), and the application navigator started
 // over a root screen.
+//
+// - Tests of these screens: `Norvale::Testing::IdentityFixture` (`testing/IdentityTestSupport.h`),
+//   `RecordingMetricsService` and `MemoryUserDetailsRepository` (`testing/`).
 
 #include "app/di/DependencyManager.h"
 #include "app/features/FeatureService.h"

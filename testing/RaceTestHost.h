@@ -10,6 +10,15 @@
 //   ASSERT_TRUE(host.RunUntil([&] { return connected; }));
 //   host.Room().Send(R"({"type":"COUNTDOWN"})", {1024, 10});
 //   host.AdvanceTime(std::chrono::seconds(26));
+//
+// - Tests of the race connection: `Norvale::Testing::RaceTestHost host;` (`testing/RaceTestHost.h`)
+//   gives a virtual-clock loop, the client trusting the test CA, the host setting `socketHost`
+//   pointing at the back-end's race room and `host.Room()`, the room's control channel (`Send(text,
+//   {1024, 10})`, `SendBytes`, `SendError(code)`, `Close()`, `Drop()`, `SetSilent(true)`,
+//   `Refuse(403)`, `Connections()` with each connection's handshake headers in order and every
+//   frame received). `host.RunUntil(done)` steps frames without moving the clock;
+//   `host.AdvanceTime(d, step)` moves it. A phone for the "Norv-Agent" header:
+//   `Norvale::Testing::DeviceScope device("es_AR.UTF-8");` (`testing/DeviceScope.h`).
 
 #include "host/loop/ScopedFrameLoop.h"
 #include "host/websocket/BeastWebSockets.h"

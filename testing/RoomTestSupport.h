@@ -5,6 +5,15 @@
 //
 //   Norvale::Testing::Room::RegisterRoom(World(), journal);
 //   navigator->PushOverlayView(RoomScreenProvider::View());
+//
+// - Tests: `Testing::Room::RegisterRoom(world, journal)` (`testing/RoomTestSupport.h`) registers
+//   the race service over a gateway that journals "Disconnect", the delayed executor and the room's
+//   template (the header also gives `FixedUserProvider(user)`); `Testing::ScreenAssets`
+//   (`testing/ScreenAssets.h`) opens screens by view id from the assets (resources, clips, view
+//   cache, "views" canvas). `game/room/RoomScreenTest.cpp` and
+//   `game/dashboard/DashboardPlayTest.cpp` show the room and the dashboard over
+//   `Testing::CarRace::CarRaceFixture`. The presenter's own rules are tested with doubles of the
+//   four interfaces (`app/screens/dashboard/DashboardTest.cpp`).
 
 #include "app/di/DependencyManager.h"
 #include "app/shared/account/UserProvider.h"

@@ -7,6 +7,12 @@
 //   route.Answer(503, R"({"error":"down"})");
 //   const auto url = host.Backend().Url("/pf/" + route.World() + "/games/...");
 //   route.Journal()[0]["body"];
+//
+// - Scripted test back-end routes (`apps/test-backend/scripted/`): a route answers what a test set
+//   for its world; `Norvale::Testing::ScriptedRoute route(host, "parameters-value");` then
+//   `route.Answer(503, body)`, `route.Drop()`, `route.Journal()`. The platform's parameter values
+//   are under `"/pf/" + route.World()`; the campaign route ("campaign") lives in the game
+//   back-end's accounts world (`ScriptedRoute(host, "campaign", world)`) and journals there.
 
 #include "testing/NetworkTestHost.h"
 

@@ -10,6 +10,13 @@
 //   for (const auto& module : catalog.CreateModules()) module->Initialize();
 //
 // Features of the game's own layers add theirs where those layers are linked (AddGameModules).
+//
+// - A feature's module is a `GameModule` (`app/startup/GameModule.h`). Its place is fixed by
+//   `GameModuleOrder()` (`app/startup/GameModules.h`, the one table); a build lists the modules it
+//   has in a `GameModuleCatalog` with `catalog.Add<MyModule>()` (the class's simple name must be in
+//   the table), and the catalog creates them in the table's order. Application-frame modules go in
+//   `AddApplicationModules`, the game's own layers' in `AddAllGameModules`
+//   (`game/startup/AllGameModules.cpp`), whose test pins the list of a build.
 
 #include "app/di/GameModule.h"
 #include "platform_if/runtime/TypeName.h"

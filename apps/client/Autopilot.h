@@ -6,6 +6,11 @@
 // no action or service. It logs what it does and when the round result shows.
 //
 //   Autopilot autopilot(world, loop);   // for as long as it should play
+//
+// - `client --autopilot` plays as a player (`apps/client/Autopilot.h`): it taps the "PlayButton"
+//   once, then one interactable answer button per question after 1.5 s, reading only widgets, and
+//   logs "[Autopilot] the round result shows". `JOBS=3 ./run.sh demo` builds with three jobs and
+//   plays one race to the round result.
 
 #include "apps/client/AutopilotClosingLeg.h"
 #include "platform_if/rx/Disposable.h"

@@ -6,6 +6,11 @@
 // silent) and answers every ANSWER_QUESTION with a GAME_STATUS. With a race set, each player
 // races simulated opponents instead (SimulatedRace.h), paced in real time or one step per control
 // command. Everything runs on the server's one thread, so the room needs no lock.
+//
+// - The room (`apps/test-backend/RaceRoom.h`, routes `/race/control/*`) listens on its own port
+//   ("wss=" on the back-end's ports line, `TestBackend::WssPort()`), refuses a handshake without
+//   "Cookie" or a numeric "player-id" (403), greets with ROOM_STATUS unless silent and answers each
+//   ANSWER_QUESTION with a GAME_STATUS (answer 1 is right; three rounds).
 
 #include "apps/test-backend/SimulatedRace.h"
 

@@ -9,6 +9,15 @@
 //   SimulatedRace race(settings, playerId);
 //   auto step = race.Next();        // {text, delay before the next step}; nullopt once over
 //   race.Answer(questionId, 2);     // the player's ANSWER_QUESTION
+//
+// - Race room of the test back-end, simulated: `host.Room().Race({{"opponents", 3}, {"rightChance",
+//   1.0}, {"rounds", 2}, {"seed", 1}})` makes every new connection race opponents who join one by
+//   one, then the countdown, questions and statuses (eliminations accumulate; answer counts per
+//   answer; the last round or an empty field finishes). Each `host.Room().Step()` sends the next
+//   message (its text is returned); `"paced": true`, or `test-backend --paced-race` as the demo
+//   starts it, plays the steps in real time (`RaceSettings` in
+//   `apps/test-backend/SimulatedRace.h`). A booster always counts as right; no answer counts as
+//   wrong.
 
 #include <nlohmann/json.hpp>
 

@@ -11,11 +11,8 @@ Reactive::Observable<Reactive::Unit> OnClickAsObservable(
             const Reactive::ObserverPtr<Reactive::Unit>& observer) {
             const auto target = weak.lock();
             if (!Scene::IsAlive(target)) return Reactive::Disposable::Empty();
-            const auto token =
-                target->OnClick().AddListener([observer] { observer->OnNext(Reactive::Unit{}); });
-            return Reactive::Disposable::Create([weak, token] {
-                if (const auto alive = weak.lock()) alive->OnClick().RemoveListener(token);
-            });
+            return target->OnClick().AddListener(
+                [observer] { observer->OnNext(Reactive::Unit{}); });
         });
 }
 

@@ -16,42 +16,37 @@ using Application::LivesDepositedEvent;
 using Norvale::Utilities::Rx::RxTween;
 
 std::shared_ptr<LivesWidgetPresenter> LivesWidgetPresenter::Create(
-    std::shared_ptr<LivesWidget> widget, std::shared_ptr<Application::ApplicationEventBus> bus,
+    LivesWidget& widget, std::shared_ptr<Application::ApplicationEventBus> bus,
     std::shared_ptr<LivesService> livesService, std::shared_ptr<Configurations> configurations,
     std::shared_ptr<Application::CountDown> countDown, std::shared_ptr<Application::Clock> clock,
     const Translation::Translator& translator) {
     std::shared_ptr<LivesWidgetPresenter> presenter(new LivesWidgetPresenter(
-        std::move(widget), std::move(bus), std::move(livesService), std::move(configurations),
+        widget, std::move(bus), std::move(livesService), std::move(configurations),
         std::move(countDown), std::move(clock), translator));
-    std::weak_ptr<LivesWidgetPresenter> weak = presenter;
-    presenter->enabledToken_ = presenter->widget_->OnEnabled().AddListener([weak] {
-        if (auto self = weak.lock()) self->Init();
-    });
-    presenter->disabledToken_ = presenter->widget_->OnDisabled().AddListener([weak] {
-        if (auto self = weak.lock()) self->Cleanup();
-    });
     return presenter;
 }
 
-LivesWidgetPresenter::LivesWidgetPresenter(std::shared_ptr<LivesWidget> widget,
+LivesWidgetPresenter::LivesWidgetPresenter(LivesWidget& widget,
                                            std::shared_ptr<Application::ApplicationEventBus> bus,
                                            std::shared_ptr<LivesService> livesService,
                                            std::shared_ptr<Configurations> configurations,
                                            std::shared_ptr<Application::CountDown> countDown,
                                            std::shared_ptr<Application::Clock> clock,
                                            const Translation::Translator& translator)
-    : widget_(std::move(widget)),
+    : widget_(widget),
       bus_(std::move(bus)),
       livesService_(std::move(livesService)),
       configurations_(std::move(configurations)),
       countDown_(std::move(countDown)),
       clock_(std::move(clock)),
       textFull_(translator.Translate("full")),
-      textNextIn_(translator.Translate("next_in")) {}
+      textNextIn_(translator.Translate("next_in")) {
+    lifetime_.Add(widget_.OnEnabled().AddListener([this] { Init(); }));
+    lifetime_.Add(widget_.OnDisabled().AddListener([this] { Cleanup(); }));
+}
 
 LivesWidgetPresenter::~LivesWidgetPresenter() {
-    widget_->OnEnabled().RemoveListener(enabledToken_);
-    widget_->OnDisabled().RemoveListener(disabledToken_);
+    lifetime_.Dispose();
     Cleanup();
 }
 
@@ -91,7 +86,7 @@ void LivesWidgetPresenter::Populate() {
     Engine::ConsoleLog::Info("Lives - widget populate");
     const LivesSummary summary = livesService_->GetLivesSummary();
     SetCountdown(summary);
-    widget_->SetLives(Level(summary.CurrentlyAvailableLives));
+    widget_.SetLives(Level(summary.CurrentlyAvailableLives));
 }
 
 void LivesWidgetPresenter::OnDeposit(std::int32_t initialLives, std::int32_t finalLives) {
@@ -110,7 +105,7 @@ void LivesWidgetPresenter::SetCountdown(const LivesSummary& summary) {
     if (summary.NextLifeRecharge.HasValue()) {
         StartCountdown(summary.NextLifeRecharge.Value());
     } else {
-        widget_->SetLivesText(textFull_);
+        widget_.SetLivesText(textFull_);
     }
 }
 
@@ -122,7 +117,7 @@ void LivesWidgetPresenter::StartCountdown(const System::DateTime& nextLife) {
     countdown_->SetDisposable(countDown_->Run(remaining).Subscribe(
         [weak](const System::TimeSpan& left) {
             if (auto self = weak.lock()) {
-                self->widget_->SetLivesText(self->textNextIn_ + " " + ShortTime(left));
+                self->widget_.SetLivesText(self->textNextIn_ + " " + ShortTime(left));
             }
         },
         [](const std::exception_ptr& error) { std::rethrow_exception(error); },
@@ -133,17 +128,12 @@ void LivesWidgetPresenter::StartCountdown(const System::DateTime& nextLife) {
 }
 
 void LivesWidgetPresenter::AnimateBar(float from, float to) {
-    std::weak_ptr<LivesWidget> widget = widget_;
+    // The tween is in the group that the presenter clears when it goes.
     subscriptions_->Add(
         RxTween::Make(from, to, BarTweenSeconds, Easings::Linear)
-            .Subscribe(
-                [widget](float level) {
-                    if (auto alive = widget.lock()) alive->SetLives(level);
-                },
-                [](const std::exception_ptr& error) { std::rethrow_exception(error); },
-                [widget, to] {
-                    if (auto alive = widget.lock()) alive->SetLives(to);
-                }));
+            .Subscribe([this](float level) { widget_.SetLives(level); },
+                       [](const std::exception_ptr& error) { std::rethrow_exception(error); },
+                       [this, to] { widget_.SetLives(to); }));
 }
 
 float LivesWidgetPresenter::Level(std::int32_t lives) const {

@@ -14,7 +14,6 @@
 #include "platform_if/runtime/TimeSpan.h"
 #include "platform_if/rx/CompositeDisposable.h"
 #include "platform_if/rx/SerialDisposable.h"
-#include "platform_if/scene/Event.h"
 #include "toolkit/translation/Translator.h"
 
 #include <cstdint>
@@ -27,20 +26,22 @@ class LivesWidgetPresenter final : public std::enable_shared_from_this<LivesWidg
   public:
     static constexpr float BarTweenSeconds = 0.5f;
 
-    // Listens to the widget's enabled and disabled events until it is destroyed.
+    // `widget` owns the presenter, so it outlives it; the presenter listens to the widget's
+    // enabled and disabled events until it is destroyed.
     static std::shared_ptr<LivesWidgetPresenter> Create(
-        std::shared_ptr<LivesWidget> widget, std::shared_ptr<Application::ApplicationEventBus> bus,
+        LivesWidget& widget, std::shared_ptr<Application::ApplicationEventBus> bus,
         std::shared_ptr<LivesService> livesService, std::shared_ptr<Configurations> configurations,
         std::shared_ptr<Application::CountDown> countDown,
         std::shared_ptr<Application::Clock> clock, const Translation::Translator& translator);
     ~LivesWidgetPresenter();
+    LivesWidgetPresenter(const LivesWidgetPresenter&) = delete;
+    LivesWidgetPresenter& operator=(const LivesWidgetPresenter&) = delete;
 
     // "59s" below a minute, else "14m 5s"; hours and days are not shown.
     static std::string ShortTime(System::TimeSpan time);
 
   private:
-    LivesWidgetPresenter(std::shared_ptr<LivesWidget> widget,
-                         std::shared_ptr<Application::ApplicationEventBus> bus,
+    LivesWidgetPresenter(LivesWidget& widget, std::shared_ptr<Application::ApplicationEventBus> bus,
                          std::shared_ptr<LivesService> livesService,
                          std::shared_ptr<Configurations> configurations,
                          std::shared_ptr<Application::CountDown> countDown,
@@ -57,7 +58,7 @@ class LivesWidgetPresenter final : public std::enable_shared_from_this<LivesWidg
     void AnimateBar(float from, float to);
     float Level(std::int32_t lives) const;
 
-    std::shared_ptr<LivesWidget> widget_;
+    LivesWidget& widget_;
     std::shared_ptr<Application::ApplicationEventBus> bus_;
     std::shared_ptr<LivesService> livesService_;
     std::shared_ptr<Configurations> configurations_;
@@ -70,8 +71,7 @@ class LivesWidgetPresenter final : public std::enable_shared_from_this<LivesWidg
         std::make_shared<Reactive::SerialDisposable>();
     std::string textFull_;
     std::string textNextIn_;
-    Scene::Event<>::Token enabledToken_ = 0;
-    Scene::Event<>::Token disabledToken_ = 0;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Lives

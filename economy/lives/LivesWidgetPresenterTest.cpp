@@ -48,7 +48,7 @@ class LivesWidgetPresenterTest : public ::testing::Test {
     Testing::LivesWorld world_{clock_};
     std::shared_ptr<RecordingLivesWidget> widget_ = std::make_shared<RecordingLivesWidget>();
     std::shared_ptr<LivesWidgetPresenter> presenter_ = LivesWidgetPresenter::Create(
-        widget_, world_.bus, world_.service, std::make_shared<FixedConfigurations>(),
+        *widget_, world_.bus, world_.service, std::make_shared<FixedConfigurations>(),
         std::make_shared<Application::CountDown>(clock_), clock_, *Testing::LivesTranslator());
 };
 

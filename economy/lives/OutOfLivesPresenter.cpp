@@ -12,49 +12,40 @@ namespace Norvale::Features::Lives {
 using Functional::Maybe::Nothing;
 
 std::shared_ptr<OutOfLivesPresenter> OutOfLivesPresenter::Create(
-    std::shared_ptr<OutOfLivesPopup> view, std::shared_ptr<LivesService> livesService,
-    std::shared_ptr<Configurations> configurations,
+    OutOfLivesPopup& view, std::shared_ptr<LivesService> livesService,
+    const std::shared_ptr<Configurations>& configurations,
     std::shared_ptr<Application::CountDown> countDown, std::shared_ptr<Application::Clock> clock,
     std::shared_ptr<Ads::RewardedAdService> rewardedAdService,
     std::shared_ptr<Metrics::MetricsService> metricsService,
     std::shared_ptr<Application::SharedUI::LoaderView> loaderView) {
     std::shared_ptr<OutOfLivesPresenter> presenter(new OutOfLivesPresenter(
-        std::move(view), std::move(livesService), configurations->Get(), std::move(countDown),
+        view, std::move(livesService), configurations->Get(), std::move(countDown),
         std::move(clock), std::move(rewardedAdService), std::move(metricsService),
         std::move(loaderView)));
-    std::weak_ptr<OutOfLivesPresenter> weak = presenter;
-    presenter->enabledToken_ = presenter->view_->OnEnabled().AddListener([weak] {
-        if (auto self = weak.lock()) self->InitView();
-    });
-    presenter->disabledToken_ = presenter->view_->OnDisabled().AddListener([weak] {
-        if (auto self = weak.lock()) self->Dispose();
-    });
-    presenter->watchAdToken_ = presenter->view_->OnWatchAd().AddListener([weak] {
-        if (auto self = weak.lock()) self->ClaimLives();
-    });
     return presenter;
 }
 
 OutOfLivesPresenter::OutOfLivesPresenter(
-    std::shared_ptr<OutOfLivesPopup> view, std::shared_ptr<LivesService> livesService,
-    LivesConfig config, std::shared_ptr<Application::CountDown> countDown,
-    std::shared_ptr<Application::Clock> clock,
+    OutOfLivesPopup& view, std::shared_ptr<LivesService> livesService, LivesConfig config,
+    std::shared_ptr<Application::CountDown> countDown, std::shared_ptr<Application::Clock> clock,
     std::shared_ptr<Ads::RewardedAdService> rewardedAdService,
     std::shared_ptr<Metrics::MetricsService> metricsService,
     std::shared_ptr<Application::SharedUI::LoaderView> loaderView)
-    : view_(std::move(view)),
+    : view_(view),
       livesService_(std::move(livesService)),
       config_(config),
       countDown_(std::move(countDown)),
       clock_(std::move(clock)),
       rewardedAdService_(std::move(rewardedAdService)),
       metricsService_(std::move(metricsService)),
-      loaderView_(std::move(loaderView)) {}
+      loaderView_(std::move(loaderView)) {
+    lifetime_.Add(view_.OnEnabled().AddListener([this] { InitView(); }));
+    lifetime_.Add(view_.OnDisabled().AddListener([this] { Dispose(); }));
+    lifetime_.Add(view_.OnWatchAd().AddListener([this] { ClaimLives(); }));
+}
 
 OutOfLivesPresenter::~OutOfLivesPresenter() {
-    view_->OnEnabled().RemoveListener(enabledToken_);
-    view_->OnDisabled().RemoveListener(disabledToken_);
-    view_->OnWatchAd().RemoveListener(watchAdToken_);
+    lifetime_.Dispose();
     Dispose();
 }
 
@@ -65,11 +56,9 @@ void OutOfLivesPresenter::InitView() {
         return;
     }
     const System::TimeSpan timeLeft = summary.NextLifeRecharge.Value() - clock_->Now();
-    view_->SetNextCharge(timeLeft);
-    std::weak_ptr<OutOfLivesPopup> view = view_;
-    subscriptions_->Add(countDown_->Run(timeLeft).Subscribe([view](const System::TimeSpan& left) {
-        if (auto alive = view.lock()) alive->SetNextCharge(left);
-    }));
+    view_.SetNextCharge(timeLeft);
+    subscriptions_->Add(countDown_->Run(timeLeft).Subscribe(
+        [this](const System::TimeSpan& left) { view_.SetNextCharge(left); }));
 }
 
 void OutOfLivesPresenter::Dispose() {
@@ -91,10 +80,10 @@ void OutOfLivesPresenter::ClaimLives() {
 Reactive::Observable<Reactive::Unit> OutOfLivesPresenter::OnVideoResult(bool watched) {
     if (watched) {
         livesService_->DepositLives(config_.LivesPerVideo);
-        view_->Close();
+        view_.Close();
     } else {
         Engine::ConsoleLog::Info("Lives - No Video available");
-        view_->ShowNoVideoAvailable();
+        view_.ShowNoVideoAvailable();
     }
     metricsService_->LogEvent("out_of_lives_renew",
                               Functional::Maybe::ToMaybe(Metrics::MetricsProperties{

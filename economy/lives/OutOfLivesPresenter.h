@@ -19,21 +19,23 @@ namespace Norvale::Features::Lives {
 
 class OutOfLivesPresenter final : public std::enable_shared_from_this<OutOfLivesPresenter> {
   public:
-    // Listens to the view's events until it is destroyed.
+    // `view` owns the presenter, so it outlives it; the presenter listens to the view's events
+    // until it is destroyed.
     static std::shared_ptr<OutOfLivesPresenter> Create(
-        std::shared_ptr<OutOfLivesPopup> view, std::shared_ptr<LivesService> livesService,
-        std::shared_ptr<Configurations> configurations,
+        OutOfLivesPopup& view, std::shared_ptr<LivesService> livesService,
+        const std::shared_ptr<Configurations>& configurations,
         std::shared_ptr<Application::CountDown> countDown,
         std::shared_ptr<Application::Clock> clock,
         std::shared_ptr<Ads::RewardedAdService> rewardedAdService,
         std::shared_ptr<Metrics::MetricsService> metricsService,
         std::shared_ptr<Application::SharedUI::LoaderView> loaderView);
     ~OutOfLivesPresenter();
+    OutOfLivesPresenter(const OutOfLivesPresenter&) = delete;
+    OutOfLivesPresenter& operator=(const OutOfLivesPresenter&) = delete;
 
   private:
-    OutOfLivesPresenter(std::shared_ptr<OutOfLivesPopup> view,
-                        std::shared_ptr<LivesService> livesService, LivesConfig config,
-                        std::shared_ptr<Application::CountDown> countDown,
+    OutOfLivesPresenter(OutOfLivesPopup& view, std::shared_ptr<LivesService> livesService,
+                        LivesConfig config, std::shared_ptr<Application::CountDown> countDown,
                         std::shared_ptr<Application::Clock> clock,
                         std::shared_ptr<Ads::RewardedAdService> rewardedAdService,
                         std::shared_ptr<Metrics::MetricsService> metricsService,
@@ -44,7 +46,7 @@ class OutOfLivesPresenter final : public std::enable_shared_from_this<OutOfLives
     void ClaimLives();
     Reactive::Observable<Reactive::Unit> OnVideoResult(bool watched);
 
-    std::shared_ptr<OutOfLivesPopup> view_;
+    OutOfLivesPopup& view_;
     std::shared_ptr<LivesService> livesService_;
     LivesConfig config_;
     std::shared_ptr<Application::CountDown> countDown_;
@@ -54,9 +56,7 @@ class OutOfLivesPresenter final : public std::enable_shared_from_this<OutOfLives
     std::shared_ptr<Application::SharedUI::LoaderView> loaderView_;
     std::shared_ptr<Reactive::CompositeDisposable> subscriptions_ =
         std::make_shared<Reactive::CompositeDisposable>();
-    Scene::Event<>::Token enabledToken_ = 0;
-    Scene::Event<>::Token disabledToken_ = 0;
-    Scene::Event<>::Token watchAdToken_ = 0;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Lives

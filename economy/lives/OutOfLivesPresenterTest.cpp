@@ -55,7 +55,7 @@ class OutOfLivesPresenterTest : public ::testing::Test {
     std::shared_ptr<Testing::RecordingLoaderView> loader_ =
         std::make_shared<Testing::RecordingLoaderView>();
     std::shared_ptr<OutOfLivesPresenter> presenter_ = OutOfLivesPresenter::Create(
-        popup_, world_.service, std::make_shared<FixedConfigurations>(),
+        *popup_, world_.service, std::make_shared<FixedConfigurations>(),
         std::make_shared<Application::CountDown>(clock_), clock_, ads_, metrics_, loader_);
 };
 

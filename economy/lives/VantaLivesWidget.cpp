@@ -16,11 +16,8 @@ VantaLivesWidget::VantaLivesWidget(std::shared_ptr<UI::RichText> label,
 VantaLivesWidget::~VantaLivesWidget() = default;
 
 void VantaLivesWidget::Awake() {
-    // The presenter and the component hold each other until the component is destroyed.
-    std::shared_ptr<LivesWidget> self =
-        std::static_pointer_cast<VantaLivesWidget>(shared_from_this());
     presenter_ = LivesWidgetPresenter::Create(
-        self, DependencyManager::Resolve<Application::ApplicationEventBus>(),
+        *this, DependencyManager::Resolve<Application::ApplicationEventBus>(),
         DependencyManager::Resolve<LivesService>(), DependencyManager::Resolve<Configurations>(),
         DependencyManager::Resolve<Application::CountDown>(),
         DependencyManager::Resolve<Application::Clock>(),

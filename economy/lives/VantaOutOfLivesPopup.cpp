@@ -25,11 +25,8 @@ VantaOutOfLivesPopup::~VantaOutOfLivesPopup() = default;
 
 void VantaOutOfLivesPopup::Awake() {
     VantaView::Awake();
-    // The presenter and the popup hold each other until the popup is destroyed.
-    std::shared_ptr<OutOfLivesPopup> self =
-        std::static_pointer_cast<VantaOutOfLivesPopup>(shared_from_this());
     presenter_ = OutOfLivesPresenter::Create(
-        self, DependencyManager::Resolve<LivesService>(),
+        *this, DependencyManager::Resolve<LivesService>(),
         DependencyManager::Resolve<Configurations>(),
         DependencyManager::Resolve<Application::CountDown>(),
         DependencyManager::Resolve<Application::Clock>(),

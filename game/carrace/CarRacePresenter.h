@@ -9,6 +9,14 @@
 // goes does nothing. Main thread only.
 //
 //   presenter_ = std::make_unique<CarRacePresenter>(*this, bus, userProvider, delayedExecutor);
+//
+// - The race scene owns it and is its `CarRaceView`. Lanes are answer id - 1; margins are
+//   `LeftMarginDistance::None/Medium/Large`; easings arrive as `Utilities::Rx::Easing` holding one
+//   of `Easings::SineInOut`, `SineIn`, `BackIn`.
+// - Tests of the choreography drive the bus on a `Host::ScopedFrameLoop` and compare the lines of
+//   `Testing::RecordingCarRaceView` (`testing/RecordingCarRaceView.h`: "2250 MoveCarAhead A 6
+//   BackIn 2200", milliseconds of the main-thread clock); `Testing::FixedUserProvider` is the
+//   player.
 
 #include "app/shared/account/UserProvider.h"
 #include "app/shared/bus/ApplicationEventBus.h"

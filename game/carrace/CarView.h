@@ -10,6 +10,12 @@
 //   car->CrashOnObstacle(obstacle->GetHitPointXPositionStream(), 2.0f, [&] { PlaySound(); });
 //
 // Main thread only. A steady frame (no new move) allocates nothing.
+//
+// - A car is a `CarView` at the template's root: `SetUser(user)` (tint and first driver),
+//   `ForceToX`, `MoveToX(x, seconds, easing)` (the target x ends exactly on x; a new move replaces
+//   the old), `SetY` (also re-sorts its canvas: layer "Cars", order -round(world y x 100)), the
+//   `Show...Animation` family, `CrashOnObstacle(hitPoints, multiplier, sound)` and
+//   `CollectCoin(hitPoints, onCollision)`. The sway draws from `Engine::Random`.
 
 #include "app/shared/ui/visuals/TintableGroup.h"
 #include "app/shared/values/User.h"

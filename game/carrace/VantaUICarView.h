@@ -8,6 +8,10 @@
 //   if (const auto& car = preview->CarInstance()) car->ShowRestAnimation();
 //
 // Main thread only.
+//
+// - A still preview in a screen: put a `VantaUICarView` on the object (its own `UI::Image`, if any,
+//   is the layout placeholder and goes when it wakes), then `Setup(user)` and fire animations on
+//   `CarInstance()` (null before the first `Setup`; a car destroyed elsewhere is simply replaced).
 
 #include "app/shared/values/User.h"
 #include "economy/customization/Core/Domain/CarViewTemplate.h"

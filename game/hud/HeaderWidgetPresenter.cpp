@@ -12,13 +12,12 @@ HeaderWidgetPresenter::HeaderWidgetPresenter(
     : widget_(widget),
       eventBus_(std::move(eventBus)),
       userDetailsRepository_(std::move(userDetailsRepository)) {
-    enabledToken_ = widget_.OnEnabled().AddListener([this] { Present(); });
-    disabledToken_ = widget_.OnDisabled().AddListener([this] { Dispose(); });
+    lifetime_.Add(widget_.OnEnabled().AddListener([this] { Present(); }));
+    lifetime_.Add(widget_.OnDisabled().AddListener([this] { Dispose(); }));
 }
 
 HeaderWidgetPresenter::~HeaderWidgetPresenter() {
-    widget_.OnEnabled().RemoveListener(enabledToken_);
-    widget_.OnDisabled().RemoveListener(disabledToken_);
+    lifetime_.Dispose();
     disposables_.Clear();
 }
 

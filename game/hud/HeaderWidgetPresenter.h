@@ -29,8 +29,7 @@ class HeaderWidgetPresenter {
     std::shared_ptr<Application::ApplicationEventBus> eventBus_;
     std::shared_ptr<Application::UserDetailsRepository> userDetailsRepository_;
     Reactive::CompositeDisposable disposables_;
-    Scene::Event<>::Token enabledToken_;
-    Scene::Event<>::Token disabledToken_;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Gameplay::Hud

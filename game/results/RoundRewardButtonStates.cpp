@@ -45,7 +45,7 @@ RoundRewardButtonStates::RoundRewardButtonStates(
 void RoundRewardButtonStates::Awake() {
     std::weak_ptr<RoundRewardButtonStates> weak =
         std::static_pointer_cast<RoundRewardButtonStates>(shared_from_this());
-    enterToken_ =
+    enterListener_ =
         animator_->OnStateEnter().AddListener([weak](const Animation::AnimatorStateInfo& state) {
             if (auto self = weak.lock()) self->Show(state.name);
         });
@@ -60,7 +60,7 @@ void RoundRewardButtonStates::OnEnable() {
 }
 
 void RoundRewardButtonStates::OnDestroy() {
-    animator_->OnStateEnter().RemoveListener(enterToken_);
+    if (enterListener_) enterListener_->Dispose();
 }
 
 void RoundRewardButtonStates::Show(const std::string& state) {

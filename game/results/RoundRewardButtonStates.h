@@ -33,7 +33,7 @@ class RoundRewardButtonStates final : public Scene::Component {
 
     std::shared_ptr<Animation::Animator> animator_;
     std::map<std::string, std::vector<std::shared_ptr<Scene::GameObject>>> shownByState_;
-    Scene::Event<const Animation::AnimatorStateInfo&>::Token enterToken_ = 0;
+    Reactive::DisposablePtr enterListener_;
 };
 
 }  // namespace Norvale::Features::Gameplay::RoundReward

@@ -26,8 +26,7 @@ Reactive::Observable<Unit> Both(Reactive::Observable<Unit> first,
 }  // namespace
 
 std::shared_ptr<RoundRewardScreenPresenter> RoundRewardScreenPresenter::Create(
-    std::shared_ptr<RoundRewardScreen> view,
-    std::shared_ptr<Ads::InterstitialService> interstitialService,
+    RoundRewardScreen& view, std::shared_ptr<Ads::InterstitialService> interstitialService,
     std::shared_ptr<Ads::RewardedAdService> rewardedAdService,
     std::shared_ptr<Application::UserProvider> userProvider,
     std::shared_ptr<Boosters::Core::Actions::ClaimBoost> claimBoost,
@@ -37,45 +36,27 @@ std::shared_ptr<RoundRewardScreenPresenter> RoundRewardScreenPresenter::Create(
     std::shared_ptr<Application::SharedUI::LoaderView> loaderView,
     std::shared_ptr<Inventory::Core::Actions::ConsultCoins> consultCoins) {
     std::shared_ptr<RoundRewardScreenPresenter> presenter(new RoundRewardScreenPresenter(
-        {std::move(view), std::move(interstitialService), std::move(rewardedAdService),
+        {view, std::move(interstitialService), std::move(rewardedAdService),
          std::move(userProvider), std::move(claimBoost), std::move(getSeasonalRanking),
          std::move(maskDisplayName), std::move(eventBus), std::move(loaderView),
          std::move(consultCoins)}));
-    std::weak_ptr<RoundRewardScreenPresenter> weak = presenter;
-    auto& screen = *presenter->c_.view;
-    presenter->setupToken_ =
-        screen.OnSetup().AddListener([weak](const Core::Domain::Events::GameEndedEvent& e) {
-            if (auto self = weak.lock()) self->Setup(e);
-        });
-    const auto bind = [weak](void (RoundRewardScreenPresenter::*action)()) {
-        return [weak, action] {
-            if (auto self = weak.lock()) (self.get()->*action)();
-        };
-    };
-    presenter->enabledToken_ =
-        screen.OnEnabled().AddListener(bind(&RoundRewardScreenPresenter::Present));
-    presenter->disabledToken_ =
-        screen.OnDisabled().AddListener(bind(&RoundRewardScreenPresenter::Dispose));
-    presenter->doubleClaimToken_ =
-        screen.OnDoubleClaimClick().AddListener(bind(&RoundRewardScreenPresenter::BoostReward));
-    presenter->skipDoubleClaimToken_ = screen.OnSkipDoubleClaimClick().AddListener(
-        bind(&RoundRewardScreenPresenter::SkipDoubleClaim));
-    presenter->continueToken_ =
-        screen.OnContinueClick().AddListener(bind(&RoundRewardScreenPresenter::ReturnToDashboard));
     return presenter;
 }
 
 RoundRewardScreenPresenter::RoundRewardScreenPresenter(Collaborators collaborators)
-    : c_(std::move(collaborators)) {}
+    : c_(std::move(collaborators)) {
+    auto& screen = c_.view;
+    lifetime_.Add(screen.OnSetup().AddListener(
+        [this](const Core::Domain::Events::GameEndedEvent& e) { Setup(e); }));
+    lifetime_.Add(screen.OnEnabled().AddListener([this] { Present(); }));
+    lifetime_.Add(screen.OnDisabled().AddListener([this] { Dispose(); }));
+    lifetime_.Add(screen.OnDoubleClaimClick().AddListener([this] { BoostReward(); }));
+    lifetime_.Add(screen.OnSkipDoubleClaimClick().AddListener([this] { SkipDoubleClaim(); }));
+    lifetime_.Add(screen.OnContinueClick().AddListener([this] { ReturnToDashboard(); }));
+}
 
 RoundRewardScreenPresenter::~RoundRewardScreenPresenter() {
-    auto& screen = *c_.view;
-    screen.OnSetup().RemoveListener(setupToken_);
-    screen.OnEnabled().RemoveListener(enabledToken_);
-    screen.OnDisabled().RemoveListener(disabledToken_);
-    screen.OnDoubleClaimClick().RemoveListener(doubleClaimToken_);
-    screen.OnSkipDoubleClaimClick().RemoveListener(skipDoubleClaimToken_);
-    screen.OnContinueClick().RemoveListener(continueToken_);
+    lifetime_.Dispose();
     subscriptions_->Dispose();
 }
 
@@ -101,7 +82,7 @@ void RoundRewardScreenPresenter::Setup(const Core::Domain::Events::GameEndedEven
 }
 
 void RoundRewardScreenPresenter::Present() {
-    auto& view = *c_.view;
+    auto& view = c_.view;
     view.SetHudCoins(c_.consultCoins->Execute() - coinsReward_);
     if (player_.Trophies <= 0) {
         view.ShowWithoutClaim();
@@ -120,7 +101,7 @@ void RoundRewardScreenPresenter::Dispose() {
 }
 
 void RoundRewardScreenPresenter::SkipDoubleClaim() {
-    auto& view = *c_.view;
+    auto& view = c_.view;
     const RankingPosition prevPlayerPos = PrevPlayerPos();
     auto transfer = view.TransferTrophiesToRanking(prevPlayerPos, player_.Trophies);
     auto coins = view.AnimateCoinsCard(coinsReward_, 0);
@@ -150,27 +131,27 @@ void RoundRewardScreenPresenter::BoostReward() {
 }
 
 void RoundRewardScreenPresenter::OnBoosted() {
-    c_.view->HideButtons();
+    c_.view.HideButtons();
     usedBoost_ = true;
     subscriptions_->Add(BoostedClaim().Subscribe([](const Unit&) {}));
 }
 
 Reactive::Observable<Unit> RoundRewardScreenPresenter::BoostedClaim() {
-    auto view = c_.view;
     const std::int64_t trophies = player_.Trophies;
     const std::int64_t coins = coinsReward_;
-    auto trophiesCard = view->AnimateTrophiesCard(trophies, 2 * trophies);
-    auto coinsCard = view->AnimateCoinsCard(coins, 2 * coins);
+    auto trophiesCard = c_.view.AnimateTrophiesCard(trophies, 2 * trophies);
+    auto coinsCard = c_.view.AnimateCoinsCard(coins, 2 * coins);
     auto boost = Both(std::move(trophiesCard), std::move(coinsCard));
     std::weak_ptr<RoundRewardScreenPresenter> weak = weak_from_this();
-    return boost.SelectMany([weak, view, trophies, coins](const Unit&) {
+    return boost.SelectMany([weak, trophies, coins](const Unit&) {
         auto self = weak.lock();
         if (self == nullptr) return Reactive::Empty<Unit>();
         const RankingPosition prevPlayerPos = self->PrevPlayerPos();
         const std::int64_t balance = self->c_.consultCoins->Execute();
-        view->AnimateHudCoins(balance - coins, balance);
-        auto transfer = view->TransferTrophiesToRanking(prevPlayerPos, 2 * trophies);
-        auto coinsCard = view->AnimateCoinsCard(2 * coins, 0);
+        auto& view = self->c_.view;
+        view.AnimateHudCoins(balance - coins, balance);
+        auto transfer = view.TransferTrophiesToRanking(prevPlayerPos, 2 * trophies);
+        auto coinsCard = view.AnimateCoinsCard(2 * coins, 0);
         return Both(std::move(transfer), std::move(coinsCard));
     });
 }
@@ -213,7 +194,7 @@ void RoundRewardScreenPresenter::ReturnToDashboard() {
 
 void RoundRewardScreenPresenter::Return() {
     c_.eventBus->Publish(Application::ReturnToHomeEvent::Topic, nullptr);
-    c_.view->NavigateBackToDashboard();
+    c_.view.NavigateBackToDashboard();
 }
 
 }  // namespace Norvale::Features::Gameplay::RoundReward

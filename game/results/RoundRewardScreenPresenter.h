@@ -29,10 +29,10 @@ class RoundRewardScreenPresenter final
     // The place shown for a player the cached ranking does not list.
     static constexpr std::int32_t UnrankedPosition = 50;
 
-    // Listens to the view's events until the presenter is destroyed.
+    // `view` owns the presenter, so it outlives it; the presenter listens to the view's events
+    // until it is destroyed.
     static std::shared_ptr<RoundRewardScreenPresenter> Create(
-        std::shared_ptr<RoundRewardScreen> view,
-        std::shared_ptr<Ads::InterstitialService> interstitialService,
+        RoundRewardScreen& view, std::shared_ptr<Ads::InterstitialService> interstitialService,
         std::shared_ptr<Ads::RewardedAdService> rewardedAdService,
         std::shared_ptr<Application::UserProvider> userProvider,
         std::shared_ptr<Boosters::Core::Actions::ClaimBoost> claimBoost,
@@ -56,7 +56,7 @@ class RoundRewardScreenPresenter final
 
   private:
     struct Collaborators {
-        std::shared_ptr<RoundRewardScreen> view;
+        RoundRewardScreen& view;
         std::shared_ptr<Ads::InterstitialService> interstitialService;
         std::shared_ptr<Ads::RewardedAdService> rewardedAdService;
         std::shared_ptr<Application::UserProvider> userProvider;
@@ -87,12 +87,7 @@ class RoundRewardScreenPresenter final
     std::int64_t coinsReward_ = 0;
     std::shared_ptr<Reactive::CompositeDisposable> subscriptions_ =
         std::make_shared<Reactive::CompositeDisposable>();
-    Scene::Event<const Core::Domain::Events::GameEndedEvent&>::Token setupToken_ = 0;
-    Scene::Event<>::Token enabledToken_ = 0;
-    Scene::Event<>::Token disabledToken_ = 0;
-    Scene::Event<>::Token doubleClaimToken_ = 0;
-    Scene::Event<>::Token skipDoubleClaimToken_ = 0;
-    Scene::Event<>::Token continueToken_ = 0;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Gameplay::RoundReward

@@ -34,7 +34,7 @@ class RoundRewardScreenPresenterTest : public ::testing::Test {
                                               Functional::Maybe::Nothing, "sid=1"));
         coins->Balance = 500;
         presenter = RoundRewardScreenPresenter::Create(
-            view, interstitials, videos, account, claim,
+            *view, interstitials, videos, account, claim,
             std::make_shared<Ranking::Core::Actions::GetSeasonalRanking>(ranking),
             std::make_shared<DisplayName::CachedMaskDisplayName>(account), bus, loader, coins);
         returns = bus->Get(Application::ReturnToHomeEvent::Topic)

@@ -56,10 +56,8 @@ void VantaRoundRewardScreen::Awake() {
     auto bus = DependencyManager::Resolve<Application::ApplicationEventBus>();
     auto loader = DependencyManager::Resolve<Application::SharedUI::LoaderView>();
     auto coins = DependencyManager::Resolve<Inventory::Core::Actions::ConsultCoins>();
-    // The presenter and the screen hold each other until the screen is destroyed.
     presenter_ = RoundRewardScreenPresenter::Create(
-        std::static_pointer_cast<VantaRoundRewardScreen>(shared_from_this()),
-        std::move(interstitials), std::move(rewarded), std::move(userProvider),
+        *this, std::move(interstitials), std::move(rewarded), std::move(userProvider),
         std::move(claimBoost), std::move(ranking), std::move(mask), std::move(bus),
         std::move(loader), std::move(coins));
     BindClick(parts_.consumeVideoButton, &VantaRoundRewardScreen::onDoubleClaimClick_);

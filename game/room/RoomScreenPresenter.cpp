@@ -24,15 +24,13 @@ RoomScreenPresenter::RoomScreenPresenter(
       metricsService_(std::move(metricsService)),
       gameplayService_(std::move(gameplayService)),
       delayedExecutor_(std::move(delayedExecutor)) {
-    enabledToken_ = screen_.OnEnabled().AddListener([this] { Present(); });
-    disabledToken_ = screen_.OnDisabled().AddListener([this] { Dispose(); });
-    cancelToken_ = screen_.OnCancel().AddListener([this] { Cancel(); });
+    lifetime_.Add(screen_.OnEnabled().AddListener([this] { Present(); }));
+    lifetime_.Add(screen_.OnDisabled().AddListener([this] { Dispose(); }));
+    lifetime_.Add(screen_.OnCancel().AddListener([this] { Cancel(); }));
 }
 
 RoomScreenPresenter::~RoomScreenPresenter() {
-    screen_.OnEnabled().RemoveListener(enabledToken_);
-    screen_.OnDisabled().RemoveListener(disabledToken_);
-    screen_.OnCancel().RemoveListener(cancelToken_);
+    lifetime_.Dispose();
     disposables_->Dispose();
 }
 

@@ -64,9 +64,7 @@ class RoomScreenPresenter {
     std::shared_ptr<Reactive::CompositeDisposable> disposables_ =
         std::make_shared<Reactive::CompositeDisposable>();
     Platform::LocalDateTime presentTimeStamp_{};
-    Scene::Event<>::Token enabledToken_ = 0;
-    Scene::Event<>::Token disabledToken_ = 0;
-    Scene::Event<>::Token cancelToken_ = 0;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Room

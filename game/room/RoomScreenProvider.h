@@ -3,6 +3,13 @@
 // presenter built from the registry. The race screen pushes View() as an overlay when it shows.
 //
 //   navigator->PushOverlayView(RoomScreenProvider::View());
+//
+// - The race screen opens the waiting room as an overlay on its own navigator:
+//   `PushOverlayView(Room::RoomScreenProvider::View())` (the cached "RoomScreen"). The room needs
+//   the bus, `UserProvider`, `MetricsService`, `GameplayService`, `DelayedExecutor` and
+//   `SoundFxController` registered; it dismisses itself 1 s after "CountdownEvent" unless a
+//   "DisconnectEvent" comes first, and its back button abandons the room and restarts navigation at
+//   the home screen. Opponents beyond its five slots are left out (one warning per status).
 
 #include "game/room/RoomScreen.h"
 #include "game/room/RoomScreenPresenter.h"

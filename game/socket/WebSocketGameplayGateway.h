@@ -3,6 +3,14 @@
 // two client messages, decodes every received text into a server envelope and dispatches it to
 // the race service's callbacks, and closes a connection that has been silent for more than 25 s.
 // One gateway serves the whole application and makes a new wrapper for every Connect.
+//
+// - `WebSocketWrapper::Create(uri)->On...(...)->Connect(headers)`; `SendMessage(text, onSent)`
+//   sends in 1024-byte frames after the messages before it and reports a failure to
+//   `OnNonCriticalError`. `WebSocketGameplayGateway` (registry constructor `ServerEndpoints`,
+//   `UserDetailsRepository`) reads the server clock from the registry's `ServerClockService`; its
+//   watchdog runs on the main-thread scheduler's clock, so tests move it with the virtual clock.
+// - `Inventory::Core::Services::CoinsRewardsService::RewardForTotalCorrectQuestions(n)` is 10 × n,
+//   0 for a negative n; the host setting "applicationVersion" is the version in "Norv-Agent".
 
 #include "app/di/Constructors.h"
 #include "app/shared/account/UserDetailsRepository.h"

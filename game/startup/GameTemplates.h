@@ -4,6 +4,10 @@
 //
 //   RegisterMainScene(world, modules, RegisterConfigurationAssets);
 //   RegisterGameTemplates(world);
+//
+// - The game's screen templates are registered by `RegisterGameTemplates(world)`
+//   (`game/startup/GameTemplates.h`) after `RegisterMainScene`; a new game screen adds its
+//   registration there. The cars' templates are registered with the configuration assets.
 
 #include "platform_if/scene/World.h"
 

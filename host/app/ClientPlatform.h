@@ -11,6 +11,15 @@
 //   Norvale::Application::RegisterMainScene(platform.Scene().World());
 //   platform.Scene().World().LoadScene("Scenes/main");
 //   platform.Loop().Run();
+//
+// - The platform of the headless client is `Norvale::Host::ClientPlatform(configuration, loop)`
+//   (`host/app/`): it installs every facility from the host configuration for its life (the
+//   resources from the setting "assetsDirectory", the preferences and the secure store under
+//   "dataDirectory", the HTTP client trusting "caBundle") and owns the scene host.
+// - `build/ci/apps/client [--config FILE] [--run-for SECONDS] [key=value ...]` runs it on the real
+//   clock, logging to standard error, until SIGINT/SIGTERM or the set time. `./run.sh demo` runs it
+//   against the local test back-end (its "demo" world) on a fresh data directory and prints its
+//   log.
 
 #include "host/loop/FrameLoop.h"
 #include "host/scene/SceneHost.h"

@@ -11,6 +11,13 @@
 //
 // Make the factory on the main thread while the frame loop is installed, and let it go before
 // the loop does: its destructor stops the network thread.
+//
+// - The host's client is `Norvale::Host::BeastWebSocketFactory` (Beast over `ssl::stream`; only
+//   `wss://`; peer verification, host-name check and SNI always on against `caBundlePath`; 1 MiB
+//   message limit; auto-fragment off; pings on the keep-alive interval). Its network thread reads
+//   ahead into a fixed ring of 1 KB slots and hands completions to the main thread in the update
+//   phase of the next frame (a completion that finds its next frame already read runs in the same
+//   frame). Make it on the main thread with the frame loop installed; it must go before the loop.
 
 #include "platform_if/time/IFrameLoop.h"
 #include "platform_if/websocket/ClientWebSocket.h"

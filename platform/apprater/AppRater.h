@@ -5,6 +5,19 @@
 //   auto rater = AppRater::CreateForAndroidWith(1);
 //   rater->ShowWith(title, message, rateNow, rateLater, notNow);   // argument error on an empty
 //   text
+//
+// - `auto rater = Domain::AppRater::CreateForAndroidWith(1);` makes the Android object
+//   "com.norvale.apprater.AppRater" with the current activity and configures it at once;
+//   `rater->ShowWith(title, message, rateNowLabel, rateLaterLabel, notNowLabel)` checks the texts
+//   in that order (`System::ArgumentException` "{title} cannot be null or empty." with
+//   `ParamName()` "title", ...) before anything reaches the provider. Also `CreateForiOSWith(appId,
+//   n[, texts])` (app id required), `CreateForEditorWith(n[, texts])` (logs the texts on every n-th
+//   request) and `Show()` for a rater made with texts (`Domain::Errors::InvalidAppRaterData`
+//   without). Bridge failures reach the caller as `Engine::NativeBridgeException`.
+// - On the host the class is registered by `MakeNativeRuntime`; tests use `auto records =
+//   Host::RegisterAppRaterClass(*registry)` (with `RegisterPlayerClass` for the activity) and read
+//   `records->Objects()`: each object's `AttemptsToShow`, `Requested` and `Opened` dialogs (it
+//   opens on every n-th request).
 
 #include "platform/apprater/AppRaterData.h"
 #include "platform/apprater/IAppRaterProvider.h"

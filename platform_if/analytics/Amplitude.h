@@ -10,6 +10,16 @@
 // The API key is a secret of the app: an implementation passes it to the service and never writes
 // it to a log, a record or an error text. Tests install their own with
 // `Engine::ScopedAmplitudeSdk`.
+//
+// - SDKs: `Engine::Amplitude::Instance()`, `Engine::Braze::Instance()`,
+//   `Engine::FirebaseAnalytics::Instance()` (slots "Engine::Amplitude", ...); values are
+//   `Engine::AnalyticsValues` (each value keeps its kind). The host's are
+//   `Host::RecordingAmplitudeSdk`, `RecordingBrazeSdk`, `RecordingFirebaseAnalyticsSdk`
+//   (`host/analytics/RecordingAnalyticsSdks.h`): calls recorded in order as `RecordedSdkCall`
+//   (`Calls()`, `Calls(name)`), `FailWith(name, error)`. Tests: `Testing::AmplitudeRecording`,
+//   `BrazeRecording`, `FirebaseAnalyticsRecording` (`testing/AnalyticsSdkRecordings.h`). Keys are
+//   host settings "amplitudeApiKeyProduction", "amplitudeApiKeyDevelopment", "appsFlyerDevKey"
+//   (empty by default) and "applicationIdentifier".
 
 #include "platform_if/analytics/AnalyticsValue.h"
 #include "platform_if/runtime/ProcessSlot.h"

@@ -9,6 +9,14 @@
 // The developer key is a secret of the app: an implementation passes it to the service and
 // never writes it to a log, a record or an error text. A test installs its own SDK for its
 // duration with `Engine::ScopedAppsFlyerSdk`.
+//
+// - The AppsFlyer SDK is `Engine::AppsFlyer` (`platform_if/analytics/AppsFlyer.h`, slot
+//   "Engine::AppsFlyer"); the host's is `Norvale::Host::RecordingAppsFlyerSdk`, which records the
+//   calls, appends them as JSON lines to the file named by the host setting "appsFlyerJournal"
+//   (developer key written "<redacted>") and fails a call on `FailWith(name, error)`. Tests of any
+//   layer: `Norvale::Testing::AppsFlyerRecording appsFlyer;` (`testing/AppsFlyerRecording.h`), then
+//   `appsFlyer.Calls()` / `appsFlyer.Sdk().FailWith("Start", error)`. The developer key goes only
+//   to the SDK: keep it in a host setting, never in a log line, a property or an error text.
 
 #include "platform_if/runtime/ProcessSlot.h"
 

@@ -7,6 +7,12 @@
 //
 // Until a reporter is installed both calls do nothing: a client without the service still runs.
 // A test installs its own reporter for its duration with `Engine::ScopedCrashReporter`.
+//
+// - Crash reporting: `Engine::CrashReporting::RecordNonFatal(NonFatalError)` / `SetUserId(id)`, a
+//   no-op until a reporter is installed; the host's `Norvale::Host::RecordingCrashReporter` records
+//   calls (JSON lines to the host setting "crashReportJournal" when set); tests:
+//   `Norvale::Testing::CrashReportingRecording crashes;` then
+//   `crashes.Reporter().NonFatalErrors()`.
 
 #include "platform_if/runtime/ProcessSlot.h"
 

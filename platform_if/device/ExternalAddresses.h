@@ -4,6 +4,11 @@
 //   Engine::ExternalAddresses::Open("https://www.norvale.example/en/terms/");
 //
 // A test installs its own opener for its duration with `Engine::ScopedAddressOpener`.
+//
+// - External pages: `Engine::ExternalAddresses::Open(url)`; the host's `RecordingAddressOpener`
+//   logs and keeps them (`Opened()`). Tests: `Engine::ScopedAddressOpener`.
+// - Host settings of this area: "socialGraphEndpoint" (profile pictures), "termsSite" (terms pages
+//   are `<site>es/terms/` or `<site>en/terms/`), "supportAddress".
 
 #include "platform_if/runtime/ProcessSlot.h"
 

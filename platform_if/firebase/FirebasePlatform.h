@@ -8,6 +8,11 @@
 //   auto handle = platform->OnTokenReceived([](const std::string& token) { ... });
 //
 // Tests install their own with `Engine::ScopedFirebasePlatform`.
+//
+// - The push-and-analytics platform is `Engine::FirebasePlatform::Instance()`: an asynchronous
+//   dependency check, token and message handlers, all answered on platform threads. The host's is
+//   `Host::ScriptedFirebasePlatform` (`SetDependencyStatus`, `SendToken`, `SendMessage`,
+//   `WaitUntilIdle`); tests: `Testing::FirebasePlatformScript`.
 
 #include "platform_if/runtime/ProcessSlot.h"
 #include "platform_if/rx/Disposable.h"

@@ -5,6 +5,13 @@
 //   bool decoded = Engine::ImageConversion::LoadImage(*texture, bytes);  // sized to the image
 //
 // A test installs its own decoder for its duration with `Engine::ScopedImageDecoder`.
+//
+// - Pictures are `Engine::Texture2D` (`platform_if/graphics/`): RGBA rows from the top, held by
+//   `Engine::Texture2DPtr`. Decode with `Engine::ImageConversion::LoadImage(texture, bytes)`: true
+//   and the texture resized to the picture, or false and the texture untouched. The host's decoder
+//   is `Norvale::Host::PngJpegImageDecoder` (libpng, libjpeg-turbo), which refuses pictures wider
+//   or taller than the host setting "maxImageDimension" (4096) from their header. Tests:
+//   `Engine::ScopedImageDecoder`.
 
 #include "platform_if/graphics/Texture2D.h"
 #include "platform_if/runtime/ProcessSlot.h"

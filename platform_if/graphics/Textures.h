@@ -6,6 +6,11 @@
 //   ... on a later frame: if (request->IsDone() && request->Asset()) show(request->Asset());
 //
 // A test installs its own store for its duration with `Engine::ScopedTextureStore`.
+//
+// - Texture assets: `Engine::Textures::Load(name)` or `LoadAsync(name)` (a `TextureRequest`: poll
+//   `IsDone()`, then `Asset()`, null when missing); the host's `ImageTextureStore` reads
+//   `<name>.png`, `.jpg` or `.bytes` through the resource store. Background loads run on the frame
+//   loop's thread pool. Tests: `Engine::ScopedTextureStore`.
 
 #include "platform_if/graphics/Texture2D.h"
 #include "platform_if/runtime/ProcessSlot.h"

@@ -7,6 +7,10 @@
 // Tests that quit install a fresh notification for their scope:
 //   System::ScopedInstall quit(Reactive::ApplicationQuitSlot(),
 //                              std::make_shared<Reactive::AsyncSubject<Reactive::Unit>>());
+//
+// - The application's quit notification is `Reactive::OnApplicationQuitAsObservable()`
+//   (`platform_if/rx/ApplicationQuit.h`), fired by `World::SendApplicationQuit`; a test that quits
+//   installs a fresh `AsyncSubject` in `Reactive::ApplicationQuitSlot()` for its scope.
 
 #include "platform_if/runtime/ProcessSlot.h"
 #include "platform_if/rx/AsyncSubject.h"

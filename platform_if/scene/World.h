@@ -7,6 +7,11 @@
 //   world.RegisterTemplate("Popup", [](World& w) { auto root = w.CreateObject("Popup"); ...; return
 //   root; }); auto popup = world.Instantiate("Popup", &canvas->Transform()); world.Destroy(*popup);
 //   // gone at the end of the frame
+//
+// - Scene host additions: `World::Instantiate(original, parent)` copies an object tree (each
+//   component through `Component::Clone`; `UI::Image` copies itself; others refuse with
+//   `NotSupportedException`); `Engine::Sprite::Create(texture, rect, pivot, pixelsPerUnit)` and
+//   `UI::Image::SetSprite(SpritePtr)`; `Engine::Random::Range(int min, int max)` (half-open).
 
 #include "platform_if/runtime/ProcessSlot.h"
 #include "platform_if/scene/GameObject.h"

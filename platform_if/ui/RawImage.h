@@ -1,6 +1,9 @@
 #pragma once
 // A widget that draws a texture as it is, through a rectangle of texture coordinates. A texture
 // is set by name (a stored asset) or as a picture in memory, which also gives its name.
+//
+// - `UI::RawImage::SetTexture(Texture2DPtr)` shows a picture in memory (its name becomes
+//   `Texture()`, the picture is `Picture()`).
 
 #include "platform_if/graphics/Texture2D.h"
 #include "platform_if/scene/Rect.h"

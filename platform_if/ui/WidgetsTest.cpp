@@ -50,10 +50,10 @@ TEST_F(WidgetsTest, ButtonClicksOnlyWhenActiveEnabledInteractableAndNotInABlocki
 TEST_F(WidgetsTest, ListenersMayRemoveThemselvesWhileTheEventRuns) {
     Scene::Event<> event;
     std::vector<int> calls;
-    Scene::Event<>::Token first = 0;
+    Reactive::DisposablePtr first;
     first = event.AddListener([&] {
         calls.push_back(1);
-        event.RemoveListener(first);
+        first->Dispose();
         event.AddListener([&] { calls.push_back(3); });
     });
     event.AddListener([&] { calls.push_back(2); });

@@ -9,6 +9,17 @@
 //   socket->SetKeepAliveInterval(std::chrono::seconds(20));
 //   socket->ConnectAsync("wss://127.0.0.1:8443/", token, [](std::exception_ptr error) { ... });
 //   socket->ReceiveAsync(buffer, token, [](std::exception_ptr error, WebSocketReceiveResult r) {});
+//
+// - The WebSocket facility is `Engine::IClientWebSocket`
+//   (`platform_if/websocket/ClientWebSocket.h`): `SetRequestHeader` (kept in order) and
+//   `SetKeepAliveInterval` before `ConnectAsync(uri, token, done)`; one `ReceiveAsync(buffer,
+//   token, done)` at a time (a frame, or what of it fits, with its count, type and end-of-message
+//   flag; a Close frame is type Close, count 0) and one `SendAsync(bytes, type, endOfMessage,
+//   token, done)` at a time; `State()` (the seven states), `Dispose()`. Every call is on the main
+//   thread and every completion runs there and always runs (with
+//   `Engine::OperationCanceledException` after a cancel or a dispose). Cancelling a token handed to
+//   an operation aborts the connection. Sockets come from `Engine::WebSockets::Create()`; tests
+//   install a factory with `Engine::ScopedWebSockets`.
 
 #include "platform_if/websocket/CancellationToken.h"
 

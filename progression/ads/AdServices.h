@@ -1,5 +1,10 @@
 #pragma once
 // What features ask of advertising, by space name (AdSpaces.h). One service implements all three.
+//
+// - Advertising (`progression/ads/`, namespace `Norvale::Features::Ads`): features call
+//   `BannerService`, `InterstitialService` and `RewardedAdService` (`AdServices.h`) by the names of
+//   `AdSpaces.h`. `MetricsServiceTracker` is the library's tracker: make it on the main thread; its
+//   `Track` may be called from any thread and logs on the main thread.
 
 #include "platform_if/rx/Observable.h"
 #include "platform_if/rx/Unit.h"

@@ -8,6 +8,11 @@
 // the client stops) the handler ends the presenter's subscriptions: the old bus would otherwise
 // keep it, the old metrics service and the old error manager alive, and the error manager would
 // go on forwarding engine errors to it.
+//
+// - The game metrics handler is the start scene's one `Metrics::VantaMetricsHandler` object
+//   ("MetricsHandler"), made by `AddGameSceneObjects` (`game/startup/GameSceneObjects.h`), which
+//   `RegisterMainScene` runs after the start-up component. Never add another: each would log every
+//   race event again. It ends its subscriptions only when its scene goes.
 
 #include "platform_if/rx/CompositeDisposable.h"
 #include "platform_if/scene/Component.h"

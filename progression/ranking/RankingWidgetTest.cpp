@@ -85,7 +85,7 @@ struct FillParts {
         auto leagues = std::make_shared<Leagues::Core::Services::LeaguesService>(
             repository, ladder, ladder.front(), nullptr);
         return std::make_shared<Presentation::RankingWidgetPresenter>(
-            list, std::make_shared<Core::Actions::GetSeasonalRanking>(cache),
+            *list, std::make_shared<Core::Actions::GetSeasonalRanking>(cache),
             std::make_shared<Core::Actions::RefreshSeasonalRanking>(gateway, cache), account,
             std::make_shared<Testing::LocalName>(), leagues, refreshOnShow);
     }

@@ -8,11 +8,11 @@
 namespace Norvale::Features::Rater {
 
 PreRaterPopupPresenter::PreRaterPopupPresenter(
-    std::shared_ptr<PreRaterPopup> view, std::shared_ptr<RaterService> raterService,
+    PreRaterPopup& view, std::shared_ptr<RaterService> raterService,
     std::shared_ptr<RateConditionsService> rateConditionsService,
-    std::shared_ptr<Translation::Translator> translator,
+    const std::shared_ptr<Translation::Translator>& translator,
     std::shared_ptr<Metrics::MetricsService> metricsService)
-    : view_(std::move(view)),
+    : view_(view),
       raterService_(std::move(raterService)),
       rateConditionsService_(std::move(rateConditionsService)),
       metricsService_(std::move(metricsService)),
@@ -22,42 +22,39 @@ PreRaterPopupPresenter::PreRaterPopupPresenter(
       rateLaterLabel_(translator->Translate(RateLaterKey)),
       notNowLabel_(translator->Translate(NotNowKey)) {
     // The view owns the presenter and the listeners go with it, so `this` outlives every call.
-    likeToken_ = view_->OnLike().AddListener([this] { Like(); });
-    dislikeToken_ = view_->OnDislike().AddListener([this] { Dislike(); });
-    dismissToken_ = view_->OnDismiss().AddListener([this] { Dismiss(); });
-    remindMeLaterToken_ = view_->OnRemindMeLater().AddListener([this] { RemindMeLater(); });
+    lifetime_.Add(view_.OnLike().AddListener([this] { Like(); }));
+    lifetime_.Add(view_.OnDislike().AddListener([this] { Dislike(); }));
+    lifetime_.Add(view_.OnDismiss().AddListener([this] { Dismiss(); }));
+    lifetime_.Add(view_.OnRemindMeLater().AddListener([this] { RemindMeLater(); }));
 }
 
 PreRaterPopupPresenter::~PreRaterPopupPresenter() {
-    view_->OnLike().RemoveListener(likeToken_);
-    view_->OnDislike().RemoveListener(dislikeToken_);
-    view_->OnDismiss().RemoveListener(dismissToken_);
-    view_->OnRemindMeLater().RemoveListener(remindMeLaterToken_);
+    lifetime_.Dispose();
 }
 
 void PreRaterPopupPresenter::Like() {
     rateConditionsService_->Rated();
-    view_->Close();
+    view_.Close();
     raterService_->ShowWith(title_, message_, rateNowLabel_, rateLaterLabel_, notNowLabel_);
     Log("like");
 }
 
 void PreRaterPopupPresenter::Dislike() {
     rateConditionsService_->Rated();
-    view_->Close();
-    view_->OpenUrl(Engine::HostSettings::Get(Engine::HostSettings::SupportAddress));
+    view_.Close();
+    view_.OpenUrl(Engine::HostSettings::Get(Engine::HostSettings::SupportAddress));
     Log("dislike");
 }
 
 void PreRaterPopupPresenter::Dismiss() {
     rateConditionsService_->DismissRate();
-    view_->Close();
+    view_.Close();
     Log("close");
 }
 
 void PreRaterPopupPresenter::RemindMeLater() {
     rateConditionsService_->StartCoolDown();
-    view_->Close();
+    view_.Close();
     Log("later");
 }
 

@@ -8,6 +8,7 @@
 // and the popup closed by then, and "like" is not logged.
 
 #include "app/shared/metrics/MetricsService.h"
+#include "platform_if/rx/CompositeDisposable.h"
 #include "progression/rater/PreRaterPopup.h"
 #include "progression/rater/RateConditionsService.h"
 #include "progression/rater/RaterService.h"
@@ -27,10 +28,9 @@ class PreRaterPopupPresenter final {
     static constexpr const char* NotNowKey = "remind_me_later";
     static constexpr const char* EventName = "apprater_popup";
 
-    PreRaterPopupPresenter(std::shared_ptr<PreRaterPopup> view,
-                           std::shared_ptr<RaterService> raterService,
+    PreRaterPopupPresenter(PreRaterPopup& view, std::shared_ptr<RaterService> raterService,
                            std::shared_ptr<RateConditionsService> rateConditionsService,
-                           std::shared_ptr<Translation::Translator> translator,
+                           const std::shared_ptr<Translation::Translator>& translator,
                            std::shared_ptr<Metrics::MetricsService> metricsService);
     ~PreRaterPopupPresenter();
     PreRaterPopupPresenter(const PreRaterPopupPresenter&) = delete;
@@ -43,7 +43,7 @@ class PreRaterPopupPresenter final {
     void RemindMeLater();
     void Log(const std::string& result);
 
-    std::shared_ptr<PreRaterPopup> view_;
+    PreRaterPopup& view_;
     std::shared_ptr<RaterService> raterService_;
     std::shared_ptr<RateConditionsService> rateConditionsService_;
     std::shared_ptr<Metrics::MetricsService> metricsService_;
@@ -52,10 +52,7 @@ class PreRaterPopupPresenter final {
     std::string rateNowLabel_;
     std::string rateLaterLabel_;
     std::string notNowLabel_;
-    Scene::Event<>::Token likeToken_ = 0;
-    Scene::Event<>::Token dislikeToken_ = 0;
-    Scene::Event<>::Token dismissToken_ = 0;
-    Scene::Event<>::Token remindMeLaterToken_ = 0;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Rater

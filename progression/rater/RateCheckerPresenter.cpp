@@ -5,18 +5,18 @@
 namespace Norvale::Features::Rater {
 
 RateCheckerPresenter::RateCheckerPresenter(
-    std::shared_ptr<RateChecker> view, std::shared_ptr<RateConditionsService> rateConditionsService)
-    : view_(std::move(view)), rateConditionsService_(std::move(rateConditionsService)) {
+    RateChecker& view, std::shared_ptr<RateConditionsService> rateConditionsService)
+    : view_(view), rateConditionsService_(std::move(rateConditionsService)) {
     // The view owns the presenter and the listener goes with it, so `this` outlives every call.
-    enabledToken_ = view_->OnEnabled().AddListener([this] { Check(); });
+    lifetime_.Add(view_.OnEnabled().AddListener([this] { Check(); }));
 }
 
 RateCheckerPresenter::~RateCheckerPresenter() {
-    view_->OnEnabled().RemoveListener(enabledToken_);
+    lifetime_.Dispose();
 }
 
 void RateCheckerPresenter::Check() {
-    if (rateConditionsService_->ShouldShowPreRater()) view_->ShowPreRate();
+    if (rateConditionsService_->ShouldShowPreRater()) view_.ShowPreRate();
 }
 
 }  // namespace Norvale::Features::Rater

@@ -2,6 +2,7 @@
 // Asks the rules each time the dashboard appears, and opens the pre-rater popup when they say
 // so. Listens to its checker until it is destroyed.
 
+#include "platform_if/rx/CompositeDisposable.h"
 #include "progression/rater/RateChecker.h"
 #include "progression/rater/RateConditionsService.h"
 
@@ -11,7 +12,7 @@ namespace Norvale::Features::Rater {
 
 class RateCheckerPresenter final {
   public:
-    RateCheckerPresenter(std::shared_ptr<RateChecker> view,
+    RateCheckerPresenter(RateChecker& view,
                          std::shared_ptr<RateConditionsService> rateConditionsService);
     ~RateCheckerPresenter();
     RateCheckerPresenter(const RateCheckerPresenter&) = delete;
@@ -20,9 +21,9 @@ class RateCheckerPresenter final {
   private:
     void Check();
 
-    std::shared_ptr<RateChecker> view_;
+    RateChecker& view_;
     std::shared_ptr<RateConditionsService> rateConditionsService_;
-    Scene::Event<>::Token enabledToken_ = 0;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Rater

@@ -16,10 +16,8 @@ VantaPreRaterPopup::~VantaPreRaterPopup() = default;
 
 void VantaPreRaterPopup::Awake() {
     VantaView::Awake();
-    std::shared_ptr<PreRaterPopup> self =
-        std::static_pointer_cast<VantaPreRaterPopup>(shared_from_this());
     presenter_ = std::make_unique<PreRaterPopupPresenter>(
-        self, DependencyManager::Resolve<RaterService>(),
+        *this, DependencyManager::Resolve<RaterService>(),
         DependencyManager::Resolve<RateConditionsService>(),
         DependencyManager::Resolve<Translation::Translator>(),
         DependencyManager::Resolve<Metrics::MetricsService>());

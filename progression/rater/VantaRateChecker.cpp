@@ -15,10 +15,8 @@ VantaRateChecker::~VantaRateChecker() = default;
 
 void VantaRateChecker::Awake() {
     navigator_ = DependencyManager::Resolve<Package::ViewNavigator::Domain::Navigator>();
-    std::shared_ptr<RateChecker> self =
-        std::static_pointer_cast<VantaRateChecker>(shared_from_this());
     presenter_ = std::make_unique<RateCheckerPresenter>(
-        self, DependencyManager::Resolve<RateConditionsService>());
+        *this, DependencyManager::Resolve<RateConditionsService>());
 }
 
 void VantaRateChecker::OnDestroy() {

@@ -3,6 +3,8 @@
 #include "platform_if/scene/GameObject.h"
 #include "toolkit/audio/AudioButton.h"
 
+#include <utility>
+
 namespace Package::Audio::Components {
 
 namespace Components = Norvale::Audio::Components;
@@ -20,9 +22,7 @@ void AudioToggle::OnEnable() {
 }
 
 void AudioToggle::OnDisable() {
-    if (clickListener_ && toggle_ != nullptr)
-        toggle_->OnPointerClick().RemoveListener(*clickListener_);
-    clickListener_.reset();
+    if (clickListener_) std::exchange(clickListener_, nullptr)->Dispose();
 }
 
 }  // namespace Package::Audio::Components

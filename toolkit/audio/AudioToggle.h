@@ -3,12 +3,12 @@
 // plays the clip `AudioClipId` of the controller `AudioControllerId`, as AudioButton does for a
 // button. A value set by code plays nothing.
 
+#include "platform_if/rx/Disposable.h"
 #include "platform_if/scene/Component.h"
 #include "platform_if/ui/Toggle.h"
 #include "toolkit/audio/AudioClipSettings.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace Package::Audio::Components {
@@ -26,7 +26,7 @@ class AudioToggle : public Norvale::Scene::Component {
 
   private:
     std::shared_ptr<Norvale::UI::Toggle> toggle_;
-    std::optional<Norvale::Scene::Event<>::Token> clickListener_;
+    Reactive::DisposablePtr clickListener_;
 };
 
 }  // namespace Package::Audio::Components

@@ -20,10 +20,7 @@ template <class Owner, class Event, class F>
 ::Reactive::DisposablePtr Listen(const std::shared_ptr<Owner>& owner, Event& (Owner::*event)(),
                                  F listener) {
     if (!Scene::IsAlive(owner)) return ::Reactive::Disposable::Empty();
-    const auto token = ((*owner).*event)().AddListener(std::move(listener));
-    return ::Reactive::Disposable::Create([weak = std::weak_ptr<Owner>(owner), event, token] {
-        if (const auto alive = weak.lock()) ((*alive).*event)().RemoveListener(token);
-    });
+    return ((*owner).*event)().AddListener(std::move(listener));
 }
 
 // The toggle's state now, then every change.

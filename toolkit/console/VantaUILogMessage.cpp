@@ -3,6 +3,8 @@
 #include "platform_if/clipboard/Clipboard.h"
 #include "platform_if/scene/GameObject.h"
 
+#include <utility>
+
 namespace Norvale::Utilities::VantaDelivery::UIConsole {
 
 void VantaUILogMessage::SetMessage(Engine::LogType logType, const std::string& message,
@@ -61,8 +63,7 @@ void VantaUILogMessage::OnDestroy() {
 }
 
 void VantaUILogMessage::UnhookCopy() {
-    if (copyListener_ && btnCopy != nullptr) btnCopy->OnClick().RemoveListener(*copyListener_);
-    copyListener_.reset();
+    if (copyListener_) std::exchange(copyListener_, nullptr)->Dispose();
 }
 
 }  // namespace Norvale::Utilities::VantaDelivery::UIConsole

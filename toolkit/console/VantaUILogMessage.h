@@ -55,7 +55,7 @@ class VantaUILogMessage : public Scene::Component {
   private:
     void UnhookCopy();
 
-    std::optional<Scene::Event<>::Token> copyListener_;
+    Reactive::DisposablePtr copyListener_;
     // The message's trace until its part is shown: SetMessage is followed by ShowStackTrace.
     std::optional<Engine::StackTrace> pendingStackTrace_;
 };

@@ -124,7 +124,6 @@ class DisplayNamePresenterTest : public ::testing::Test {
                                                      translator_, language_,
                                                      std::make_shared<Toggles>(changeRealUsername)},
             3, 40);
-        presenter_->Subscribe();
         renames_ =
             bus_->Get<Application::UserNameUpdatedEvent>(Application::UserNameUpdatedEvent::Topic)
                 .Subscribe([this](const Application::UserNameUpdatedEvent& e) {

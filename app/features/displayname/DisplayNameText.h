@@ -4,6 +4,11 @@
 //
 //   DisplayNameText::Limit("  Racer ", 40);    // "Racer"
 //   DisplayNameText::Length("a😀");            // 3
+//
+// - Display name (`app/features/displayname/`): lengths are UTF-16 units over UTF-8 text
+//   (`DisplayNameText::Length`, `Limit`); lists showing players pass each `User` through
+//   `MaskDisplayName` to show the current player's local name. A rename publishes
+//   "UserNameUpdatedEvent".
 
 #include <cstddef>
 #include <string>

@@ -18,22 +18,16 @@ DisplayNameWidgetPresenter::DisplayNameWidgetPresenter(DisplayNameWidget& widget
     : widget_(widget),
       dependencies_(std::move(dependencies)),
       minimumNameLength_(minimumNameLength),
-      maximumNameLength_(maximumNameLength) {}
+      maximumNameLength_(maximumNameLength) {
+    lifetime_.Add(widget_.OnEnabled().AddListener([this] { Present(); }));
+    lifetime_.Add(widget_.OnDisabled().AddListener([this] { Hide(); }));
+    lifetime_.Add(widget_.OnClick().AddListener([this](const std::string& name) { Save(name); }));
+    lifetime_.Add(
+        widget_.OnTextChanged().AddListener([this](const std::string& text) { LimitText(text); }));
+}
 
-void DisplayNameWidgetPresenter::Subscribe() {
-    const std::weak_ptr<DisplayNameWidgetPresenter> weak = weak_from_this();
-    widget_.OnEnabled().AddListener([weak] {
-        if (const auto self = weak.lock()) self->Present();
-    });
-    widget_.OnDisabled().AddListener([weak] {
-        if (const auto self = weak.lock()) self->Hide();
-    });
-    widget_.OnClick().AddListener([weak](const std::string& name) {
-        if (const auto self = weak.lock()) self->Save(name);
-    });
-    widget_.OnTextChanged().AddListener([weak](const std::string& text) {
-        if (const auto self = weak.lock()) self->LimitText(text);
-    });
+DisplayNameWidgetPresenter::~DisplayNameWidgetPresenter() {
+    lifetime_.Dispose();
 }
 
 void DisplayNameWidgetPresenter::Present() {

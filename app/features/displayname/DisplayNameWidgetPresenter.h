@@ -39,13 +39,14 @@ class DisplayNameWidgetPresenter : public std::enable_shared_from_this<DisplayNa
         std::shared_ptr<FeatureChecker::Domain::FeatureCheck> Features;
     };
 
-    // The widget must outlive the presenter; Subscribe attaches it to the widget's events.
+    // `widget` owns the presenter, so it outlives it. Present, hide, save and limit are attached
+    // to the widget's events until the presenter is destroyed. Made with std::make_shared: a
+    // save still running when the presenter goes does nothing more.
     DisplayNameWidgetPresenter(DisplayNameWidget& widget, Dependencies dependencies,
                                std::size_t minimumNameLength, std::size_t maximumNameLength);
-
-    // Attaches present, hide, save and limit to the widget's events; call once, after making the
-    // presenter through std::make_shared.
-    void Subscribe();
+    ~DisplayNameWidgetPresenter();
+    DisplayNameWidgetPresenter(const DisplayNameWidgetPresenter&) = delete;
+    DisplayNameWidgetPresenter& operator=(const DisplayNameWidgetPresenter&) = delete;
 
     void Present();
     void Hide();
@@ -62,6 +63,7 @@ class DisplayNameWidgetPresenter : public std::enable_shared_from_this<DisplayNa
     std::size_t minimumNameLength_;
     std::size_t maximumNameLength_;
     Reactive::CompositeDisposable disposables_;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::DisplayName

@@ -23,7 +23,6 @@ void VantaDisplayNameWidget::Awake() {
             DependencyManager::Resolve<FeatureChecker::Domain::FeatureService>(),
         },
         MinimumNameLength, MaximumNameLength);
-    presenter_->Subscribe();
     if (changeButton_) {
         changeButton_->OnClick().AddListener([this] { OnEditEnded(); });
     }

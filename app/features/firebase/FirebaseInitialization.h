@@ -12,6 +12,12 @@
 // signal and the token arrive with a later frame. `Initialized` replays: a subscriber that comes
 // after the start still receives its one value. Without an installed platform, or when the check
 // reports a missing dependency, the error is logged and nothing starts.
+//
+// - Start-up calls `Features::Firebase::FirebaseInitialization::Initialize()` on the main thread
+//   with a frame loop installed; the outcome, `Initialized()` (replaying) and the stored token
+//   (`FirebaseNotificationsToken()`) arrive on the main thread with a later frame. Tests keep its
+//   slot: `System::ScopedInstall<FirebaseInitialization::State>
+//   keep{FirebaseInitialization::Slot()};`, then `platform.WaitUntilIdle()` and one frame.
 
 #include "platform_if/runtime/ProcessSlot.h"
 #include "platform_if/rx/Observable.h"

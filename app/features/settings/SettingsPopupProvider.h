@@ -1,5 +1,9 @@
 #pragma once
 // The settings popup, made once from the template of the view id "SettingsPopup".
+//
+// - The settings popup is `SettingsPopupProvider::View()` (template "SettingsPopup", registered
+//   with `RegisterSettingsTemplates(world, defaultAvatars)`); open it as the header does:
+//   `Gameplay::Hud::PushSettingsPopup()` (an overlay with a 0.3 s `PopUpsTransition`).
 
 #include "app/features/settings/VantaSettingsPopup.h"
 

@@ -26,20 +26,17 @@ SettingsPresenter::SettingsPresenter(SettingsPopup& view,
       musicController_(std::move(musicController)),
       soundFxController_(std::move(soundFxController)),
       metricsService_(std::move(metricsService)) {
-    closeToken_ = view_.OnCloseClick().AddListener([this] { view_.Close(); });
-    enabledToken_ = view_.OnEnabled().AddListener([this] { Populate(); });
+    lifetime_.Add(view_.OnCloseClick().AddListener([this] { view_.Close(); }));
+    lifetime_.Add(view_.OnEnabled().AddListener([this] { Populate(); }));
     view_.OnSoundClick() = [this](bool on) { return Switch(*soundFxController_, on); };
     view_.OnMusicClick() = [this](bool on) { return Switch(*musicController_, on); };
-    tycToken_ = view_.OnTycClick().AddListener(
-        [this] { view_.OpenUrl(TermsUrl(Application::GameLanguage())); });
-    supportToken_ = view_.OnSupportClick().AddListener([this] { view_.OpenUrl(SupportUrl()); });
+    lifetime_.Add(view_.OnTycClick().AddListener(
+        [this] { view_.OpenUrl(TermsUrl(Application::GameLanguage())); }));
+    lifetime_.Add(view_.OnSupportClick().AddListener([this] { view_.OpenUrl(SupportUrl()); }));
 }
 
 SettingsPresenter::~SettingsPresenter() {
-    view_.OnCloseClick().RemoveListener(closeToken_);
-    view_.OnEnabled().RemoveListener(enabledToken_);
-    view_.OnTycClick().RemoveListener(tycToken_);
-    view_.OnSupportClick().RemoveListener(supportToken_);
+    lifetime_.Dispose();
     view_.OnSoundClick() = [](bool) { return false; };
     view_.OnMusicClick() = [](bool) { return false; };
 }

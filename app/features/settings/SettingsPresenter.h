@@ -9,6 +9,7 @@
 #include "app/features/settings/SettingsPopup.h"
 #include "app/shared/account/UserProvider.h"
 #include "app/shared/metrics/MetricsService.h"
+#include "platform_if/rx/CompositeDisposable.h"
 
 #include <memory>
 #include <string>
@@ -41,10 +42,7 @@ class SettingsPresenter {
     std::shared_ptr<Audio::MusicController> musicController_;
     std::shared_ptr<Audio::SoundFxController> soundFxController_;
     std::shared_ptr<Metrics::MetricsService> metricsService_;
-    Scene::Event<>::Token closeToken_;
-    Scene::Event<>::Token enabledToken_;
-    Scene::Event<>::Token tycToken_;
-    Scene::Event<>::Token supportToken_;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Settings

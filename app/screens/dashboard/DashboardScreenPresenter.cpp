@@ -33,21 +33,16 @@ DashboardScreenPresenter::DashboardScreenPresenter(
       metricsService_(std::move(metricsService)),
       consumeAndExecute_(std::move(consumeAndExecute)),
       matchesCounterService_(std::move(matchesCounterService)) {
-    enabledToken_ = view_.OnEnabled().AddListener([this] { Present(); });
-    disabledToken_ = view_.OnDisabled().AddListener([this] { Dispose(); });
-    playToken_ = view_.OnPlayClick().AddListener([this] { Play(); });
-    overlayShownToken_ =
-        view_.OnOverlayShown().AddListener([this] { bannerService_->Hide(BannerSpace); });
-    overlayHideToken_ =
-        view_.OnOverlayHide().AddListener([this] { bannerService_->Show(BannerSpace); });
+    lifetime_.Add(view_.OnEnabled().AddListener([this] { Present(); }));
+    lifetime_.Add(view_.OnDisabled().AddListener([this] { Dispose(); }));
+    lifetime_.Add(view_.OnPlayClick().AddListener([this] { Play(); }));
+    lifetime_.Add(
+        view_.OnOverlayShown().AddListener([this] { bannerService_->Hide(BannerSpace); }));
+    lifetime_.Add(view_.OnOverlayHide().AddListener([this] { bannerService_->Show(BannerSpace); }));
 }
 
 DashboardScreenPresenter::~DashboardScreenPresenter() {
-    view_.OnEnabled().RemoveListener(enabledToken_);
-    view_.OnDisabled().RemoveListener(disabledToken_);
-    view_.OnPlayClick().RemoveListener(playToken_);
-    view_.OnOverlayShown().RemoveListener(overlayShownToken_);
-    view_.OnOverlayHide().RemoveListener(overlayHideToken_);
+    lifetime_.Dispose();
     disposables_->Dispose();
 }
 
@@ -108,7 +103,7 @@ void DashboardScreenPresenter::JoinRoom(bool lifeTaken) {
                                   presenter->eventBus_->Publish(Application::StartGameEvent{});
                                   presenter->view_.NavigateToGame();
                               },
-                              [giveBack](std::exception_ptr error) {
+                              [giveBack](const std::exception_ptr& error) {
                                   giveBack();
                                   Engine::ConsoleLog::Exception(error);
                               },

@@ -65,11 +65,7 @@ class DashboardScreenPresenter : public std::enable_shared_from_this<DashboardSc
     std::int32_t previousMatchesCount_ = 0;
     std::shared_ptr<Reactive::CompositeDisposable> disposables_ =
         std::make_shared<Reactive::CompositeDisposable>();
-    Scene::Event<>::Token enabledToken_ = 0;
-    Scene::Event<>::Token disabledToken_ = 0;
-    Scene::Event<>::Token playToken_ = 0;
-    Scene::Event<>::Token overlayShownToken_ = 0;
-    Scene::Event<>::Token overlayHideToken_ = 0;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Dashboard

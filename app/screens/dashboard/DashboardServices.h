@@ -2,6 +2,14 @@
 // What the dashboard needs of the game's own layers (lives, the race, advertising, the match
 // counter), as the application frame sees it. The game's dashboard module registers one
 // implementation of each over the game's services.
+//
+// - The dashboard is the first home tab ("DashboardScreen", button "DashboardTabButton"); the
+//   garage tab is expected at index 1. Its presenter is in the application frame and reaches the
+//   game's layers only through `Dashboard::LivesGate`, `RoomJoiner`, `DashboardBanner` and
+//   `MatchesCount` (`app/screens/dashboard/DashboardServices.h`), which the game's
+//   `DashboardModule` registers over `ConsumeAndPlay` and `LivesService`, `JoinRoom`,
+//   `Ads::BannerService` and `MatchesCounterService`. A presenter of the frame that needs another
+//   game service does the same: a small interface beside it, its implementation in the game layer.
 
 #include "core/maybe/Maybe.h"
 #include "platform_if/rx/Observable.h"

@@ -7,11 +7,11 @@ namespace Norvale::Features::Home {
 HomeScreenPresenter::HomeScreenPresenter(HomeScreen& homeScreen,
                                          std::shared_ptr<Application::ApplicationEventBus> eventBus)
     : homeScreen_(homeScreen), eventBus_(std::move(eventBus)) {
-    enabledToken_ = homeScreen_.OnEnabled().AddListener([this] { OnEnabled(); });
+    lifetime_.Add(homeScreen_.OnEnabled().AddListener([this] { OnEnabled(); }));
 }
 
 HomeScreenPresenter::~HomeScreenPresenter() {
-    homeScreen_.OnEnabled().RemoveListener(enabledToken_);
+    lifetime_.Dispose();
     disposables_->Dispose();
 }
 

@@ -27,7 +27,7 @@ class HomeScreenPresenter {
     std::shared_ptr<Application::ApplicationEventBus> eventBus_;
     std::shared_ptr<Reactive::CompositeDisposable> disposables_ =
         std::make_shared<Reactive::CompositeDisposable>();
-    Scene::Event<>::Token enabledToken_;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Home

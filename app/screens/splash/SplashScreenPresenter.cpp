@@ -20,9 +20,13 @@ SplashScreenPresenter::SplashScreenPresenter(
       featureService_(std::move(featureService)),
       abTestingService_(std::move(abTestingService)),
       eventBus_(std::move(eventBus)),
-      errorReporter_(std::move(errorReporter)) {}
+      errorReporter_(std::move(errorReporter)) {
+    lifetime_.Add(screen_.OnShow().AddListener([this] { Present(); }));
+    lifetime_.Add(screen_.OnHide().AddListener([this] { Dispose(); }));
+}
 
 SplashScreenPresenter::~SplashScreenPresenter() {
+    lifetime_.Dispose();
     disposables_->Dispose();
 }
 

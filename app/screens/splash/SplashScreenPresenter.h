@@ -25,7 +25,8 @@ namespace Norvale::Features::Splash {
 
 class SplashScreenPresenter : public std::enable_shared_from_this<SplashScreenPresenter> {
   public:
-    // `screen` holds the presenter through its events, so it outlives it.
+    // `screen` owns the presenter, so it outlives it. Present and Dispose are attached to the
+    // screen's show and hide until the presenter is destroyed.
     SplashScreenPresenter(
         SplashScreen& screen, std::shared_ptr<Authenticate> authenticate,
         std::shared_ptr<Application::SynchronizeServerClock> synchronizeServerClock,
@@ -52,6 +53,7 @@ class SplashScreenPresenter : public std::enable_shared_from_this<SplashScreenPr
     std::shared_ptr<Application::Errors::ErrorReporter> errorReporter_;
     std::shared_ptr<Reactive::CompositeDisposable> disposables_ =
         std::make_shared<Reactive::CompositeDisposable>();
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Splash

@@ -1,7 +1,6 @@
 #include "app/screens/splash/SplashScreenProvider.h"
 
 #include "app/di/DependencyManager.h"
-#include "app/screens/splash/SplashScreenPresenter.h"
 #include "app/shared/ui/views/ViewProvider.h"
 
 namespace Norvale::Features::Splash::SplashScreenProvider {
@@ -12,16 +11,14 @@ std::shared_ptr<VantaSplashScreen> View() {
     return Application::SharedUI::ViewProvider::InstantiateView<VantaSplashScreen>(ViewId);
 }
 
-void Presenter(SplashScreen& screen) {
-    auto presenter = std::make_shared<SplashScreenPresenter>(
+std::shared_ptr<SplashScreenPresenter> Presenter(SplashScreen& screen) {
+    return std::make_shared<SplashScreenPresenter>(
         screen, DependencyManager::Resolve<Authenticate>(),
         DependencyManager::Resolve<Application::SynchronizeServerClock>(),
         DependencyManager::Resolve<FeatureChecker::Domain::FeatureService>(),
         DependencyManager::Resolve<FeatureChecker::Domain::ABTestingService>(),
         DependencyManager::Resolve<Application::ApplicationEventBus>(),
         DependencyManager::Resolve<Application::Errors::ErrorReporter>());
-    screen.OnShow().AddListener([presenter] { presenter->Present(); });
-    screen.OnHide().AddListener([presenter] { presenter->Dispose(); });
 }
 
 }  // namespace Norvale::Features::Splash::SplashScreenProvider

@@ -124,12 +124,10 @@ class SplashPresenterTest : public ::testing::Test {
         authenticated = bus->Get(Application::AuthenticatedEvent::Topic).Subscribe([this](auto&&) {
             journal.push_back("Authenticated");
         });
-        auto presenter = std::make_shared<SplashScreenPresenter>(
+        presenter = std::make_shared<SplashScreenPresenter>(
             screen, authenticate, synchronize,
             std::make_shared<FeatureChecker::Domain::FeatureService>(toggles, campaignService),
             campaignService, bus, std::make_shared<FakeErrorReporter>(journal));
-        screen.onShow.AddListener([presenter] { presenter->Present(); });
-        screen.onHide.AddListener([presenter] { presenter->Dispose(); });
     }
     ~SplashPresenterTest() override { authenticated->Dispose(); }
 
@@ -153,6 +151,7 @@ class SplashPresenterTest : public ::testing::Test {
             campaign, std::make_shared<Norvale::Testing::RecordingMetricsService>());
     std::shared_ptr<Application::ApplicationEventBus> bus;
     Reactive::DisposablePtr authenticated;
+    std::shared_ptr<SplashScreenPresenter> presenter;
 
     // Signs in and lets the toggles and the campaign answer.
     void PassSignInTogglesAndCampaign() {

@@ -11,7 +11,7 @@
 namespace Norvale::Features::Splash {
 
 void VantaSplashScreen::DidLoad() {
-    SplashScreenProvider::Presenter(*this);
+    presenter_ = SplashScreenProvider::Presenter(*this);
     const std::string language = Application::GameLanguage();
     const auto logo = std::find_if(logos.begin(), logos.end(), [&](const SpriteForLanguage& entry) {
         return entry.Language == language;

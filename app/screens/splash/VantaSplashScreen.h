@@ -13,6 +13,8 @@
 
 namespace Norvale::Features::Splash {
 
+class SplashScreenPresenter;
+
 struct SpriteForLanguage {
     std::string Language;
     std::string Sprite;
@@ -39,6 +41,7 @@ class VantaSplashScreen : public ::ViewNavigator::Infrastructure::Behaviours::Va
   private:
     Scene::Event<> onShow_;
     Scene::Event<> onHide_;
+    std::shared_ptr<SplashScreenPresenter> presenter_;
 };
 
 }  // namespace Norvale::Features::Splash

@@ -6,6 +6,17 @@
 //   clock->SetServerMillis(answer);              // from GET "/user/config"
 //   clock->NowInServerTimeMillis();              // answer + milliseconds since then
 //   clock->ToNextDay();                          // time left until the server's next midnight
+//
+// - Resolve `Clock` for the device's UTC time (`DefaultClock`), `ServerClockService` for the
+//   server's (`NowInServer()`, unspecified kind; `NowInServerTimeMillis()`; `ToNextDay()`), which
+//   counts on from the last `SynchronizeServerClock::Execute()` with the engine's real time.
+//   `ClockSynchronization::ServerToDevice/DeviceToServer` move dates between the two.
+// - `CountDown::Run(total[, tick])` is a per-frame stream of the time left; it completes on the
+//   first frame after the end, without a final value.
+// - `DateUtils::SerializeTime(date)` writes the round-trip "O" text (seven fractional digits, "Z",
+//   the local offset or nothing by kind); `DeserializeTime("")` is `MinValue()`, any other text
+//   must be that exact form (`System::FormatException`). `Prettify(span)`, `Divide(a, b)`.
+// - Tests: `Host::ScopedFrameLoop` and `AdvanceTime` move the server clock's real-time counter.
 
 #include "app/shared/clock/Clock.h"
 #include "platform_if/runtime/DateTime.h"

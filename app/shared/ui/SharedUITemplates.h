@@ -3,6 +3,8 @@
 // "SpinnerLoaderView" (a full-screen canvas with a group opacity, a dimmed backdrop and a turning
 // spinner) and "GenericPopup" (a panel with a title, a text and an accept button). The
 // application registers them with its world at start-up.
+//
+// - Templates: `RegisterSharedUITemplates(world)` registers "SpinnerLoaderView" and "GenericPopup".
 
 #include "platform_if/scene/World.h"
 

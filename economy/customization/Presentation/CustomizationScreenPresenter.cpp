@@ -38,18 +38,15 @@ CustomizationScreenPresenter::CustomizationScreenPresenter(
           services_.FeatureService->IsFeatureEnabled(FeatureChecker::Domain::Feature::Leagues)),
       isCarPartsEnabled_(
           services_.FeatureService->IsFeatureEnabled(FeatureChecker::Domain::Feature::CarsParts)) {
-    enabledToken_ = screen_.OnEnabled().AddListener([this] { Present(); });
-    disabledToken_ = screen_.OnDisabled().AddListener([this] { Clean(); });
-    purchaseToken_ = screen_.OnPurchase().AddListener([this] { Purchase(); });
-    cardClickToken_ = screen_.OnCardClick().AddListener(
-        [this](const CarConfigPtr& carConfig) { OnCardClick(carConfig); });
+    lifetime_.Add(screen_.OnEnabled().AddListener([this] { Present(); }));
+    lifetime_.Add(screen_.OnDisabled().AddListener([this] { Clean(); }));
+    lifetime_.Add(screen_.OnPurchase().AddListener([this] { Purchase(); }));
+    lifetime_.Add(screen_.OnCardClick().AddListener(
+        [this](const CarConfigPtr& carConfig) { OnCardClick(carConfig); }));
 }
 
 CustomizationScreenPresenter::~CustomizationScreenPresenter() {
-    screen_.OnEnabled().RemoveListener(enabledToken_);
-    screen_.OnDisabled().RemoveListener(disabledToken_);
-    screen_.OnPurchase().RemoveListener(purchaseToken_);
-    screen_.OnCardClick().RemoveListener(cardClickToken_);
+    lifetime_.Dispose();
     subscriptions_.Clear();
 }
 
@@ -212,7 +209,7 @@ void CustomizationScreenPresenter::Purchase() {
             {"amount", std::to_string(purchases.NextPurchaseValue())}, {"type", "car"}}));
     const Core::Domain::Purchase purchase = purchases.PurchaseRandom();
     const CarId carId = purchase.CarId();
-    const std::weak_ptr<int> alive = lifetime_;
+    const std::weak_ptr<int> alive = alive_;
     if (isCarPartsEnabled_) {
         screen_.ShowPurchasedCarPart(
             purchase,

@@ -85,11 +85,8 @@ class CustomizationScreenPresenter final {
     std::set<Core::Domain::CarId> loggedUnconfigured_;
     Reactive::CompositeDisposable subscriptions_;
     // Popup callbacks hold it weakly: one that runs after the screen is gone does nothing.
-    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
-    Scene::Event<>::Token enabledToken_;
-    Scene::Event<>::Token disabledToken_;
-    Scene::Event<>::Token purchaseToken_;
-    Scene::Event<CarConfigPtr>::Token cardClickToken_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Customization::Presentation

@@ -14,14 +14,13 @@ DailyBonusPresenter::DailyBonusPresenter(
     : view_(view),
       getDailyBonus_(std::move(getDailyBonus)),
       claimDailyBonus_(std::move(claimDailyBonus)) {
-    claimToken_ = view_.OnClaim().AddListener([this] { Claim(); });
-    enabledToken_ = view_.OnEnabled().AddListener([this] { Populate(); });
+    lifetime_.Add(view_.OnClaim().AddListener([this] { Claim(); }));
+    lifetime_.Add(view_.OnEnabled().AddListener([this] { Populate(); }));
 }
 
 DailyBonusPresenter::~DailyBonusPresenter() {
-    view_.OnClaim().RemoveListener(claimToken_);
-    view_.OnEnabled().RemoveListener(enabledToken_);
-    claims_.Clear();
+    lifetime_.Dispose();
+    claims_.Dispose();
 }
 
 void DailyBonusPresenter::Populate() {
@@ -72,16 +71,15 @@ void DailyBonusPresenter::Claim() {
 DailyBonusRewardPopupPresenter::DailyBonusRewardPopupPresenter(
     DailyBonusRewardPopup& view, std::shared_ptr<Customization::Core::Actions::EquipCar> equipCar)
     : view_(view), equipCar_(std::move(equipCar)) {
-    exitToken_ = view_.OnExit().AddListener([this] { view_.AnimatedClose(); });
-    equipToken_ = view_.OnEquip().AddListener([this] {
+    lifetime_.Add(view_.OnExit().AddListener([this] { view_.AnimatedClose(); }));
+    lifetime_.Add(view_.OnEquip().AddListener([this] {
         equipCar_->Execute(carRewardCarId_);
         view_.AnimatedClose();
-    });
+    }));
 }
 
 DailyBonusRewardPopupPresenter::~DailyBonusRewardPopupPresenter() {
-    view_.OnExit().RemoveListener(exitToken_);
-    view_.OnEquip().RemoveListener(equipToken_);
+    lifetime_.Dispose();
 }
 
 void DailyBonusRewardPopupPresenter::Populate(const Core::Domain::DayReward& reward) {

@@ -35,8 +35,7 @@ class DailyBonusPresenter final {
     System::DateTime nextRewardDate_;
     bool claiming_ = false;
     Reactive::CompositeDisposable claims_;
-    Scene::Event<>::Token enabledToken_;
-    Scene::Event<>::Token claimToken_;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 class DailyBonusRewardPopupPresenter final {
@@ -55,8 +54,7 @@ class DailyBonusRewardPopupPresenter final {
     std::shared_ptr<Customization::Core::Actions::EquipCar> equipCar_;
     Customization::Core::Domain::CarId carRewardCarId_ =
         Customization::Core::Domain::CarId::Classic;
-    Scene::Event<>::Token equipToken_;
-    Scene::Event<>::Token exitToken_;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::DailyBonus::Presentation

@@ -11,18 +11,17 @@ namespace Norvale::Features::DailyBonus::Presentation {
 
 DailyBonusWidgetPresenter::DailyBonusWidgetPresenter(DailyBonusWidget& widget, Services services)
     : widget_(widget), services_(std::move(services)) {
-    enabledToken_ = widget_.OnEnabled().AddListener([this] { Init(); });
-    disabledToken_ = widget_.OnDisabled().AddListener([this] {
+    lifetime_.Add(widget_.OnEnabled().AddListener([this] { Init(); }));
+    lifetime_.Add(widget_.OnDisabled().AddListener([this] {
         countdown_.Clear();
         subscriptions_.Clear();
-    });
+    }));
 }
 
 DailyBonusWidgetPresenter::~DailyBonusWidgetPresenter() {
-    widget_.OnEnabled().RemoveListener(enabledToken_);
-    widget_.OnDisabled().RemoveListener(disabledToken_);
-    countdown_.Clear();
-    subscriptions_.Clear();
+    lifetime_.Dispose();
+    countdown_.Dispose();
+    subscriptions_.Dispose();
 }
 
 std::string DailyBonusWidgetPresenter::CountdownText(System::TimeSpan remaining) {

@@ -53,8 +53,7 @@ class DailyBonusWidgetPresenter final {
     Services services_;
     Reactive::CompositeDisposable subscriptions_;
     Reactive::CompositeDisposable countdown_;
-    Scene::Event<>::Token enabledToken_;
-    Scene::Event<>::Token disabledToken_;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::DailyBonus::Presentation

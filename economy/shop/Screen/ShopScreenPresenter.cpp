@@ -56,12 +56,12 @@ ShopScreenPresenter::ShopScreenPresenter(
       metricsService_(std::move(metricsService)),
       purchaseAction_(std::move(purchaseAction)),
       depositCoins_(std::move(depositCoins)) {
-    enabledToken_ = screen_.OnEnabled().AddListener([this] { Present(); });
-    disabledToken_ = screen_.OnDisabled().AddListener([this] { Dispose(); });
-    initializedToken_ = screen_.OnProductsInitialized().AddListener(
-        [initialized = screenInitialized_] { initialized->OnNext(Reactive::Unit{}); });
-    purchaseToken_ = screen_.OnIAPPurchase().AddListener(
-        [this](const IAPProductPtr& product) { Purchase(product); });
+    lifetime_.Add(screen_.OnEnabled().AddListener([this] { Present(); }));
+    lifetime_.Add(screen_.OnDisabled().AddListener([this] { Dispose(); }));
+    lifetime_.Add(screen_.OnProductsInitialized().AddListener(
+        [initialized = screenInitialized_] { initialized->OnNext(Reactive::Unit{}); }));
+    lifetime_.Add(screen_.OnIAPPurchase().AddListener(
+        [this](const IAPProductPtr& product) { Purchase(product); }));
 
     const auto userId = userIdProvider->GetId();
     if (!userId.HasValue()) return;
@@ -72,10 +72,6 @@ ShopScreenPresenter::ShopScreenPresenter(
 ShopScreenPresenter::~ShopScreenPresenter() {
     lifetime_.Dispose();
     disposables_.Dispose();
-    screen_.OnEnabled().RemoveListener(enabledToken_);
-    screen_.OnDisabled().RemoveListener(disabledToken_);
-    screen_.OnProductsInitialized().RemoveListener(initializedToken_);
-    screen_.OnIAPPurchase().RemoveListener(purchaseToken_);
 }
 
 void ShopScreenPresenter::Present() {

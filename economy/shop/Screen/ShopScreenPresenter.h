@@ -47,18 +47,15 @@ class ShopScreenPresenter {
     std::shared_ptr<Core::Actions::Purchase> purchaseAction_;
     std::shared_ptr<Inventory::Core::Actions::DepositCoins> depositCoins_;
     Reactive::CompositeDisposable disposables_;
-    // Lives as long as the presenter. Purchases are not held at all: each runs to its end, so
-    // bought coins are paid even when the screen and its presenter are gone.
+    // Lives as long as the presenter: the screen's events and the library's start. Purchases are
+    // not held at all: each runs to its end, so bought coins are paid even when the screen and its
+    // presenter are gone.
     Reactive::CompositeDisposable lifetime_;
     std::shared_ptr<Reactive::ReplaySubject<Reactive::Unit>> screenInitialized_ =
         std::make_shared<Reactive::ReplaySubject<Reactive::Unit>>();
     // Purchase callbacks hold it weakly: one that ends after the presenter is gone still pays and
     // logs, but leaves the screen alone.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-    Scene::Event<>::Token enabledToken_;
-    Scene::Event<>::Token disabledToken_;
-    Scene::Event<>::Token initializedToken_;
-    Scene::Event<Platform::Purchases::Domain::IAPProductPtr>::Token purchaseToken_;
 };
 
 // The purchase event's price text: the float's general format with at most seven significant

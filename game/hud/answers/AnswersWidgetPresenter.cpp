@@ -19,19 +19,17 @@ AnswersWidgetPresenter::AnswersWidgetPresenter(
       answerQuestion_(std::move(answerQuestion)),
       eventBus_(std::move(eventBus)),
       delayedExecutor_(std::move(delayedExecutor)) {
-    enabledToken_ = widget_.OnEnabled().AddListener([this] { Subscribe(); });
-    disabledToken_ = widget_.OnDisabled().AddListener([this] { Unsubscribe(); });
-    selectedToken_ = widget_.OnSelected().AddListener(
-        [this](AnswerId selection) { OnAnswerSelected(selection); });
+    lifetime_.Add(widget_.OnEnabled().AddListener([this] { Subscribe(); }));
+    lifetime_.Add(widget_.OnDisabled().AddListener([this] { Unsubscribe(); }));
+    lifetime_.Add(widget_.OnSelected().AddListener(
+        [this](AnswerId selection) { OnAnswerSelected(selection); }));
 }
 
 AnswersWidgetPresenter::~AnswersWidgetPresenter() {
+    lifetime_.Dispose();
     // Pending actions refer to this presenter.
     subscriptions_->Dispose();
     feedbackSubscription_->Dispose();
-    widget_.OnEnabled().RemoveListener(enabledToken_);
-    widget_.OnDisabled().RemoveListener(disabledToken_);
-    widget_.OnSelected().RemoveListener(selectedToken_);
 }
 
 void AnswersWidgetPresenter::Subscribe() {

@@ -60,9 +60,7 @@ class AnswersWidgetPresenter {
         std::make_shared<Reactive::CompositeDisposable>();
     Core::Domain::Question question_;
     Functional::Maybe::Maybe<Core::Domain::AnswerId> userSelectedAnswer_;
-    Scene::Event<>::Token enabledToken_ = 0;
-    Scene::Event<>::Token disabledToken_ = 0;
-    Scene::Event<Core::Domain::AnswerId>::Token selectedToken_ = 0;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Gameplay::Hud

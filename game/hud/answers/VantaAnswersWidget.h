@@ -7,6 +7,17 @@
 // switch-off and switches `content` off and on, so that its appearance starts anew. Disabling
 // the widget drops a pending switch-off. A mark or count for an answer no button shows throws
 // AnswerButtonNotFoundException.
+//
+// - A template gives `VantaAnswersWidget` its `content` (switched off 1 s after `Hide`), its
+//   `animator` (trigger "out") and `answerButtons` in lane order, each an `AnswerButtonView` with
+//   `button`, `background`, `answerText`, `countText` and the two mark colours. Set them before the
+//   object wakes: it then builds `AnswersWidgetPresenter` from the registry (`AnswerQuestion`,
+//   `ApplicationEventBus`, `DelayedExecutor`), hands every button its tap callback and hides.
+// - The presenter follows "NewQuestionEvent" (texts, +0.25 s shown and tappable), a tap (the answer
+//   sent, every button disabled, then "UserSelectedAnswerInternalEvent"), the booster and time-up
+//   events (disabled), and "GameStatusEvent" (+3.7 s marks and counts, +5.9 s hidden). Ids outside
+//   the current question are logged and skipped; an id of the question that no button shows makes
+//   the widget throw `AnswerButtonNotFoundException`, which reaches the host's unhandled errors.
 
 #include "game/hud/answers/AnswerButtonView.h"
 #include "game/hud/answers/AnswersWidget.h"

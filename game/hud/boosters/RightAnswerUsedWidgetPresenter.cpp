@@ -13,13 +13,12 @@ RightAnswerUsedWidgetPresenter::RightAnswerUsedWidgetPresenter(
     RightAnswerUsedWidget& widget, std::shared_ptr<Application::ApplicationEventBus> eventBus,
     std::shared_ptr<Application::UserProvider> userProvider)
     : widget_(widget), eventBus_(std::move(eventBus)), userProvider_(std::move(userProvider)) {
-    enabledToken_ = widget_.OnEnabled().AddListener([this] { Present(); });
-    disabledToken_ = widget_.OnDisabled().AddListener([this] { Dispose(); });
+    lifetime_.Add(widget_.OnEnabled().AddListener([this] { Present(); }));
+    lifetime_.Add(widget_.OnDisabled().AddListener([this] { Dispose(); }));
 }
 
 RightAnswerUsedWidgetPresenter::~RightAnswerUsedWidgetPresenter() {
-    widget_.OnEnabled().RemoveListener(enabledToken_);
-    widget_.OnDisabled().RemoveListener(disabledToken_);
+    lifetime_.Dispose();
     subscriptions_.Clear();
 }
 

@@ -32,8 +32,7 @@ class RightAnswerUsedWidgetPresenter {
     std::shared_ptr<Application::ApplicationEventBus> eventBus_;
     std::shared_ptr<Application::UserProvider> userProvider_;
     Reactive::CompositeDisposable subscriptions_;
-    Scene::Event<>::Token enabledToken_;
-    Scene::Event<>::Token disabledToken_;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Gameplay::Hud

@@ -19,15 +19,13 @@ RightAnswerWidgetPresenter::RightAnswerWidgetPresenter(
       eventBus_(std::move(eventBus)),
       getInventory_(std::move(getInventory)),
       soundFxController_(std::move(soundFxController)) {
-    useToken_ = widget_.OnUse().AddListener([this] { Use(); });
-    enabledToken_ = widget_.OnEnabled().AddListener([this] { Present(); });
-    disabledToken_ = widget_.OnDisabled().AddListener([this] { Unsubscribe(); });
+    lifetime_.Add(widget_.OnUse().AddListener([this] { Use(); }));
+    lifetime_.Add(widget_.OnEnabled().AddListener([this] { Present(); }));
+    lifetime_.Add(widget_.OnDisabled().AddListener([this] { Unsubscribe(); }));
 }
 
 RightAnswerWidgetPresenter::~RightAnswerWidgetPresenter() {
-    widget_.OnUse().RemoveListener(useToken_);
-    widget_.OnEnabled().RemoveListener(enabledToken_);
-    widget_.OnDisabled().RemoveListener(disabledToken_);
+    lifetime_.Dispose();
     subscriptions_.Clear();
 }
 

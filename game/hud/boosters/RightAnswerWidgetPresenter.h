@@ -54,9 +54,7 @@ class RightAnswerWidgetPresenter {
     std::int64_t boosterCount_ = 0;
     bool canBeEnabled_ = false;
 
-    Scene::Event<>::Token useToken_;
-    Scene::Event<>::Token enabledToken_;
-    Scene::Event<>::Token disabledToken_;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Gameplay::Hud

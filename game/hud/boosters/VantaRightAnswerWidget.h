@@ -4,6 +4,12 @@
 // it wakes (RightAnswer, the bus, the inventory action GetInventory under its key
 // UserInventoryProvider, the effects channel); set the template fields
 // first.
+//
+// - Booster widgets (`game/hud/boosters/`): `VantaRightAnswerWidget` (template fields `content`,
+//   `button`, `countText`, `materialApplier`, `powerUpSound`) resolves `RightAnswer`, the bus,
+//   `UserInventoryProvider` (the inventory's `GetInventory`) and `SoundFxController`;
+//   `VantaRightAnswerUsedWidget` (`animator`, `car`: a `VantaUICarView`) resolves the bus and
+//   `UserProvider`. Set the fields before the object is first enabled.
 
 #include "app/shared/ui/visuals/MaterialApplier.h"
 #include "game/hud/boosters/RightAnswerWidget.h"

@@ -26,8 +26,12 @@ System::TimeSpan SpanOfMilliseconds(double milliseconds) {
 CountDownWidgetPresenter::CountDownWidgetPresenter(
     CountDownWidget& widget, std::shared_ptr<Application::ApplicationEventBus> applicationEventBus)
     : widget_(widget), applicationEventBus_(std::move(applicationEventBus)) {
-    widget_.OnEnabled().AddListener([this] { Subscribe(); });
-    widget_.OnDisabled().AddListener([this] { UnSubscribe(); });
+    lifetime_.Add(widget_.OnEnabled().AddListener([this] { Subscribe(); }));
+    lifetime_.Add(widget_.OnDisabled().AddListener([this] { UnSubscribe(); }));
+}
+
+CountDownWidgetPresenter::~CountDownWidgetPresenter() {
+    lifetime_.Dispose();
 }
 
 void CountDownWidgetPresenter::Subscribe() {

@@ -15,6 +15,9 @@ class CountDownWidgetPresenter {
   public:
     CountDownWidgetPresenter(CountDownWidget& widget,
                              std::shared_ptr<Application::ApplicationEventBus> applicationEventBus);
+    ~CountDownWidgetPresenter();
+    CountDownWidgetPresenter(const CountDownWidgetPresenter&) = delete;
+    CountDownWidgetPresenter& operator=(const CountDownWidgetPresenter&) = delete;
 
   private:
     void Subscribe();
@@ -33,6 +36,7 @@ class CountDownWidgetPresenter {
         std::make_shared<Reactive::CompositeDisposable>();
     // The step last shown; kept from race to race, so a step equal to it is not shown again.
     int currentCount_ = -1;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Gameplay::Hud

@@ -23,6 +23,9 @@ class RemainingCurrencyWidgetPresenter {
         RemainingCurrencyWidget& widget,
         std::shared_ptr<Application::UserInventoryProvider> inventoryProvider,
         std::string currency);
+    ~RemainingCurrencyWidgetPresenter();
+    RemainingCurrencyWidgetPresenter(const RemainingCurrencyWidgetPresenter&) = delete;
+    RemainingCurrencyWidgetPresenter& operator=(const RemainingCurrencyWidgetPresenter&) = delete;
 
   private:
     void Subscribe();
@@ -33,6 +36,7 @@ class RemainingCurrencyWidgetPresenter {
     std::string currency_;
     std::shared_ptr<Reactive::CompositeDisposable> disposables_ =
         std::make_shared<Reactive::CompositeDisposable>();
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Gameplay::Hud

@@ -8,8 +8,12 @@ RemainingCurrencyWidgetPresenter::RemainingCurrencyWidgetPresenter(
     : widget_(widget),
       inventoryProvider_(std::move(inventoryProvider)),
       currency_(std::move(currency)) {
-    widget_.OnEnabled().AddListener([this] { Subscribe(); });
-    widget_.OnDisabled().AddListener([this] { Unsubscribe(); });
+    lifetime_.Add(widget_.OnEnabled().AddListener([this] { Subscribe(); }));
+    lifetime_.Add(widget_.OnDisabled().AddListener([this] { Unsubscribe(); }));
+}
+
+RemainingCurrencyWidgetPresenter::~RemainingCurrencyWidgetPresenter() {
+    lifetime_.Dispose();
 }
 
 void RemainingCurrencyWidgetPresenter::Subscribe() {

@@ -1,6 +1,10 @@
 #pragma once
 // The feedback banner's encouraging texts, picked at random from one generator for the process
 // (seeded from the clock when first used; tests install a seeded one in RandomSlot()).
+//
+// - `GuessFeedback::RandomSlot()` holds the process's generator; tests install a seeded one
+//   (`System::ScopedInstall<std::mt19937> seeded{GuessFeedback::RandomSlot(),
+//   std::make_shared<std::mt19937>(7)};`).
 
 #include "platform_if/runtime/ProcessSlot.h"
 

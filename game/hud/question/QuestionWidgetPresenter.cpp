@@ -12,8 +12,12 @@ QuestionWidgetPresenter::QuestionWidgetPresenter(
     : widget_(widget),
       eventBus_(std::move(eventBus)),
       delayedExecutor_(std::move(delayedExecutor)) {
-    widget_.OnEnabled().AddListener([this] { Subscribe(); });
-    widget_.OnDisabled().AddListener([this] { Unsubscribe(); });
+    lifetime_.Add(widget_.OnEnabled().AddListener([this] { Subscribe(); }));
+    lifetime_.Add(widget_.OnDisabled().AddListener([this] { Unsubscribe(); }));
+}
+
+QuestionWidgetPresenter::~QuestionWidgetPresenter() {
+    lifetime_.Dispose();
 }
 
 void QuestionWidgetPresenter::Subscribe() {

@@ -24,6 +24,9 @@ class QuestionWidgetPresenter {
     QuestionWidgetPresenter(QuestionWidget& widget,
                             std::shared_ptr<Application::ApplicationEventBus> eventBus,
                             std::shared_ptr<Application::DelayedExecutor> delayedExecutor);
+    ~QuestionWidgetPresenter();
+    QuestionWidgetPresenter(const QuestionWidgetPresenter&) = delete;
+    QuestionWidgetPresenter& operator=(const QuestionWidgetPresenter&) = delete;
 
   private:
     void Subscribe();
@@ -46,6 +49,7 @@ class QuestionWidgetPresenter {
     bool usedBooster_ = false;
     bool timedUp_ = false;
     int currentRound_ = 1;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Gameplay::Hud

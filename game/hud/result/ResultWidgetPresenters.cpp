@@ -15,8 +15,12 @@ ResultWidgetPresenter::ResultWidgetPresenter(
     : widget_(widget),
       eventBus_(std::move(eventBus)),
       delayedExecutor_(std::move(delayedExecutor)) {
-    widget_.OnEnabled().AddListener([this] { Present(); });
-    widget_.OnDisabled().AddListener([this] { Dispose(); });
+    lifetime_.Add(widget_.OnEnabled().AddListener([this] { Present(); }));
+    lifetime_.Add(widget_.OnDisabled().AddListener([this] { Dispose(); }));
+}
+
+ResultWidgetPresenter::~ResultWidgetPresenter() {
+    lifetime_.Dispose();
 }
 
 void ResultWidgetPresenter::Present() {
@@ -42,8 +46,12 @@ void ResultWidgetPresenter::Dispose() {
 GameFinishWidgetPresenter::GameFinishWidgetPresenter(
     GameFinishWidget& widget, std::shared_ptr<Application::ApplicationEventBus> eventBus)
     : widget_(widget), eventBus_(std::move(eventBus)) {
-    widget_.OnEnabled().AddListener([this] { Subscribe(); });
-    widget_.OnDisabled().AddListener([this] { Unsubscribe(); });
+    lifetime_.Add(widget_.OnEnabled().AddListener([this] { Subscribe(); }));
+    lifetime_.Add(widget_.OnDisabled().AddListener([this] { Unsubscribe(); }));
+}
+
+GameFinishWidgetPresenter::~GameFinishWidgetPresenter() {
+    lifetime_.Dispose();
 }
 
 void GameFinishWidgetPresenter::Subscribe() {

@@ -19,6 +19,9 @@ class ResultWidgetPresenter : public std::enable_shared_from_this<ResultWidgetPr
     ResultWidgetPresenter(ResultWidget& widget,
                           std::shared_ptr<Application::ApplicationEventBus> eventBus,
                           std::shared_ptr<Application::DelayedExecutor> delayedExecutor);
+    ~ResultWidgetPresenter();
+    ResultWidgetPresenter(const ResultWidgetPresenter&) = delete;
+    ResultWidgetPresenter& operator=(const ResultWidgetPresenter&) = delete;
 
   private:
     void Present();
@@ -29,12 +32,16 @@ class ResultWidgetPresenter : public std::enable_shared_from_this<ResultWidgetPr
     std::shared_ptr<Application::DelayedExecutor> delayedExecutor_;
     std::shared_ptr<Reactive::CompositeDisposable> subscriptions_ =
         std::make_shared<Reactive::CompositeDisposable>();
+    Reactive::CompositeDisposable lifetime_;
 };
 
 class GameFinishWidgetPresenter {
   public:
     GameFinishWidgetPresenter(GameFinishWidget& widget,
                               std::shared_ptr<Application::ApplicationEventBus> eventBus);
+    ~GameFinishWidgetPresenter();
+    GameFinishWidgetPresenter(const GameFinishWidgetPresenter&) = delete;
+    GameFinishWidgetPresenter& operator=(const GameFinishWidgetPresenter&) = delete;
 
   private:
     void Subscribe();
@@ -44,6 +51,7 @@ class GameFinishWidgetPresenter {
     std::shared_ptr<Application::ApplicationEventBus> eventBus_;
     std::shared_ptr<Reactive::CompositeDisposable> disposables_ =
         std::make_shared<Reactive::CompositeDisposable>();
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Gameplay::Hud

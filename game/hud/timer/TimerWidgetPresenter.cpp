@@ -12,9 +12,13 @@ using Core::Domain::Events::NewQuestionEvent;
 TimerWidgetPresenter::TimerWidgetPresenter(
     TimerWidget& widget, std::shared_ptr<Application::ApplicationEventBus> eventBus)
     : widget_(widget), eventBus_(std::move(eventBus)) {
-    widget_.OnShow().AddListener([this] { ListenEvents(); });
-    widget_.OnShow().AddListener([this] { ResetWidgetState(); });
-    widget_.OnHide().AddListener([this] { StopListeningEvents(); });
+    lifetime_.Add(widget_.OnShow().AddListener([this] { ListenEvents(); }));
+    lifetime_.Add(widget_.OnShow().AddListener([this] { ResetWidgetState(); }));
+    lifetime_.Add(widget_.OnHide().AddListener([this] { StopListeningEvents(); }));
+}
+
+TimerWidgetPresenter::~TimerWidgetPresenter() {
+    lifetime_.Dispose();
 }
 
 void TimerWidgetPresenter::ListenEvents() {

@@ -14,6 +14,9 @@ class TimerWidgetPresenter {
   public:
     TimerWidgetPresenter(TimerWidget& widget,
                          std::shared_ptr<Application::ApplicationEventBus> eventBus);
+    ~TimerWidgetPresenter();
+    TimerWidgetPresenter(const TimerWidgetPresenter&) = delete;
+    TimerWidgetPresenter& operator=(const TimerWidgetPresenter&) = delete;
 
     void StartTimer(int seconds);
     void StopTimer();
@@ -29,6 +32,7 @@ class TimerWidgetPresenter {
         std::make_shared<Reactive::CompositeDisposable>();
     std::shared_ptr<Reactive::CompositeDisposable> timerDisposable_ =
         std::make_shared<Reactive::CompositeDisposable>();
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Gameplay::Hud

@@ -4,6 +4,13 @@
 //
 //   auto message = ServerMessage::Deserialize(text);       // fails on text that is no envelope
 //   message.ToDomainObject({.onRoomStatus = ..., ...}, serverNowMillis);
+//
+// - Race values and events live in `Norvale::Features::Gameplay::Core::Domain` (and `::Events`),
+//   `GameResult` in `...::Core::Actions`, the gateway interface in `...::Core::Services`; they are
+//   JSON records (camelCase), so publish them on the application bus as they are. The wire is
+//   `Norvale::Features::Gameplay::Infrastructure`: `ServerMessage::Deserialize(text)` then
+//   `ToDomainObject(handlers, serverNowMillis)`; decoding failures are `System::FormatException`s.
+//   `ClientMessages::AnswerQuestion` / `RightAnswer` give the two compact client texts.
 
 #include "core/json/JsonValue.h"
 #include "game/race/Core/Domain/Events/RaceEvents.h"

@@ -25,32 +25,33 @@ class GameplayScreenPresenter : public std::enable_shared_from_this<GameplayScre
   public:
     static constexpr auto RoundResultDelay = std::chrono::milliseconds(8500);
 
-    // Attaches Present to the screen's OnEnabled and Dispose to its OnDisabled; those handlers
-    // are what keeps the presenter alive, for as long as the screen lives.
+    // `screen` owns the presenter, so it outlives it. Attaches Present to the screen's OnEnabled
+    // and Dispose to its OnDisabled until the presenter is destroyed.
     static std::shared_ptr<GameplayScreenPresenter> Create(
-        std::shared_ptr<GameplayScreen> screen,
-        std::shared_ptr<Application::ApplicationEventBus> eventBus,
+        GameplayScreen& screen, std::shared_ptr<Application::ApplicationEventBus> eventBus,
         std::shared_ptr<Application::DelayedExecutor> delayedExecutor,
         std::shared_ptr<Package::ViewNavigator::Domain::Navigator> navigator,
         std::shared_ptr<Rater::RateConditionsService> rateConditionsService,
         std::shared_ptr<Application::UserProvider> userProvider);
 
+    ~GameplayScreenPresenter();
+    GameplayScreenPresenter(const GameplayScreenPresenter&) = delete;
+    GameplayScreenPresenter& operator=(const GameplayScreenPresenter&) = delete;
+
     void Present();
     void Dispose();
 
   private:
-    GameplayScreenPresenter(std::shared_ptr<GameplayScreen> screen,
+    GameplayScreenPresenter(GameplayScreen& screen,
                             std::shared_ptr<Application::ApplicationEventBus> eventBus,
                             std::shared_ptr<Application::DelayedExecutor> delayedExecutor,
-                            std::shared_ptr<Package::ViewNavigator::Domain::Navigator> navigator,
+                            std::weak_ptr<Package::ViewNavigator::Domain::Navigator> navigator,
                             std::shared_ptr<Rater::RateConditionsService> rateConditionsService,
                             std::shared_ptr<Application::UserProvider> userProvider);
 
     void OnGameEnded(const Core::Domain::Events::GameEndedEvent& gameEnded);
 
-    // Weak: the screen's handlers own the presenter, and a round result still pending when the
-    // screen's object is destroyed is skipped.
-    const std::weak_ptr<GameplayScreen> screen_;
+    GameplayScreen& screen_;
     const std::shared_ptr<Application::ApplicationEventBus> eventBus_;
     const std::shared_ptr<Application::DelayedExecutor> delayedExecutor_;
     // Not owned: the navigator holds the screen, which holds this presenter.
@@ -59,6 +60,7 @@ class GameplayScreenPresenter : public std::enable_shared_from_this<GameplayScre
     const std::shared_ptr<Application::UserProvider> userProvider_;
     const std::shared_ptr<Reactive::CompositeDisposable> subscriptions_ =
         std::make_shared<Reactive::CompositeDisposable>();
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Gameplay::Presentation

@@ -38,10 +38,9 @@ class GameplayScreenPresenterTest : public testing::Test {
     GameplayScreenPresenterTest() {
         account->Set(Application::UserDetails(Application::UserId(42), "Racer",
                                               Functional::Maybe::Nothing, "sid=1"));
-        // The presenter lives through the screen's handlers only.
-        GameplayScreenPresenter::Create(screen, bus,
-                                        std::make_shared<Application::RxDelayedExecutor>(), nullptr,
-                                        rateConditions, account);
+        presenter = GameplayScreenPresenter::Create(
+            *screen, bus, std::make_shared<Application::RxDelayedExecutor>(), nullptr,
+            rateConditions, account);
     }
 
     // A race of `rounds` rounds that the player ended with `trophies`, listed among the
@@ -68,6 +67,7 @@ class GameplayScreenPresenterTest : public testing::Test {
         std::make_shared<Testing::RecordingRateConditions>();
     std::shared_ptr<Testing::MemoryUserDetailsRepository> account =
         std::make_shared<Testing::MemoryUserDetailsRepository>();
+    std::shared_ptr<GameplayScreenPresenter> presenter;
 };
 
 TEST_F(GameplayScreenPresenterTest, EveryShowingPushesTheRoomOnce) {

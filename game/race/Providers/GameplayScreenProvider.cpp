@@ -13,7 +13,7 @@ std::shared_ptr<VantaDelivery::VantaGameplayScreen> View() {
 }
 
 std::shared_ptr<Presentation::GameplayScreenPresenter> Presenter(
-    std::shared_ptr<Presentation::GameplayScreen> screen) {
+    Presentation::GameplayScreen& screen) {
     using Application::DependencyManager;
     auto eventBus = DependencyManager::Resolve<Application::ApplicationEventBus>();
     auto delayedExecutor = DependencyManager::Resolve<Application::DelayedExecutor>();
@@ -21,7 +21,7 @@ std::shared_ptr<Presentation::GameplayScreenPresenter> Presenter(
     auto rateConditions = DependencyManager::Resolve<Rater::RateConditionsService>();
     auto userProvider = DependencyManager::Resolve<Application::UserProvider>();
     return Presentation::GameplayScreenPresenter::Create(
-        std::move(screen), std::move(eventBus), std::move(delayedExecutor), std::move(navigator),
+        screen, std::move(eventBus), std::move(delayedExecutor), std::move(navigator),
         std::move(rateConditions), std::move(userProvider));
 }
 

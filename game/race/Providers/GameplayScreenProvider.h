@@ -13,8 +13,8 @@ namespace Norvale::Features::Gameplay::Providers::GameplayScreenProvider {
 
 std::shared_ptr<VantaDelivery::VantaGameplayScreen> View();
 // Resolves the bus, DelayedExecutor, Navigator, RateConditionsService and UserProvider, in that
-// order, and attaches the presenter to the screen's events.
+// order, and attaches the presenter to the screen's events; the screen keeps it.
 std::shared_ptr<Presentation::GameplayScreenPresenter> Presenter(
-    std::shared_ptr<Presentation::GameplayScreen> screen);
+    Presentation::GameplayScreen& screen);
 
 }  // namespace Norvale::Features::Gameplay::Providers::GameplayScreenProvider

@@ -9,13 +9,11 @@
 namespace Norvale::Features::Gameplay::VantaDelivery {
 
 void VantaGameplayScreen::Awake() {
-    Providers::GameplayScreenProvider::Presenter(
-        std::static_pointer_cast<VantaGameplayScreen>(shared_from_this()));
+    presenter_ = Providers::GameplayScreenProvider::Presenter(*this);
 }
 
 void VantaGameplayScreen::OnDestroy() {
-    OnEnabled().RemoveAllListeners();
-    OnDisabled().RemoveAllListeners();
+    presenter_.reset();
     VantaView::OnDestroy();
 }
 

@@ -12,6 +12,10 @@
 
 #include <memory>
 
+namespace Norvale::Features::Gameplay::Presentation {
+class GameplayScreenPresenter;
+}  // namespace Norvale::Features::Gameplay::Presentation
+
 namespace Norvale::Features::Gameplay::VantaDelivery {
 
 class VantaGameplayScreen : public ::ViewNavigator::Infrastructure::Behaviours::VantaView,
@@ -36,8 +40,11 @@ class VantaGameplayScreen : public ::ViewNavigator::Infrastructure::Behaviours::
     void DidAppear() override;
     // The system's sleep setting again, then OnDisabled.
     void WillDisappear() override;
-    // Lets go of the presenter, which the screen's two events hold.
+    // Lets go of the presenter.
     void OnDestroy() override;
+
+  private:
+    std::shared_ptr<Presentation::GameplayScreenPresenter> presenter_;
 };
 
 }  // namespace Norvale::Features::Gameplay::VantaDelivery

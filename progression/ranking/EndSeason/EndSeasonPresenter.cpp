@@ -35,15 +35,13 @@ EndSeasonPresenter::EndSeasonPresenter(
       bannerService_(std::move(bannerService)),
       leaguesService_(std::move(leaguesService)),
       isLeaguesEnabled_(featureService.IsFeatureEnabled(FeatureChecker::Domain::Feature::Leagues)) {
-    enabledToken_ = screen_.OnEnabled().AddListener([this] { Populate(); });
-    claimToken_ = screen_.OnClaim().AddListener([this] { OnClaim(); });
-    continueToken_ = screen_.OnContinue().AddListener([this] { OnContinue(); });
+    lifetime_.Add(screen_.OnEnabled().AddListener([this] { Populate(); }));
+    lifetime_.Add(screen_.OnClaim().AddListener([this] { OnClaim(); }));
+    lifetime_.Add(screen_.OnContinue().AddListener([this] { OnContinue(); }));
 }
 
 EndSeasonPresenter::~EndSeasonPresenter() {
-    screen_.OnEnabled().RemoveListener(enabledToken_);
-    screen_.OnClaim().RemoveListener(claimToken_);
-    screen_.OnContinue().RemoveListener(continueToken_);
+    lifetime_.Dispose();
     subscriptions_.Clear();
 }
 

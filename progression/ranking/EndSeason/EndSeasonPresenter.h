@@ -74,9 +74,7 @@ class EndSeasonPresenter final {
     std::optional<Shown> shown_;
     bool claiming_ = false;
     Reactive::CompositeDisposable subscriptions_;
-    Scene::Event<>::Token enabledToken_;
-    Scene::Event<>::Token claimToken_;
-    Scene::Event<>::Token continueToken_;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::EndSeason::Presentation

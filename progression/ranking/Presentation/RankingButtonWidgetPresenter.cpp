@@ -5,19 +5,16 @@
 namespace Norvale::Features::Ranking::Presentation {
 
 RankingButtonWidgetPresenter::RankingButtonWidgetPresenter(
-    std::shared_ptr<RankingButtonWidget> widget,
-    std::shared_ptr<Core::Actions::RefreshSeasonalRanking> refresh)
-    : widget_(std::move(widget)), refresh_(std::move(refresh)) {
+    RankingButtonWidget& widget, std::shared_ptr<Core::Actions::RefreshSeasonalRanking> refresh)
+    : widget_(widget), refresh_(std::move(refresh)) {
     // The listeners go with the presenter (destructor), so `this` never outlives them.
-    enabledToken_ = widget_->OnEnabled().AddListener([this] { Present(); });
-    disabledToken_ = widget_->OnDisabled().AddListener([this] { Clear(); });
-    clickToken_ = widget_->OnClick().AddListener([this] { ShowRanking(); });
+    lifetime_.Add(widget_.OnEnabled().AddListener([this] { Present(); }));
+    lifetime_.Add(widget_.OnDisabled().AddListener([this] { Clear(); }));
+    lifetime_.Add(widget_.OnClick().AddListener([this] { ShowRanking(); }));
 }
 
 RankingButtonWidgetPresenter::~RankingButtonWidgetPresenter() {
-    widget_->OnEnabled().RemoveListener(enabledToken_);
-    widget_->OnDisabled().RemoveListener(disabledToken_);
-    widget_->OnClick().RemoveListener(clickToken_);
+    lifetime_.Dispose();
     disposables_.Clear();
 }
 
@@ -30,7 +27,7 @@ void RankingButtonWidgetPresenter::Clear() {
 }
 
 void RankingButtonWidgetPresenter::ShowRanking() {
-    widget_->OpenRanking();
+    widget_.OpenRanking();
 }
 
 }  // namespace Norvale::Features::Ranking::Presentation

@@ -12,7 +12,7 @@ namespace Norvale::Features::Ranking::Presentation {
 
 class RankingButtonWidgetPresenter final {
   public:
-    RankingButtonWidgetPresenter(std::shared_ptr<RankingButtonWidget> widget,
+    RankingButtonWidgetPresenter(RankingButtonWidget& widget,
                                  std::shared_ptr<Core::Actions::RefreshSeasonalRanking> refresh);
     ~RankingButtonWidgetPresenter();
     RankingButtonWidgetPresenter(const RankingButtonWidgetPresenter&) = delete;
@@ -23,12 +23,10 @@ class RankingButtonWidgetPresenter final {
     void Clear();
     void ShowRanking();
 
-    std::shared_ptr<RankingButtonWidget> widget_;
+    RankingButtonWidget& widget_;
     std::shared_ptr<Core::Actions::RefreshSeasonalRanking> refresh_;
     Reactive::CompositeDisposable disposables_;
-    Scene::Event<>::Token enabledToken_ = 0;
-    Scene::Event<>::Token disabledToken_ = 0;
-    Scene::Event<>::Token clickToken_ = 0;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Ranking::Presentation

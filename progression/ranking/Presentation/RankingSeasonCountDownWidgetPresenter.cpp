@@ -9,20 +9,19 @@
 namespace Norvale::Features::Ranking::Presentation {
 
 RankingSeasonCountDownWidgetPresenter::RankingSeasonCountDownWidgetPresenter(
-    std::shared_ptr<RankingSeasonCountDownWidget> widget,
+    RankingSeasonCountDownWidget& widget,
     std::shared_ptr<Core::Actions::GetSeasonalRanking> getSeasonalRanking,
     std::shared_ptr<Application::ServerClockService> serverClockService)
-    : widget_(std::move(widget)),
+    : widget_(widget),
       getSeasonalRanking_(std::move(getSeasonalRanking)),
       serverClockService_(std::move(serverClockService)) {
     // The listeners go with the presenter (destructor), so `this` never outlives them.
-    enabledToken_ = widget_->OnEnabled().AddListener([this] { Populate(); });
-    disabledToken_ = widget_->OnDisabled().AddListener([this] { Stop(); });
+    lifetime_.Add(widget_.OnEnabled().AddListener([this] { Populate(); }));
+    lifetime_.Add(widget_.OnDisabled().AddListener([this] { Stop(); }));
 }
 
 RankingSeasonCountDownWidgetPresenter::~RankingSeasonCountDownWidgetPresenter() {
-    widget_->OnEnabled().RemoveListener(enabledToken_);
-    widget_->OnDisabled().RemoveListener(disabledToken_);
+    lifetime_.Dispose();
     disposables_.Clear();
 }
 
@@ -37,18 +36,14 @@ void RankingSeasonCountDownWidgetPresenter::Populate() {
     const auto ranking = getSeasonalRanking_->Execute();
     if (ranking.IsNothing()) return;
     const std::int64_t endMillis = ranking.Value()->Season().SeasonEndTime().SeasonEndTimeMillis;
-    std::weak_ptr<RankingSeasonCountDownWidget> weakWidget = widget_;
-    std::weak_ptr<Application::ServerClockService> weakClock = serverClockService_;
-    disposables_.Add(Reactive::FromFrameRoutine([endMillis, weakWidget, weakClock] {
+    // The routine is in the group that the presenter clears when it goes, so it may refer to it.
+    disposables_.Add(Reactive::FromFrameRoutine([this, endMillis] {
                          return Reactive::FrameRoutine<Reactive::Unit>(
-                             [endMillis, weakWidget, weakClock]() -> std::optional<Reactive::Unit> {
-                                 const auto widget = weakWidget.lock();
-                                 const auto clock = weakClock.lock();
-                                 if (widget == nullptr || clock == nullptr) return Reactive::Unit{};
+                             [this, endMillis]() -> std::optional<Reactive::Unit> {
                                  const auto remaining = System::TimeSpan::FromMilliseconds(
-                                     endMillis - clock->NowInServerTimeMillis());
+                                     endMillis - serverClockService_->NowInServerTimeMillis());
                                  if (remaining.Ticks() > 0) {
-                                     widget->ShowSecondsLeft(remaining);
+                                     widget_.ShowSecondsLeft(remaining);
                                      return std::nullopt;
                                  }
                                  Engine::ConsoleLog::Info(FinishedMessage);

@@ -18,7 +18,7 @@ class RankingSeasonCountDownWidgetPresenter final {
     static constexpr const char* FinishedMessage = "Timer finished";
 
     RankingSeasonCountDownWidgetPresenter(
-        std::shared_ptr<RankingSeasonCountDownWidget> widget,
+        RankingSeasonCountDownWidget& widget,
         std::shared_ptr<Core::Actions::GetSeasonalRanking> getSeasonalRanking,
         std::shared_ptr<Application::ServerClockService> serverClockService);
     ~RankingSeasonCountDownWidgetPresenter();
@@ -33,12 +33,11 @@ class RankingSeasonCountDownWidgetPresenter final {
     void Populate();
     void Stop();
 
-    std::shared_ptr<RankingSeasonCountDownWidget> widget_;
+    RankingSeasonCountDownWidget& widget_;
     std::shared_ptr<Core::Actions::GetSeasonalRanking> getSeasonalRanking_;
     std::shared_ptr<Application::ServerClockService> serverClockService_;
     Reactive::CompositeDisposable disposables_;
-    Scene::Event<>::Token enabledToken_ = 0;
-    Scene::Event<>::Token disabledToken_ = 0;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Ranking::Presentation

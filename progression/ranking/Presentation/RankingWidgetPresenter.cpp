@@ -11,13 +11,12 @@ using Core::Domain::RankingPosition;
 using Core::Domain::SeasonalRankingPtr;
 
 RankingWidgetPresenter::RankingWidgetPresenter(
-    std::shared_ptr<RankingWidget> widget,
-    std::shared_ptr<Core::Actions::GetSeasonalRanking> getSeasonalRanking,
+    RankingWidget& widget, std::shared_ptr<Core::Actions::GetSeasonalRanking> getSeasonalRanking,
     std::shared_ptr<Core::Actions::RefreshSeasonalRanking> refresh,
     std::shared_ptr<Application::UserIdProvider> userIdProvider,
     std::shared_ptr<DisplayName::MaskDisplayName> maskDisplayName,
     std::shared_ptr<Leagues::Core::Services::LeaguesService> leaguesService, bool refreshOnShow)
-    : widget_(std::move(widget)),
+    : widget_(widget),
       getSeasonalRanking_(std::move(getSeasonalRanking)),
       refresh_(std::move(refresh)),
       userIdProvider_(std::move(userIdProvider)),
@@ -25,13 +24,12 @@ RankingWidgetPresenter::RankingWidgetPresenter(
       leaguesService_(std::move(leaguesService)),
       refreshOnShow_(refreshOnShow) {
     // The listeners go with the presenter (destructor), so `this` never outlives them.
-    enabledToken_ = widget_->OnEnabled().AddListener([this] { Present(); });
-    disabledToken_ = widget_->OnDisabled().AddListener([this] { Clear(); });
+    lifetime_.Add(widget_.OnEnabled().AddListener([this] { Present(); }));
+    lifetime_.Add(widget_.OnDisabled().AddListener([this] { Clear(); }));
 }
 
 RankingWidgetPresenter::~RankingWidgetPresenter() {
-    widget_->OnEnabled().RemoveListener(enabledToken_);
-    widget_->OnDisabled().RemoveListener(disabledToken_);
+    lifetime_.Dispose();
 }
 
 void RankingWidgetPresenter::Present() {
@@ -47,7 +45,7 @@ void RankingWidgetPresenter::Present() {
 }
 
 void RankingWidgetPresenter::Clear() {
-    widget_->Clear();
+    widget_.Clear();
 }
 
 Reactive::Observable<Reactive::Unit> RankingWidgetPresenter::UpdatePlayerPosition() {
@@ -62,7 +60,7 @@ Reactive::Observable<Reactive::Unit> RankingWidgetPresenter::UpdatePlayerPositio
 
 void RankingWidgetPresenter::Fill(const Core::Domain::SeasonalRanking& ranking) {
     const Application::UserId userId = userIdProvider_->GetId().OrElse(Application::UserId(0));
-    widget_->Clear();
+    widget_.Clear();
 
     // The league and its neighbours are read once for the whole pass.
     const auto league = leaguesService_->GetCurrent();
@@ -81,21 +79,21 @@ void RankingWidgetPresenter::Fill(const Core::Domain::SeasonalRanking& ranking) 
                                 ? Functional::Maybe::Maybe<Core::Domain::Reward>()
                                 : Functional::Maybe::ToMaybe(found->second);
         if (position.Is(userId)) {
-            widget_->Add(
+            widget_.Add(
                 RankingPosition(position.Position(), maskDisplayName_->Execute(position.User()),
                                 position.Trophies(), position.Tier()),
                 reward, true);
         } else {
-            widget_->Add(position, reward, false);
+            widget_.Add(position, reward, false);
         }
         ++rows;
-        if (promotes && rows == league.TopPromoting()) widget_->AddLeaguePromoteSeparator(next);
+        if (promotes && rows == league.TopPromoting()) widget_.AddLeaguePromoteSeparator(next);
         if (descends && rows == total - league.BottomDescendant()) {
-            widget_->AddLeagueDescentSeparator(previous);
+            widget_.AddLeagueDescentSeparator(previous);
         }
     }
-    widget_->FixContentHeight();
-    widget_->ScrollToPlayer(userId, true);
+    widget_.FixContentHeight();
+    widget_.ScrollToPlayer(userId, true);
 }
 
 }  // namespace Norvale::Features::Ranking::Presentation

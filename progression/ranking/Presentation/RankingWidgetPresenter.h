@@ -10,6 +10,7 @@
 
 #include "app/features/displayname/MaskDisplayName.h"
 #include "app/shared/account/UserIdProvider.h"
+#include "platform_if/rx/CompositeDisposable.h"
 #include "progression/leagues/Core/Services/LeaguesService.h"
 #include "progression/ranking/Core/Actions/GetSeasonalRanking.h"
 #include "progression/ranking/Core/Actions/RefreshSeasonalRanking.h"
@@ -24,7 +25,7 @@ class RankingWidgetPresenter final : public Core::Domain::RankingPositionUpdater
                                      public std::enable_shared_from_this<RankingWidgetPresenter> {
   public:
     // Listens to the widget's enabled and disabled events for as long as it lives.
-    RankingWidgetPresenter(std::shared_ptr<RankingWidget> widget,
+    RankingWidgetPresenter(RankingWidget& widget,
                            std::shared_ptr<Core::Actions::GetSeasonalRanking> getSeasonalRanking,
                            std::shared_ptr<Core::Actions::RefreshSeasonalRanking> refresh,
                            std::shared_ptr<Application::UserIdProvider> userIdProvider,
@@ -43,15 +44,14 @@ class RankingWidgetPresenter final : public Core::Domain::RankingPositionUpdater
     void Fill(const Core::Domain::SeasonalRanking& ranking);
 
   private:
-    std::shared_ptr<RankingWidget> widget_;
+    RankingWidget& widget_;
     std::shared_ptr<Core::Actions::GetSeasonalRanking> getSeasonalRanking_;
     std::shared_ptr<Core::Actions::RefreshSeasonalRanking> refresh_;
     std::shared_ptr<Application::UserIdProvider> userIdProvider_;
     std::shared_ptr<DisplayName::MaskDisplayName> maskDisplayName_;
     std::shared_ptr<Leagues::Core::Services::LeaguesService> leaguesService_;
     bool refreshOnShow_;
-    Scene::Event<>::Token enabledToken_ = 0;
-    Scene::Event<>::Token disabledToken_ = 0;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Ranking::Presentation

@@ -5,25 +5,27 @@
 namespace Norvale::Features::Ranking::Presentation {
 
 SeasonStateCheckPresenter::SeasonStateCheckPresenter(
-    std::shared_ptr<SeasonStateCheckerWidget> widget,
+    SeasonStateCheckerWidget& widget,
     std::shared_ptr<Core::Actions::RefreshSeasonalRanking> refresh,
-    std::shared_ptr<Package::ViewNavigator::Domain::Navigator> navigator)
-    : widget_(std::move(widget)), refresh_(std::move(refresh)), navigator_(std::move(navigator)) {
+    std::weak_ptr<Package::ViewNavigator::Domain::Navigator> navigator)
+    : widget_(widget), refresh_(std::move(refresh)), navigator_(std::move(navigator)) {
     // The listener goes with the presenter (destructor), so `this` never outlives it.
-    enabledToken_ = widget_->OnEnabled().AddListener([this] { Present(); });
+    lifetime_.Add(widget_.OnEnabled().AddListener([this] { Present(); }));
 }
 
 SeasonStateCheckPresenter::~SeasonStateCheckPresenter() {
-    widget_->OnEnabled().RemoveListener(enabledToken_);
+    lifetime_.Dispose();
 }
 
 void SeasonStateCheckPresenter::Present() {
-    refresh_->Execute().Subscribe([widget = widget_, navigator = navigator_](
-                                      const Core::Domain::SeasonalRankingPtr& ranking) {
-        if (ranking->Season().SeasonStatus() == Core::Domain::SeasonStatus::PendingCollect) {
-            widget->PresentEndSeasonPopUp(navigator);
-        }
-    });
+    refresh_->Execute().Subscribe(
+        [weak = weak_from_this()](const Core::Domain::SeasonalRankingPtr& ranking) {
+            const auto self = weak.lock();
+            if (self == nullptr) return;
+            if (ranking->Season().SeasonStatus() == Core::Domain::SeasonStatus::PendingCollect) {
+                self->widget_.PresentEndSeasonPopUp(self->navigator_.lock());
+            }
+        });
 }
 
 }  // namespace Norvale::Features::Ranking::Presentation

@@ -1,8 +1,10 @@
 #pragma once
 // On each enabling of the season state checker: fetches the ranking and, when the season waits to
 // be collected, has the checker push the end-of-season popup. The fetch is not tied to the
-// checker: a reply after it was disabled still acts.
+// checker: a reply after it was disabled still acts, one after it was destroyed does not. Made
+// with std::make_shared.
 
+#include "platform_if/rx/CompositeDisposable.h"
 #include "progression/ranking/Core/Actions/RefreshSeasonalRanking.h"
 #include "progression/ranking/Presentation/SeasonStateCheckerWidget.h"
 
@@ -10,11 +12,12 @@
 
 namespace Norvale::Features::Ranking::Presentation {
 
-class SeasonStateCheckPresenter final {
+class SeasonStateCheckPresenter final
+    : public std::enable_shared_from_this<SeasonStateCheckPresenter> {
   public:
-    SeasonStateCheckPresenter(std::shared_ptr<SeasonStateCheckerWidget> widget,
+    SeasonStateCheckPresenter(SeasonStateCheckerWidget& widget,
                               std::shared_ptr<Core::Actions::RefreshSeasonalRanking> refresh,
-                              std::shared_ptr<Package::ViewNavigator::Domain::Navigator> navigator);
+                              std::weak_ptr<Package::ViewNavigator::Domain::Navigator> navigator);
     ~SeasonStateCheckPresenter();
     SeasonStateCheckPresenter(const SeasonStateCheckPresenter&) = delete;
     SeasonStateCheckPresenter& operator=(const SeasonStateCheckPresenter&) = delete;
@@ -22,10 +25,11 @@ class SeasonStateCheckPresenter final {
   private:
     void Present();
 
-    std::shared_ptr<SeasonStateCheckerWidget> widget_;
+    SeasonStateCheckerWidget& widget_;
     std::shared_ptr<Core::Actions::RefreshSeasonalRanking> refresh_;
-    std::shared_ptr<Package::ViewNavigator::Domain::Navigator> navigator_;
-    Scene::Event<>::Token enabledToken_ = 0;
+    // Weak: the navigator holds the checker's screen, which holds this presenter.
+    std::weak_ptr<Package::ViewNavigator::Domain::Navigator> navigator_;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Ranking::Presentation

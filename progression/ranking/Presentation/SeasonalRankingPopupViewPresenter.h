@@ -3,19 +3,16 @@
 
 #include "progression/ranking/Presentation/SeasonalRankingPopup.h"
 
-#include <memory>
-#include <utility>
-
 namespace Norvale::Features::Ranking::Presentation {
 
 class SeasonalRankingPopupViewPresenter final {
   public:
-    // Weak: the popup owns its presenter.
-    explicit SeasonalRankingPopupViewPresenter(std::weak_ptr<SeasonalRankingPopup> popup)
-        : popup_(std::move(popup)) {}
+    // `popup` owns the presenter, so it outlives it.
+    explicit SeasonalRankingPopupViewPresenter(SeasonalRankingPopup& popup) : popup_(popup) {}
 
   private:
-    std::weak_ptr<SeasonalRankingPopup> popup_;
+    // The popup's widgets drive themselves: nothing reads it yet.
+    [[maybe_unused]] SeasonalRankingPopup& popup_;
 };
 
 }  // namespace Norvale::Features::Ranking::Presentation

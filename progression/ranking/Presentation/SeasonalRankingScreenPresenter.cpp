@@ -7,16 +7,14 @@
 namespace Norvale::Features::Ranking::Presentation {
 
 SeasonalRankingScreenPresenter::SeasonalRankingScreenPresenter(
-    std::weak_ptr<Application::SharedUI::Presentable> screen,
+    Application::SharedUI::Presentable& screen,
     std::shared_ptr<Metrics::MetricsService> metricsService)
-    : screen_(std::move(screen)), metricsService_(std::move(metricsService)) {
-    if (auto alive = screen_.lock()) {
-        enabledToken_ = alive->OnEnabled().AddListener([this] { Present(); });
-    }
+    : metricsService_(std::move(metricsService)) {
+    lifetime_.Add(screen.OnEnabled().AddListener([this] { Present(); }));
 }
 
 SeasonalRankingScreenPresenter::~SeasonalRankingScreenPresenter() {
-    if (auto alive = screen_.lock()) alive->OnEnabled().RemoveListener(enabledToken_);
+    lifetime_.Dispose();
 }
 
 void SeasonalRankingScreenPresenter::Present() {

@@ -3,6 +3,7 @@
 
 #include "app/shared/metrics/MetricsService.h"
 #include "app/shared/ui/Presentable.h"
+#include "platform_if/rx/CompositeDisposable.h"
 
 #include <memory>
 
@@ -12,8 +13,8 @@ class SeasonalRankingScreenPresenter final {
   public:
     static constexpr const char* ViewEvent = "view_ranking";
 
-    // Weak: the screen owns its presenter.
-    SeasonalRankingScreenPresenter(std::weak_ptr<Application::SharedUI::Presentable> screen,
+    // `screen` owns the presenter, so it outlives it.
+    SeasonalRankingScreenPresenter(Application::SharedUI::Presentable& screen,
                                    std::shared_ptr<Metrics::MetricsService> metricsService);
     ~SeasonalRankingScreenPresenter();
     SeasonalRankingScreenPresenter(const SeasonalRankingScreenPresenter&) = delete;
@@ -22,9 +23,8 @@ class SeasonalRankingScreenPresenter final {
   private:
     void Present();
 
-    std::weak_ptr<Application::SharedUI::Presentable> screen_;
     std::shared_ptr<Metrics::MetricsService> metricsService_;
-    Scene::Event<>::Token enabledToken_ = 0;
+    Reactive::CompositeDisposable lifetime_;
 };
 
 }  // namespace Norvale::Features::Ranking::Presentation

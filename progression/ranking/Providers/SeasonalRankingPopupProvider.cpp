@@ -10,7 +10,7 @@ std::shared_ptr<VantaDelivery::VantaSeasonalRankingPopup> View() {
 }
 
 std::shared_ptr<Presentation::SeasonalRankingPopupViewPresenter> Presenter(
-    const std::shared_ptr<Presentation::SeasonalRankingPopup>& view) {
+    Presentation::SeasonalRankingPopup& view) {
     return std::make_shared<Presentation::SeasonalRankingPopupViewPresenter>(view);
 }
 

@@ -13,6 +13,6 @@ inline constexpr const char* ViewId = "SeasonalRankingPopup";
 
 std::shared_ptr<VantaDelivery::VantaSeasonalRankingPopup> View();
 std::shared_ptr<Presentation::SeasonalRankingPopupViewPresenter> Presenter(
-    const std::shared_ptr<Presentation::SeasonalRankingPopup>& view);
+    Presentation::SeasonalRankingPopup& view);
 
 }  // namespace Norvale::Features::Ranking::Providers::SeasonalRankingPopupProvider

@@ -5,6 +5,32 @@
 // separators read the league table from the registry when they are made.
 //
 //   RegisterRankingTemplates(world, defaultAvatars);
+//
+// - Templates: `VantaDelivery::RegisterRankingTemplates(world, defaultAvatars)` (call it with the
+//   game's other templates before the start scene loads) registers a row per tier ("RankingRowGold"
+//   ... "RankingRowStone"), the separators "RankingPromoteMarker" / "RankingDescentMarker" (keys
+//   "ranking_promotion_zone" / "ranking_descent_zone" with the league name in "@%1"; the league
+//   table is resolved from the registry when one is made), the tooltip "RankingRewardTooltip" and
+//   the views "SeasonalRankingPopup" and "SeasonalRankingScreen". Put a list into a view of your
+//   own with `VantaDelivery::AddRankingList(world, parent, refreshOnShow)`.
+// - The list (`Widgets::VantaRankingWidget`) builds its presenter from the registry when it wakes
+//   (`GetSeasonalRanking`, `RefreshSeasonalRanking`, `UserIdProvider`, `MaskDisplayName`,
+//   `LeaguesService`; rows also `FeatureCheck`, `SocialAvatarProvider`, `MetricsService`, markers
+//   `Translation::Translator`). Enabling fills it (from a fetch with `refreshOnShow`, else from the
+//   cache), disabling empties it at once and stops the scroll. After a race:
+//   `list->GetRankingPositionUpdater()->UpdatePlayerPosition()` fetches, fills and yields one unit.
+//   A row of your own: `Widgets::RankingItemView::Populate(position, user, points, reward,
+//   isCurrentPlayer)`, then `SetTrophies(points)`.
+// - Entry widgets (`VantaDelivery/Widgets/`): `VantaRankingButtonWidget` (needs the `Navigator`;
+//   pushes `SeasonalRankingPopupProvider::View()`), `VantaRankingSeasonCountDownWidget` (needs
+//   `ServerClockService`), `VantaRankingTabBarBadgeHandler` (on the tab's `TabBarButton`; needs
+//   `UserLocalStorage` and `Clock`), `RankingRewardTooltipController::SetupReward(reward,
+//   direction)`, `VantaSeasonStateChecker` (pushes `EndSeason::EndSeasonProvider::View()`, the
+//   cached "EndSeasonPopup", and only logs a warning while the scene has no such template).
+// - Tests: `testing/RankingTestSupport.h`: `Testing::RankingScene` (fixture: scene, views canvas,
+//   navigator, the registry above over a `ScriptedRankingGateway` with `AnswerAtOnce`,
+//   `AnswerOnReply`, `Reply`, `Fail`), `RankingWorld` (the same without the navigator, for
+//   benchmarks) and `RankingOf(rows, playerPlace, season)`.
 
 #include "app/shared/ui/avatar/DefaultAvatars.h"
 #include "platform_if/scene/World.h"

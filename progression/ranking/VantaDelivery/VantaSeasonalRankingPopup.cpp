@@ -7,7 +7,7 @@ namespace Norvale::Features::Ranking::VantaDelivery {
 
 void VantaSeasonalRankingPopup::Awake() {
     const auto self = std::static_pointer_cast<VantaSeasonalRankingPopup>(shared_from_this());
-    presenter_ = Providers::SeasonalRankingPopupProvider::Presenter(self);
+    presenter_ = Providers::SeasonalRankingPopupProvider::Presenter(*this);
     if (closeButton_ == nullptr) return;
     std::weak_ptr<VantaSeasonalRankingPopup> weak = self;
     clicks_.Add(VantaReactiveX::ButtonExtensions::OnClickAsObservable(closeButton_)

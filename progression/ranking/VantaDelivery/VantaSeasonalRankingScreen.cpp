@@ -7,8 +7,7 @@ namespace Norvale::Features::Ranking::VantaDelivery {
 void VantaSeasonalRankingScreen::DidLoad() {
     if (presenter_ != nullptr) return;
     presenter_ = std::make_shared<Presentation::SeasonalRankingScreenPresenter>(
-        std::static_pointer_cast<VantaSeasonalRankingScreen>(shared_from_this()),
-        Application::DependencyManager::Resolve<Metrics::MetricsService>());
+        *this, Application::DependencyManager::Resolve<Metrics::MetricsService>());
 }
 
 void VantaSeasonalRankingScreen::OnEnable() {

@@ -7,6 +7,13 @@
 // when the stream completes, fails or is disposed; values and errors pass unchanged and no
 // time-out is added. ShowLoadingIfTakesLongerThan shows the indicator only once `withoutLoader`
 // (a timer, say) has yielded while `withLoader` has not.
+//
+// - Busy indicator: presenters take the registry's `LoaderView` and wrap a call:
+//   `Loader::ShowLoading(call, loaderView)` (`Begin` at subscription, `End` once when it ends,
+//   fails or is disposed). `SpinnerLoaderView` is the one implementation: invisible for 0.4 s,
+//   fades in over at most 0.2 s (QuadOut) and out over at most 0.15 s (QuadIn), each capped by the
+//   time since the last fade began on `Platform::UtcNow()`; tests pin it with
+//   `Testing::ScopedWallClock`.
 
 #include "app/shared/ui/loader/LoaderView.h"
 #include "platform_if/rx/Rx.h"
@@ -25,7 +32,7 @@ using WhileLoading = std::function<Reactive::Observable<Reactive::Unit>(const T&
 
 template <class T>
 Reactive::Observable<T> ShowLoading(Reactive::Observable<T> source,
-                                    std::shared_ptr<LoaderView> loading,
+                                    const std::shared_ptr<LoaderView>& loading,
                                     WhileLoading<T> executeWhileLoading = nullptr) {
     Reactive::Observable<T> setup = loading->SetupObservable(std::move(source));
     if (executeWhileLoading) {
@@ -42,7 +49,7 @@ Reactive::Observable<T> ShowLoading(Reactive::Observable<T> source,
 template <class T, class U, class F>
 auto ShowLoadingIfTakesLongerThan(Reactive::Observable<T> withLoader,
                                   Reactive::Observable<U> withoutLoader, F selector,
-                                  std::shared_ptr<LoaderView> loader) {
+                                  const std::shared_ptr<LoaderView>& loader) {
     auto loaderSubject = std::make_shared<Reactive::Subject<Reactive::Unit>>();
     // The indicator's stream ends with the subject, so its subscription needs no keeping.
     auto decoratedWithout = withoutLoader.Do([loaderSubject, loader](const U&) {

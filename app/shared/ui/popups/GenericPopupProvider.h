@@ -1,4 +1,7 @@
 #pragma once
+// - `GenericPopupProvider::View(title, text, onAccept)` makes a new `VantaGenericPopup` each call;
+//   accepting dismisses it, then runs the action; it destroys itself 1 s after it disappears.
+//   Template buttons: `OpenPopup` (`SetPopupName`), `OpenScreen` (`SetScreenName`), `ClosePopup`.
 
 #include "app/shared/ui/popups/VantaGenericPopup.h"
 

@@ -7,6 +7,12 @@
 //
 // The scale animation eases out cubically both ways and cannot be cancelled; an error of it ends
 // it without running its completion. Main thread only.
+//
+// - Popups: `navigator->PushOverlayView(view, std::make_shared<PopUpsTransition>(0.3f))` (cast to
+//   `IOverlayTransition` to pick the overload). The popups' dark background is its own
+//   `ViewNavigator::Domain::OverlayBackground` (the navigator's default overlays keep another); a
+//   further popup moves it directly below itself. The navigator forgets an overlay's transition
+//   once it dismisses it, so dismiss a popup left below another with `DismissView(transition)`.
 
 #include "platform_if/runtime/ProcessSlot.h"
 #include "platform_if/ui/Image.h"

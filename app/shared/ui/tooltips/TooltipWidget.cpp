@@ -5,6 +5,7 @@
 #include "platform_if/scene/Transform.h"
 
 #include <array>
+#include <utility>
 
 namespace Norvale::Application::SharedUI {
 
@@ -62,8 +63,7 @@ void TooltipWidget::Close() {
 
 void TooltipWidget::StopWaitingForExit() {
     if (!exitListener_) return;
-    if (animator_) animator_->OnStateMachineExit().RemoveListener(*exitListener_);
-    exitListener_.reset();
+    std::exchange(exitListener_, nullptr)->Dispose();
 }
 
 }  // namespace Norvale::Application::SharedUI

@@ -6,6 +6,14 @@
 //
 //   tooltip->Show(anchor->Transform(), TooltipDirection::Down);
 //   tooltip->Close();   // plays "close"; hidden once the animator leaves its state machine
+//
+// - Shared widgets (`app/shared/ui/tooltips/`, `app/shared/ui/avatar/`): a `TooltipWidget`'s
+//   template sets its animator (open triggers "openUp" ... "openDownRight", "close", and a
+//   state-machine exit after closing), background button and bubble transform; `Show(anchor,
+//   direction)`, `Close()`. `TooltipWidgetProvider::Init(textTooltip, translator)` must run before
+//   a `TextTooltipWidgetController` is clicked (before, the click logs an error). An avatar is a
+//   `VantaUserAvatarWidget` with a raw image and `DefaultAvatars`: `Populate(user)`,
+//   `PopulateWithFakeAvatar(user)`.
 
 #include "app/shared/ui/tooltips/TooltipDirection.h"
 #include "platform_if/animation/Animator.h"
@@ -14,7 +22,6 @@
 #include "platform_if/ui/Button.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace Norvale::Application::SharedUI {
@@ -56,7 +63,7 @@ class TooltipWidget : public Scene::Component {
     std::shared_ptr<Animation::Animator> animator_;
     std::shared_ptr<UI::Button> background_;
     Scene::Transform* tooltipTransform_ = nullptr;
-    std::optional<Scene::Event<>::Token> exitListener_;
+    Reactive::DisposablePtr exitListener_;
 };
 
 }  // namespace Norvale::Application::SharedUI

@@ -7,6 +7,11 @@
 //
 // The copy is neither activated, stretched nor pushed here: the navigator does that. Main thread
 // only. Tests start from an empty cache with `ScopedViewCache`.
+//
+// - Views by id: `ViewProvider::GetOrInstantiate<T>(id)` (made once from the view settings'
+//   template under the "views" canvas; made again when destroyed or of an earlier world;
+//   `System::InvalidCastException` when the cached view is not a T), `InstantiateView<T>(id)` for a
+//   fresh copy. Tests: `ViewProvider::ScopedViewCache views;`.
 
 #include "platform_if/runtime/ProcessSlot.h"
 #include "platform_if/runtime/Throw.h"

@@ -16,10 +16,7 @@ Reactive::DisposablePtr Listen(const std::weak_ptr<Animation::Animator>& animato
                                F listener) {
     const auto target = animator.lock();
     if (target == nullptr) return Reactive::Disposable::Empty();
-    const auto token = (target.get()->*event)().AddListener(std::move(listener));
-    return Reactive::Disposable::Create([animator, event, token] {
-        if (const auto alive = animator.lock()) (alive.get()->*event)().RemoveListener(token);
-    });
+    return (target.get()->*event)().AddListener(std::move(listener));
 }
 
 void Yield(const Reactive::ObserverPtr<Reactive::Unit>& observer) {

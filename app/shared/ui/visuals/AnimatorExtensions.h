@@ -4,6 +4,11 @@
 //
 //   AnimatorExtensions::SetTriggerAndWaitCompletion(animator, Animator::StringToHash("out"), 0.9f,
 //                                                   "Out").Subscribe([](auto) { Hide(); });
+//
+// - Visual utilities (`visuals/`): `TintableGroup`, `UIParticleSizeFixer`, `GridCellSizeFitter`,
+//   `MaterialApplier`, `SimpleVfx`, `AnimatorExtensions::OnStateComplete / OnExit /
+//   SetTriggerAndWaitCompletion` (a `Maybe` state name, Nothing for any), and
+//   `SceneObjectOperations::PrintPathInHierarchy / DestroyAllChildren`.
 
 #include "core/maybe/Maybe.h"
 #include "platform_if/animation/Animator.h"

@@ -9,13 +9,12 @@ namespace Norvale::Features::Ranking::VantaDelivery::Widgets {
 using Application::DependencyManager;
 
 void VantaRankingButtonWidget::Awake() {
-    // The presenter and the component hold each other until the component is destroyed.
-    const auto self = std::static_pointer_cast<VantaRankingButtonWidget>(shared_from_this());
     presenter_ = std::make_shared<Presentation::RankingButtonWidgetPresenter>(
-        self, DependencyManager::Resolve<Core::Actions::RefreshSeasonalRanking>());
+        *this, DependencyManager::Resolve<Core::Actions::RefreshSeasonalRanking>());
     applicationNavigator_ = DependencyManager::Resolve<Package::ViewNavigator::Domain::Navigator>();
     if (rankingButton_ == nullptr) return;
-    std::weak_ptr<VantaRankingButtonWidget> weak = self;
+    std::weak_ptr<VantaRankingButtonWidget> weak =
+        std::static_pointer_cast<VantaRankingButtonWidget>(shared_from_this());
     clicks_.Add(VantaReactiveX::ButtonExtensions::OnClickAsObservable(rankingButton_)
                     .Subscribe([weak](Reactive::Unit) {
                         if (auto widget = weak.lock()) widget->onClick_.Invoke();
@@ -28,7 +27,9 @@ void VantaRankingButtonWidget::OnDestroy() {
 }
 
 void VantaRankingButtonWidget::OpenRanking() {
-    applicationNavigator_->PushOverlayView(Providers::SeasonalRankingPopupProvider::View());
+    if (const auto navigator = applicationNavigator_.lock()) {
+        navigator->PushOverlayView(Providers::SeasonalRankingPopupProvider::View());
+    }
 }
 
 }  // namespace Norvale::Features::Ranking::VantaDelivery::Widgets

@@ -30,7 +30,8 @@ class VantaRankingButtonWidget final
 
   private:
     std::shared_ptr<UI::Button> rankingButton_;
-    std::shared_ptr<Package::ViewNavigator::Domain::Navigator> applicationNavigator_;
+    // Weak: the navigator holds the screen this button is on.
+    std::weak_ptr<Package::ViewNavigator::Domain::Navigator> applicationNavigator_;
     std::shared_ptr<Presentation::RankingButtonWidgetPresenter> presenter_;
     Scene::Event<> onClick_;
     Reactive::CompositeDisposable clicks_;

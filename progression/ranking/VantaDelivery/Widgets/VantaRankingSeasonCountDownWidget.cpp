@@ -7,10 +7,8 @@ namespace Norvale::Features::Ranking::VantaDelivery::Widgets {
 using Application::DependencyManager;
 
 void VantaRankingSeasonCountDownWidget::Awake() {
-    // The presenter and the component hold each other until the component is destroyed.
     presenter_ = std::make_shared<Presentation::RankingSeasonCountDownWidgetPresenter>(
-        std::static_pointer_cast<VantaRankingSeasonCountDownWidget>(shared_from_this()),
-        DependencyManager::Resolve<Core::Actions::GetSeasonalRanking>(),
+        *this, DependencyManager::Resolve<Core::Actions::GetSeasonalRanking>(),
         DependencyManager::Resolve<Application::ServerClockService>());
 }
 

@@ -36,8 +36,7 @@ float VantaRankingWidget::ScrollTarget(float rowHeight, float viewHeight,
 
 void VantaRankingWidget::Awake() {
     presenter_ = std::make_shared<Presentation::RankingWidgetPresenter>(
-        std::static_pointer_cast<VantaRankingWidget>(shared_from_this()),
-        DependencyManager::Resolve<Core::Actions::GetSeasonalRanking>(),
+        *this, DependencyManager::Resolve<Core::Actions::GetSeasonalRanking>(),
         DependencyManager::Resolve<Core::Actions::RefreshSeasonalRanking>(),
         DependencyManager::Resolve<Application::UserIdProvider>(),
         DependencyManager::Resolve<DisplayName::MaskDisplayName>(),
@@ -51,7 +50,6 @@ void VantaRankingWidget::OnDisable() {
 
 void VantaRankingWidget::OnDestroy() {
     scroll_.Dispose();
-    // The presenter and the component hold each other until the component is destroyed.
     presenter_.reset();
 }
 

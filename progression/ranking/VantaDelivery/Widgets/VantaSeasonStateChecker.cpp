@@ -9,10 +9,8 @@ namespace Norvale::Features::Ranking::VantaDelivery::Widgets {
 using Application::DependencyManager;
 
 void VantaSeasonStateChecker::Awake() {
-    // The presenter and the component hold each other until the component is destroyed.
     presenter_ = std::make_shared<Presentation::SeasonStateCheckPresenter>(
-        std::static_pointer_cast<VantaSeasonStateChecker>(shared_from_this()),
-        DependencyManager::Resolve<Core::Actions::RefreshSeasonalRanking>(),
+        *this, DependencyManager::Resolve<Core::Actions::RefreshSeasonalRanking>(),
         DependencyManager::Resolve<Package::ViewNavigator::Domain::Navigator>());
 }
 
