@@ -1,4 +1,5 @@
 #include "platform_if/runtime/Exceptions.h"
+#include "platform_if/runtime/TypeName.h"
 #include "platform_if/rx/ApplicationPauseAndFocus.h"
 #include "platform_if/rx/ApplicationQuit.h"
 #include "platform_if/scene/World.h"

@@ -4,6 +4,7 @@
 
 #include "app/di/DependencyManager.h"
 #include "app/shared/clock/DateUtils.h"
+#include "core/logger/Log.h"
 #include "host/bridge/LocalNotificationManagerClass.h"
 #include "host/prefs/SqlitePreferences.h"
 #include "host/resources/FileResourceStore.h"
@@ -27,6 +28,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,8 @@ struct StartCase {
     std::optional<System::TimeSpan> storedAgo;  // none: nothing stored
     bool startReset;
     std::vector<std::int64_t> due;  // seconds from now, on the phone after a pause
+
+    friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ScheduleStartTest : public NotificationsTest,
