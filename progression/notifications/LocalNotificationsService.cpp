@@ -5,6 +5,7 @@
 #include "platform/notifications/NotificationBuilder.h"
 #include "platform_if/rx/ApplicationPauseAndFocus.h"
 #include "platform_if/time/WallClock.h"
+#include "toolkit/web/RequestLog.h"
 
 #include <algorithm>
 
@@ -38,8 +39,9 @@ void LocalNotificationsService::ScheduleFromAppPause(std::int64_t secondsFromPau
                                                      const std::string& title,
                                                      const std::string& deeplink) {
     if (secondsFromPause < 0) return;
+    // The title may come from a downloaded translation table: it must not forge a line.
     Log::Info("[Notis] Scheduling noti " + std::to_string(secondsFromPause) +
-              " seconds after app is closed: " + title);
+              " seconds after app is closed: " + Web::Client::RequestLog::EscapeControls(title));
     scheduleNotificationsFromPause_.push_back(
         {secondsFromPause, notificationType, message, title, deeplink});
 }
@@ -96,10 +98,10 @@ void LocalNotificationsService::ApplicationPaused() {
 }
 
 void LocalNotificationsService::ClearNotification(const std::string& notificationType) {
-    const auto ofType = [&](const auto& entry) {
-        return entry.NotificationType == notificationType;
-    };
-    std::erase_if(scheduleNotificationsFromPause_, ofType);
+    std::erase_if(scheduleNotificationsFromPause_,
+                  [&](const ScheduledNotificationFromPause& entry) {
+                      return entry.NotificationType == notificationType;
+                  });
     if (!notificationsScheduled_.HasValue()) return;
     auto scheduled = notificationsScheduled_.Value();
     std::erase_if(scheduled, [&](const LocalNotification& entry) {
@@ -113,7 +115,7 @@ void LocalNotificationsService::ClearPassedNotifications() {
     const auto now = Platform::LocalNow();
     auto scheduled = notificationsScheduled_.Value();
     std::erase_if(scheduled, [&](const LocalNotification& entry) {
-        return !(entry.date.Value() > now);  // IsStillValid: due after now
+        return !(entry.date.Value() > now);  // kept only while still ahead
     });
     notificationsScheduled_ = ToMaybe(std::move(scheduled));
 }

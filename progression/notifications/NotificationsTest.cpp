@@ -190,15 +190,19 @@ TEST_F(NotificationsTest, AStoredStartThatIsNoDateStartsTheScheduleAnew) {
     EXPECT_THAT(Queued(), SizeIs(5));
 }
 
-TEST_F(NotificationsTest, ADelayOfZeroIsQueuedAndANegativeOneDropped) {
+TEST_F(NotificationsTest, ADelayOfZeroIsQueuedANegativeOneDroppedAndATitleCannotForgeALine) {
     StoreStart(System::TimeSpan::FromSeconds(360));  // the 6-minute one is due right now
     Start();
     const auto service = Application::DependencyManager::Resolve<LocalNotificationsService>();
     service->ScheduleFromAppPause(-1, "reengagement_1", "Body", "Title", "");
+    service->ScheduleFromAppPause(10, "reengagement_3", "Body", "Title\n[10:00:00] [INFO] x", "");
+    Frame();
     EXPECT_THAT(Queued(),
                 ElementsAre(HasSubstr("noti 0 seconds"), HasSubstr("noti 3240 seconds"),
                             HasSubstr("noti 21240 seconds"), HasSubstr("noti 172440 seconds"),
-                            HasSubstr("noti 604440 seconds")));
+                            HasSubstr("noti 604440 seconds"),
+                            "[Notis] Scheduling noti 10 seconds after app is closed: "
+                            "Title\\n[10:00:00] [INFO] x"));
 }
 
 TEST_F(NotificationsTest, EachPauseSchedulesTheSameDatesAndEachFocusCancelsThem) {
