@@ -30,9 +30,9 @@ set(MAY_INCLUDE_testing game economy progression app platform toolkit core host 
 set(UNITS_app app/di app/shared app/auth app/errors app/features app/screens)
 set(UNITS_game
     game/race game/socket progression/leagues progression/ads progression/rater economy/inventory
-    economy/shop economy/customization economy/shop/WelcomePack economy/lives game/boosters
-    economy/dailybonus progression/ranking progression/metrics game/carrace game/hud game/room
-    game/results
+    progression/notifications economy/shop economy/customization economy/shop/WelcomePack
+    economy/lives game/boosters economy/dailybonus progression/ranking progression/metrics
+    game/carrace game/hud game/room game/results
     game/race/VantaDelivery+game/race/Presentation+game/race/Providers game/dashboard)
 set(UNITS_LIBRARY_app app)
 set(UNITS_LIBRARY_game game economy progression)

@@ -16,6 +16,7 @@
 #include "progression/ads/AdsModule.h"
 #include "progression/leagues/LeaguesModule.h"
 #include "progression/metrics/MetricsModule.h"
+#include "progression/notifications/NotificationsModule.h"
 #include "progression/ranking/RankingModule.h"
 #include "progression/rater/AppRaterModule.h"
 
@@ -23,7 +24,8 @@ namespace Norvale::Application {
 
 void AddAllGameModules(GameModuleCatalog& catalog) {
     AddApplicationModules(catalog);
-    catalog.Add<Features::Metrics::MetricsModule>()
+    catalog.Add<Features::Notifications::NotificationsModule>()
+        .Add<Features::Metrics::MetricsModule>()
         .Add<Features::Gameplay::GameplayModule>()
         .Add<Features::Dashboard::DashboardModule>()
         .Add<Features::Room::RoomModule>()
