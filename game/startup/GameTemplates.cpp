@@ -10,6 +10,7 @@
 #include "game/results/RoundResultTemplates.h"
 #include "game/results/RoundRewardTemplates.h"
 #include "game/room/RoomTemplates.h"
+#include "progression/missions/VantaDelivery/MissionsTemplates.h"
 #include "progression/ranking/EndSeason/EndSeasonTemplate.h"
 #include "progression/ranking/VantaDelivery/RankingTemplates.h"
 #include "progression/rater/RaterTemplates.h"
@@ -21,6 +22,7 @@ void RegisterGameTemplates(Scene::World& world) {
     const auto avatars = SharedUI::DefaultAvatars::FromAsset();
     Features::Dashboard::RegisterDashboardTemplates(world);
     Features::DailyBonus::VantaDelivery::RegisterDailyBonusTemplates(world);
+    Features::Missions::VantaDelivery::RegisterMissionsTemplates(world);
     Features::Lives::RegisterLivesTemplates(world);
     Features::Room::RegisterRoomTemplates(world, avatars);
     Features::Gameplay::CarRace::RegisterCarRaceTemplates(

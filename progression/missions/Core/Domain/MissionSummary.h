@@ -17,6 +17,7 @@ class MissionSummary {
     static constexpr std::int64_t CoinsRewardAmount = 300;
     static constexpr std::int64_t BoostersRewardAmount = 1;
 
+    MissionSummary() = default;
     MissionSummary(std::string missionId, Domain::MissionStatus missionStatus,
                    System::DateTime startDate, std::int32_t currentProgress,
                    std::int32_t totalProgress)
@@ -39,10 +40,10 @@ class MissionSummary {
 
   private:
     std::string missionId_;
-    Domain::MissionStatus missionStatus_;
+    Domain::MissionStatus missionStatus_ = Domain::MissionStatus::Waiting;
     System::DateTime startDate_;
-    std::int32_t currentProgress_;
-    std::int32_t totalProgress_;
+    std::int32_t currentProgress_ = 0;
+    std::int32_t totalProgress_ = 0;
 };
 
 }  // namespace Norvale::Features::Missions::Core::Domain
