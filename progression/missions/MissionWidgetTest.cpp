@@ -123,9 +123,10 @@ TEST_F(MissionWidgetTest, AnActiveMissionEasesTheBarFromTheLastSeenProgressInOne
     EXPECT_FALSE(Claimable());
     EXPECT_EQ(repository->GetLastSeenMissionProgress(), 3);
     EXPECT_EQ(repository->GetLastSeenMissionTotalProgress(), 5);
-    const auto reward =
-        Part<Ranking::VantaDelivery::Widgets::RankingRewardTooltipController>("Reward")->Reward();
-    EXPECT_EQ(reward, Functional::Maybe::ToMaybe(Ranking::Core::Domain::Reward{1, 300}));
+    const auto tooltip =
+        Part<Ranking::VantaDelivery::Widgets::RankingRewardTooltipController>("Reward");
+    EXPECT_EQ(tooltip->Reward(), Functional::Maybe::ToMaybe(Ranking::Core::Domain::Reward{1, 300}));
+    EXPECT_EQ(tooltip->Direction(), Application::SharedUI::TooltipDirection::Up);
 
     host.RunFrames(10, 0.05f);  // half way, where the cubic ease is half way too
     EXPECT_THAT(Fill(), FloatNear(0.5f, 0.01f));
