@@ -1,6 +1,8 @@
 #pragma once
 // Registers missions: the player's counters, the platform adapter, the three actions and the
-// won-race listener, which it starts.
+// won-race listener, which it starts. It needs the PlatformServices record, the account
+// (UserIdProvider, UserLocalStorage), ClockSynchronization, FeatureCheck, the bus, DepositCoins
+// and MetricsService registered first. The screens: VantaDelivery/MissionsTemplates.h.
 
 #include "app/di/GameModule.h"
 
