@@ -194,8 +194,8 @@ class MissionsTest : public ::testing::Test {
         std::make_shared<Application::VantaApplicationEventBus>();
     std::shared_ptr<Inventory::Core::Actions::DepositLocalCoins> coins_ =
         std::make_shared<Inventory::Core::Actions::DepositLocalCoins>(
-            std::make_shared<Inventory::Infrastructure::VantaLocalInventoryRepository>(
-                userStorage_),
+            std::make_shared<Inventory::Infrastructure::VantaLocalInventoryRepository>(userStorage_,
+                                                                                       account_),
             std::make_shared<Testing::NoInventoryRefresh>(), bus_);
     std::shared_ptr<Ranking::Testing::ScriptedFeatures> features_ =
         std::make_shared<Ranking::Testing::ScriptedFeatures>();
