@@ -21,8 +21,6 @@ namespace {
 // The kind column: a value read as another kind than it was stored gives the caller's default.
 enum class Kind : int { Int = 0, Float = 1, String = 2 };
 
-// The columns a preferences table has; a table of any other shape is not ours.
-constexpr std::string_view kColumns = "key,kind,value";
 
 // Why the database at hand cannot serve. `damaged` tells a file that is not a preferences
 // database (set aside and replaced) from one that cannot be used here (the caller is told).
@@ -163,6 +161,10 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& databaseFile,
 
 SqlitePreferences::~SqlitePreferences() {
     {
+        const std::lock_guard leave(retryTarget_->mutex);
+        retryTarget_->store = nullptr;
+    }
+    {
         std::lock_guard lock(mutex_);
         if (retry_) retry_->Dispose();
     }
@@ -199,15 +201,16 @@ void SqlitePreferences::Open(const std::filesystem::path& databaseFile) {
         }
     }
     {
+        // Ours when it has our three columns, whatever else a later version added beside them.
         const Statement shape = Prepare(
-            "SELECT group_concat(name, ',') FROM "
-            "(SELECT name FROM pragma_table_info('preferences') ORDER BY cid)");
+            "SELECT count(*), count(CASE WHEN name IN ('key', 'kind', 'value') THEN 1 END) "
+            "FROM pragma_table_info('preferences')");
         if (const int stepped = sqlite3_step(shape.get()); stepped != SQLITE_ROW) {
             throw OpenFailure(Reason(database_.get(), stepped), false);
         }
-        // Empty: no table yet, made below.
-        if (const auto columns = ColumnText(shape.get(), 0);
-            !columns.empty() && columns != kColumns) {
+        // No columns: no table yet, made below.
+        const int columns = sqlite3_column_int(shape.get(), 0);
+        if (columns > 0 && sqlite3_column_int(shape.get(), 1) != 3) {
             throw OpenFailure("its preferences table has another shape", true);
         }
     }
@@ -375,8 +378,12 @@ void SqlitePreferences::Settle(bool written) {
 
 void SqlitePreferences::ScheduleRetry() {
     if (retry_ || !Platform::HasFrameLoop()) return;
-    retry_ = Platform::CurrentFrameLoop().MainThreadScheduler()->Schedule([this] { Retry(); },
-                                                                          settings_.retryDelay);
+    retry_ = Platform::CurrentFrameLoop().MainThreadScheduler()->Schedule(
+        [target = retryTarget_] {
+            const std::lock_guard lock(target->mutex);
+            if (target->store != nullptr) target->store->Retry();
+        },
+        settings_.retryDelay);
 }
 
 void SqlitePreferences::Retry() {

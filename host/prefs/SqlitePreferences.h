@@ -153,6 +153,14 @@ class SqlitePreferences final : public Engine::IPreferences {
     // Whether this store committed changes that no Save has synced to storage yet.
     bool unsynced_ = false;
     Reactive::DisposablePtr retry_;
+    // What a scheduled retry reaches the store through: the store leaves it when it ends, so a
+    // retry that fires on the main thread while the store ends on another does nothing.
+    struct RetryTarget {
+        explicit RetryTarget(SqlitePreferences* owner) : store(owner) {}
+        std::mutex mutex;
+        SqlitePreferences* store;
+    };
+    const std::shared_ptr<RetryTarget> retryTarget_ = std::make_shared<RetryTarget>(this);
 };
 
 }  // namespace Norvale::Host

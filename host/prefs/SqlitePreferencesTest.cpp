@@ -164,6 +164,7 @@ TEST_F(SqlitePreferencesTest, ASecondClientOnTheSameFileIsRefusedAtStartWithACle
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
 // A connection of its own to the store's file, as another process would hold one.
@@ -454,6 +455,26 @@ TEST_F(SqlitePreferencesFaultTest, ADamagedDatabaseIsSetAsideReportedAndAFreshOn
         store.reset();
         EXPECT_EQ(SqlitePreferences(file_, kSettings).GetInt("coins", 0), 120);
     }
+}
+
+TEST_F(SqlitePreferencesFaultTest, ATableWithAColumnALaterVersionAddedIsKeptAndServed) {
+    fs::create_directories(file_.parent_path());
+    {
+        SqlitePreferences store(file_, kSettings);
+        store.SetInt("coins", 130);
+    }
+    {
+        OtherConnection later(file_);
+        ASSERT_EQ(later.Execute("ALTER TABLE preferences ADD COLUMN changed INTEGER"), SQLITE_OK);
+    }
+    std::optional<SqlitePreferences> store;
+    const auto errors = Testing::ErrorsLoggedDuring([&] { store.emplace(file_, kSettings); });
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_THAT(SetAside(), IsEmpty());
+    EXPECT_EQ(store->GetInt("coins", 100), 130);
+    store->SetInt("coins", 140);
+    store.reset();
+    EXPECT_EQ(SqlitePreferences(file_, kSettings).GetInt("coins", 0), 140);
 }
 
 TEST_F(SqlitePreferencesFaultTest, EveryDatabaseSetAsideKeepsANameOfItsOwn) {
