@@ -32,7 +32,7 @@ set(UNITS_game
     game/race game/socket progression/leagues progression/ads progression/rater economy/inventory
     progression/notifications economy/shop economy/customization economy/shop/WelcomePack
     economy/lives game/boosters economy/dailybonus progression/ranking progression/metrics
-    game/carrace game/hud game/room game/results
+    progression/missions game/carrace game/hud game/room game/results
     game/race/VantaDelivery+game/race/Presentation+game/race/Providers game/dashboard)
 set(UNITS_LIBRARY_app app)
 set(UNITS_LIBRARY_game game economy progression)

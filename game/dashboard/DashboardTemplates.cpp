@@ -11,6 +11,7 @@
 #include "platform_if/ui/Button.h"
 #include "platform_if/ui/Image.h"
 #include "platform_if/ui/Text.h"
+#include "progression/missions/VantaDelivery/MissionsTemplates.h"
 
 namespace Norvale::Features::Dashboard {
 namespace {
@@ -34,6 +35,7 @@ std::shared_ptr<Scene::GameObject> BuildScreen(Scene::World& world) {
     screen->customizationButton = TextButton(world, "GarageButton", "garage", *root);
     DailyBonus::VantaDelivery::AddDailyBonusWidget(world, *root);
     Shop::WelcomePack::AddWelcomePackWidget(world, *root);
+    Missions::VantaDelivery::AddMissionWidget(world, *root);
     // The lives bar shows only while the lives gate is on.
     auto livesEnabler = root->AddComponent<FeatureChecker::Presentation::VantaFeatureEnabler>();
     livesEnabler->SetTarget(Lives::AddLivesWidget(world, *root)->GameObject());

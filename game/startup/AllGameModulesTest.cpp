@@ -19,7 +19,7 @@ TEST(AllGameModulesTest, EveryModuleOfTheBuildInTheFixedOrder) {
             "SplashConfiguration", "InventoryModule", "RankingModule", "FacebookModule",
             "DisplayNameModule", "AdsModule", "BoosterModule", "HomeModule", "RoundResultModule",
             "AppRaterModule", "FeatureCheckerModule", "RoundRewardModule", "CustomizationModule",
-            "ShopModule", "LeaguesModule", "DailyBonusModule", "LivesModule"));
+            "ShopModule", "LeaguesModule", "DailyBonusModule", "MissionsModule", "LivesModule"));
 }
 
 }  // namespace

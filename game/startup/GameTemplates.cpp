@@ -16,6 +16,7 @@
 #include "game/results/RoundRewardTemplates.h"
 #include "game/room/RoomTemplates.h"
 #include "progression/leagues/VantaDelivery/LeaguesTemplates.h"
+#include "progression/missions/VantaDelivery/MissionsTemplates.h"
 #include "progression/ranking/EndSeason/EndSeasonTemplate.h"
 #include "progression/ranking/VantaDelivery/RankingTemplates.h"
 #include "progression/rater/RaterTemplates.h"
@@ -27,6 +28,7 @@ void RegisterGameTemplates(Scene::World& world) {
     const auto avatars = SharedUI::DefaultAvatars::FromAsset();
     Features::Dashboard::RegisterDashboardTemplates(world);
     Features::DailyBonus::VantaDelivery::RegisterDailyBonusTemplates(world);
+    Features::Missions::VantaDelivery::RegisterMissionsTemplates(world);
     Features::Lives::RegisterLivesTemplates(world);
     Features::Shop::WelcomePack::RegisterWelcomePackTemplates(world);
     Features::Customization::VantaDelivery::RegisterCustomizationTemplates(
