@@ -82,6 +82,7 @@
 #include "testing/HttpPump.h"
 #include "testing/NetworkTestHost.h"
 #include "testing/PurchasesTestSupport.h"
+#include "testing/RaceTestHost.h"
 #include "testing/ScriptedRoute.h"
 #include "testing/TemporaryDirectory.h"
 #include "toolkit/console/VantaUIConsoleManager.h"
@@ -411,6 +412,9 @@ TEST_F(DebugComponentsTest, TheAdsSwitchStoresTheChoiceAndSaysARestartAppliesIt)
 }
 
 TEST_F(DebugComponentsTest, ClosingTheSocketClosesTheRaceConnectionWithItsReason) {
+    // The race room is the test process's: it greets a new connection with a room status.
+    Testing::RaceRoomControl room(host.Backend());
+    room.Reset();
     Start();
     const auto gateway = Resolve<Gameplay::Core::Services::GameplayGateway>();
     bool roomSeen = false;
@@ -508,9 +512,9 @@ TEST_F(DebugComponentsTest, TheLeagueButtonsEndASeasonFirstOrLastOfFifty) {
     };
     const auto start = name();
     EXPECT_EQ(TextOf(leagues->text), "Current League: " + start);
+    const auto next = Leagues::Core::Domain::ToString(service->GetNext().LeagueId());
     leagues->up->Click();
-    EXPECT_EQ(name(), Leagues::Core::Domain::ToString(
-                          service->FindById(service->GetCurrent().LeagueId()).LeagueId()));
+    EXPECT_EQ(name(), next);
     EXPECT_NE(name(), start);
     EXPECT_EQ(TextOf(leagues->text), "Current League: " + name());
     leagues->down->Click();
