@@ -249,7 +249,7 @@ TEST(WebClientLoggerTest, AnIdOnceSentIsRedactedFromLaterLinesThatEchoItBare) {
     EXPECT_NE(lines[2].find(R"("<redacted>"} short)"), std::string::npos) << lines[2];
 }
 
-TEST(ServerEndpointsTest, GettersGiveTheHostSettingsAndOverridesAreOnlyStored) {
+TEST(ServerEndpointsTest, GettersGiveTheHostSettingsAndNotTheStoredOverrides) {
     Norvale::Testing::TemporaryDirectory directory("endpoints");
     Engine::ScopedPreferences preferences(
         std::make_shared<Host::SqlitePreferences>(directory.Path() / "p.db"));
@@ -260,14 +260,13 @@ TEST(ServerEndpointsTest, GettersGiveTheHostSettingsAndOverridesAreOnlyStored) {
                                    {"platformApiBase", "https://platform.test"}}));
     const auto storage = std::make_shared<VantaLocalStorage>();
     ServerEndpoints endpoints(storage);
-    endpoints.SetKestrundEndpoint("other");
-    endpoints.SetKestrundSocketEndpoint("other-socket");
-    endpoints.SetHalvorsteadEndpoint("other-pl");
+    storage->SetString(ServerEndpoints::KestrundEndpointKey, "other");
+    storage->SetString(ServerEndpoints::KestrundSocketEndpointKey, "other-socket");
+    storage->SetString(ServerEndpoints::HalvorsteadEndpointKey, "other-pl");
     EXPECT_EQ(endpoints.GetKestrundEndpoint(), "kb.test:1");
     EXPECT_EQ(endpoints.GetKestrundSocketEndpoint(), "socket.test:2");
     EXPECT_EQ(endpoints.GetHalvorsteadEndpoint(), "pl.test:3/api");
     EXPECT_EQ(endpoints.GetPlatformEndpoint(), "https://platform.test");
-    EXPECT_EQ(storage->GetString("System/KestrundSocketEndpoint"), "other-socket");
     EXPECT_EQ(endpoints.GetEndpoint("System/HalvorsteadEndpoint", "x"), "other-pl");
     EXPECT_EQ(endpoints.GetEndpoint("System/Missing", "fallback"), "fallback");
 }
