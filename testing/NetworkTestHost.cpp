@@ -14,7 +14,8 @@ constexpr auto FrameStep = std::chrono::milliseconds(16);
 NetworkTestHost::NetworkTestHost()
     : backend_(TestBackend::Shared()),
       client_(std::make_shared<Host::CurlHttpClient>(
-          Host::CurlHttpSettings{.caBundlePath = backend_.CaBundlePath()})),
+          Host::CurlHttpSettings{.caBundlePath = backend_.CaBundlePath()},
+          loop_.Loop().SharedReactor())),
       reachability_(std::make_shared<Host::ReachabilitySwitch>()),
       installedClient_(client_),
       installedReachability_(reachability_),
