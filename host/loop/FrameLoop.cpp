@@ -106,13 +106,14 @@ void FrameLoop::Run() {
     auto next = std::chrono::steady_clock::now();
     while (!stopRequested_.load(std::memory_order_acquire)) {
         RunFrame();
+        // What the frame left for the main thread, a result to deliver say, runs now.
+        mainThread_->RunQueue();
         next += std::chrono::nanoseconds(std::chrono::seconds(1)) / time_.EffectiveFrameRate();
         const auto now = std::chrono::steady_clock::now();
         if (next < now) {
             next = now;  // a slow frame does not make the next ones hurry to catch up
             continue;
         }
-        mainThread_->RunQueue();
         while (!stopRequested_.load(std::memory_order_acquire) && reactor_->WaitUntil(next)) {
             mainThread_->RunQueue();
         }
