@@ -7,6 +7,7 @@
 #include <boost/asio/posix/stream_descriptor.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <curl/curl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <mutex>
@@ -60,7 +61,7 @@ struct CurlHttpClient::Core : std::enable_shared_from_this<CurlHttpClient::Core>
     static int OnSocket(CURL*, curl_socket_t socket, int what, void* self, void*) {
         auto& core = *static_cast<Core*>(self);
         if (what == CURL_POLL_REMOVE) {
-            core.sockets.erase(socket);
+            core.Forget(socket);
             return 0;
         }
         auto& watch = core.sockets[socket];
@@ -76,6 +77,23 @@ struct CurlHttpClient::Core : std::enable_shared_from_this<CurlHttpClient::Core>
         watch->wanted = what;
         core.Arm(socket, watch);
         return 0;
+    }
+
+    // libcurl closes a socket: its watch goes first, so that the reactor never holds a number that
+    // the next socket may be given. libcurl does not always say it stops watching first (a pooled
+    // connection found dead is closed without it).
+    static int OnClose(void* self, curl_socket_t socket) {
+        static_cast<Core*>(self)->Forget(socket);
+        return ::close(socket);
+    }
+
+    // The reactor lets go of the number now, even while a handler still holds the watch: a later
+    // release would take the registration of the next socket given the same number.
+    void Forget(curl_socket_t socket) {
+        const auto found = sockets.find(socket);
+        if (found == sockets.end()) return;
+        found->second->descriptor.release();
+        sockets.erase(found);
     }
 
     // libcurl: act on time-outs after `milliseconds` (-1: no time-out is due).
@@ -267,6 +285,8 @@ class CurlRequest final : public Engine::IHttpRequest {
         Set(CURLOPT_URL, options_.url.c_str());
         Set(CURLOPT_ERRORBUFFER, errorBuffer_);
         Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_CLOSESOCKETFUNCTION, &CurlHttpClient::Core::OnClose);
+        Set(CURLOPT_CLOSESOCKETDATA, core_.get());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         // HTTP/1.1 keeps header names as the server wrote them ("Set-Cookie"), which callers
         // look up by exact name.
