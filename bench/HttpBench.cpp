@@ -94,9 +94,9 @@ void BM_BareCurlEasyLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_BareCurlEasyLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Frames run back to back, waiting only as an idle frame loop would (on the sockets while an
-// exchange is in flight): what is measured is the client's own cost (request building, the
-// thread-pool hop, the per-frame routine, delivery), not frame pacing.
+// Frames run back to back, waiting only as the real loop does between frames (on its reactor, which
+// the exchange's socket and the thread pool's hand-back wake): what is measured is the client's own
+// cost (request building, the thread-pool hop, the per-frame routine, delivery), not frame pacing.
 // With `withoutPoolHop`, the client's asynchronous scheduler is the immediate one: the difference
 // to the default is what the thread-pool hop of every request costs on this machine.
 void WebClientSequentialGets(benchmark::State& state, bool withoutPoolHop) {
@@ -116,7 +116,7 @@ void WebClientSequentialGets(benchmark::State& state, bool withoutPoolHop) {
                     },
                     [&](std::exception_ptr error) { std::rethrow_exception(error); },
                     [&] { done = true; });
-                while (!done) host.Step();
+                host.RunUntil([&] { return done; });
             }
         });
     }
