@@ -31,7 +31,7 @@ Reactor::~Reactor() {
 void Reactor::ArmWake() {
     wakeDescriptor_.async_read_some(boost::asio::buffer(&wakeCount_, sizeof wakeCount_),
                                     [this](boost::system::error_code error, std::size_t) {
-                                        if (error == boost::asio::error::operation_aborted) return;
+                                        if (error) return;  // the reactor is going
                                         // Cleared before anything runs, so that a wake posted from
                                         // now on writes again.
                                         wakeSignalled_.store(false, std::memory_order_release);
