@@ -629,7 +629,6 @@ std::shared_ptr<Engine::IClientWebSocket> BeastWebSocketFactory::Create() {
 
 bool BeastWebSocketFactory::WaitForActivity(std::chrono::milliseconds timeout) const {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    network_->reactor->Poll();
     while (network_->ready.empty()) {
         if (!network_->reactor->WaitUntil(deadline)) return false;
     }
