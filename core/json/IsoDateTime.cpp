@@ -1,7 +1,10 @@
 #include "core/json/IsoDateTime.h"
 
+#include "platform_if/time/WallClock.h"
+
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace Norvale::Json {
@@ -13,9 +16,8 @@ using Functional::Maybe::Nothing;
 using Functional::Maybe::ToMaybe;
 namespace chrono = std::chrono;
 
-constexpr std::int64_t TicksPerSecond = 10'000'000;
-constexpr std::int64_t TicksPerDay = 86'400 * TicksPerSecond;
-using Ticks = chrono::duration<std::int64_t, std::ratio<1, TicksPerSecond>>;
+constexpr std::int64_t TicksPerSecond = System::TimeSpan::TicksPerSecond;
+constexpr std::int64_t TicksPerDay = System::TimeSpan::TicksPerDay;
 
 // A cursor over text that reads fixed-width digit groups.
 class Scanner {
@@ -77,27 +79,21 @@ class Scanner {
     std::size_t position_ = 0;
 };
 
-// Seconds since the epoch that the system clock can hold, with room for a fraction.
-bool FitsClock(std::int64_t seconds) {
-    constexpr auto limit =
-        chrono::duration_cast<chrono::seconds>(DateTime::duration::max()).count() - 1;
-    return seconds > -limit && seconds < limit;
+// How far the device's zone is ahead of UTC at the local date `date`.
+System::TimeSpan LocalOffset(const DateTime& date) {
+    const Platform::LocalDateTime local(chrono::duration_cast<Platform::LocalDateTime::duration>(
+        System::TimeSpan::Duration(date.Ticks() - DateTime::UnixEpochTicks)));
+    return date - DateTime::FromTimePoint(Platform::ToUniversalTime(local));
 }
 
 }  // namespace
 
-std::string FormatDate(DateTime value, DateForm form) {
-    const auto day = chrono::floor<chrono::days>(value);
-    const chrono::year_month_day date{day};
-    const auto sinceMidnight = chrono::duration_cast<Ticks>(value - day).count();
-    const auto seconds = sinceMidnight / TicksPerSecond;
-    const auto fraction = sinceMidnight % TicksPerSecond;
-
+std::string FormatDate(const DateTime& value, DateForm form) {
+    const auto fraction = value.Ticks() % TicksPerSecond;
     std::array<char, 48> buffer{};
-    int length = std::snprintf(buffer.data(), buffer.size(), "%04d-%02u-%02uT%02d:%02d:%02d",
-                               static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                               static_cast<unsigned>(date.day()), static_cast<int>(seconds / 3600),
-                               static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    int length =
+        std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02dT%02d:%02d:%02d", value.Year(),
+                      value.Month(), value.Day(), value.Hour(), value.Minute(), value.Second());
     std::string text(buffer.data(), static_cast<std::size_t>(length));
     if (form == DateForm::RoundTrip || fraction != 0) {
         length = std::snprintf(buffer.data(), buffer.size(), ".%07lld",
@@ -106,7 +102,22 @@ std::string FormatDate(DateTime value, DateForm form) {
         if (form == DateForm::Iso) digits.erase(digits.find_last_not_of('0') + 1);
         text += digits;
     }
-    text += 'Z';
+    switch (value.Kind()) {
+        case System::DateTimeKind::Utc:
+            text += 'Z';
+            break;
+        case System::DateTimeKind::Local: {
+            const auto offset = LocalOffset(value);
+            const long long minutes = std::llabs(offset.Ticks() / System::TimeSpan::TicksPerMinute);
+            length = std::snprintf(buffer.data(), buffer.size(), "%c%02lld:%02lld",
+                                   offset < System::TimeSpan::Zero() ? '-' : '+', minutes / 60,
+                                   minutes % 60);
+            text.append(buffer.data(), static_cast<std::size_t>(length));
+            break;
+        }
+        case System::DateTimeKind::Unspecified:
+            break;
+    }
     return text;
 }
 
@@ -146,12 +157,12 @@ Maybe<DateTime> ParseDate(std::string_view text) {
     }
     if (!scan.AtEnd()) return Nothing;
 
-    const std::int64_t seconds =
-        static_cast<std::int64_t>(chrono::sys_days(date).time_since_epoch().count()) * 86'400 +
-        hour * 3600 + minute * 60 + second - offsetSeconds;
-    if (!FitsClock(seconds)) return Nothing;
-    const auto sinceEpoch = chrono::seconds(seconds) + Ticks(fraction);
-    return ToMaybe(DateTime(chrono::duration_cast<DateTime::duration>(sinceEpoch)));
+    const std::int64_t days = chrono::sys_days(date).time_since_epoch().count();
+    const std::int64_t ticks =
+        DateTime::UnixEpochTicks + days * TicksPerDay +
+        (hour * 3600 + minute * 60 + second - offsetSeconds) * TicksPerSecond + fraction;
+    if (ticks < 0 || ticks > DateTime::MaxTicks) return Nothing;
+    return ToMaybe(DateTime(ticks, System::DateTimeKind::Utc));
 }
 
 std::string FormatTimeSpan(std::int64_t ticks) {

@@ -7,9 +7,4 @@ std::string PlainText(const JsonValue& element) {
     return ReadText(element);
 }
 
-bool SameCalendarDate(DateTime left, DateTime right) {
-    return std::chrono::floor<std::chrono::days>(left) ==
-           std::chrono::floor<std::chrono::days>(right);
-}
-
 }  // namespace Norvale::Json::Detail

@@ -34,8 +34,6 @@ inline constexpr WriteOptions ArrayWriteOptions{DateForm::RoundTrip};
 // null as "", a container as its compact JSON text.
 std::string PlainText(const JsonValue& element);
 
-bool SameCalendarDate(DateTime left, DateTime right);
-
 }  // namespace Detail
 
 template <class T>
@@ -91,12 +89,9 @@ class JsonArray : public JsonArrayObject {
                 if (element.NodeAddress() == value.GetObjectNode().get()) return true;
             } else if constexpr (std::is_base_of_v<JsonArrayObject, T>) {
                 if (element.NodeAddress() == value.GetArrayNode().get()) return true;
-            } else if constexpr (Detail::IsSystemTimePoint<T>::value) {
+            } else if constexpr (std::is_same_v<T, DateTime>) {
                 const auto date = Decode<DateTime>(element, Detail::ArrayReadOptions);
-                if (Detail::SameCalendarDate(
-                        date, std::chrono::time_point_cast<DateTime::duration>(value))) {
-                    return true;
-                }
+                if (date.Date() == value.Date()) return true;
             } else {
                 if (Detail::PlainText(element) == System::ToString(value)) return true;
             }

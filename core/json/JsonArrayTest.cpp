@@ -47,10 +47,10 @@ TEST(JsonArrayTest, ContainsFindsViewsByIdentityAndDatesByCalendarDay) {
     EXPECT_TRUE(nested.Contains(inner));
     EXPECT_FALSE(nested.Contains(JsonArray<int>::Create()));
 
-    const DateTime morning = std::chrono::sys_days(std::chrono::year(2024) / 5 / 6) + 1h;
+    const DateTime morning(2024, 5, 6, 1, 0, 0, System::DateTimeKind::Utc);
     const auto dates = JsonArray<DateTime>::FromJson(R"(["2024-05-06T23:59:00Z"])");
     EXPECT_TRUE(dates.Contains(morning));
-    EXPECT_FALSE(dates.Contains(morning + 24h));
+    EXPECT_FALSE(dates.Contains(morning.AddDays(1)));
     EXPECT_THROW(JsonArray<DateTime>::FromJson(R"(["soon"])").Contains(morning),
                  JsonSerializationException);
 }

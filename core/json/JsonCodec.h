@@ -145,11 +145,6 @@ template <class R, class P>
 struct IsDuration<std::chrono::duration<R, P>> : std::true_type {};
 
 template <class T>
-struct IsSystemTimePoint : std::false_type {};
-template <class D>
-struct IsSystemTimePoint<std::chrono::time_point<std::chrono::system_clock, D>> : std::true_type {};
-
-template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
@@ -262,13 +257,13 @@ struct Codec<std::nullptr_t> {
     static void Write(JsonTree& tree, std::nullptr_t, const WriteOptions&) { tree = nullptr; }
 };
 
-template <class T>
-requires Detail::IsSystemTimePoint<T>::value struct Codec<T> {
-    static void Write(JsonTree& tree, const T& value, const WriteOptions& options) {
-        tree = FormatDate(std::chrono::time_point_cast<DateTime::duration>(value), options.Dates);
+template <>
+struct Codec<DateTime> {
+    static void Write(JsonTree& tree, const DateTime& value, const WriteOptions& options) {
+        tree = FormatDate(value, options.Dates);
     }
-    static void Read(const JsonValue& json, T& value, const ReadOptions&) {
-        value = std::chrono::time_point_cast<typename T::duration>(Detail::ReadDate(json));
+    static void Read(const JsonValue& json, DateTime& value, const ReadOptions&) {
+        value = Detail::ReadDate(json);
     }
 };
 

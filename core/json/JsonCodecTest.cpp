@@ -29,7 +29,7 @@ struct Car {
     Functional::Maybe::Maybe<std::int64_t> OwnerId;
     std::shared_ptr<Wheel> Spare;
     std::map<std::string, int> Parts;
-    std::chrono::system_clock::time_point BuiltAt;
+    Norvale::Json::DateTime BuiltAt;
     std::chrono::milliseconds LapTime{0};
     Norvale::Json::JsonTree Extra;
 };
@@ -77,7 +77,7 @@ TEST(JsonCodecTest, RecordsRoundTripEveryMemberKind) {
     car.OwnerId = Functional::Maybe::ToMaybe(std::int64_t{9});
     car.Spare = std::make_shared<Wheel>(Wheel{15});
     car.Parts = {{"Engine", 2}};
-    car.BuiltAt = std::chrono::sys_days(std::chrono::year(2024) / 1 / 2) + 3h;
+    car.BuiltAt = DateTime(2024, 1, 2, 3, 0, 0, System::DateTimeKind::Utc);
     car.LapTime = 90s + 250ms;
     car.Extra = JsonTree::parse(R"({"free":[1,"two"]})");
 
@@ -98,6 +98,7 @@ TEST(JsonCodecTest, RecordsRoundTripEveryMemberKind) {
     EXPECT_EQ(back.Spare->Size, 15);
     EXPECT_EQ(back.Parts.at("engine"), 2);
     EXPECT_EQ(back.BuiltAt, car.BuiltAt);
+    EXPECT_EQ(back.BuiltAt.Kind(), System::DateTimeKind::Utc);
     EXPECT_EQ(back.LapTime, car.LapTime);
     EXPECT_EQ(back.Extra, car.Extra);
     // The nlohmann hooks give the same conversions.
@@ -148,8 +149,8 @@ TEST(JsonCodecTest, IntegersAreRangeChecked) {
 }
 
 TEST(IsoDateTimeTest, ParsesTheIsoForms) {
-    using std::chrono::sys_days;
-    const DateTime tenOClock = sys_days(std::chrono::year(2024) / 3 / 1) + 10h;
+    using System::TimeSpan;
+    const DateTime tenOClock(2024, 3, 1, 10, 0, 0, System::DateTimeKind::Utc);
     const std::pair<const char*, DateTime> cases[] = {
         {"2024-03-01T10:00:00Z", tenOClock},
         {"2024-03-01T10:00:00.0000000Z", tenOClock},
@@ -157,26 +158,35 @@ TEST(IsoDateTimeTest, ParsesTheIsoForms) {
         {"2024-03-01T08:30:00-0130", tenOClock},
         {"2024-03-01T10:00:00", tenOClock},
         {"2024-03-01 10:00", tenOClock},
-        {"2024-03-01", tenOClock - 10h},
-        {"2024-03-01T10:00:00.123456789Z", tenOClock + 123'456'700ns},
+        {"2024-03-01", tenOClock - TimeSpan::FromHours(10)},
+        {"2024-03-01T10:00:00.123456789Z", tenOClock + TimeSpan(1'234'567)},
+        {"0001-01-01T00:00:00Z", DateTime::MinValue()},
+        {"9999-12-31T23:59:59.9999999Z", DateTime::MaxValue()},
+        {"1500-01-01", DateTime(1500, 1, 1)},
     };
     for (const auto& [text, expected] : cases) {
         const auto parsed = ParseDate(text);
         ASSERT_TRUE(parsed.HasValue()) << text;
         EXPECT_EQ(parsed.Value(), expected) << text;
+        EXPECT_EQ(parsed.Value().Kind(), System::DateTimeKind::Utc) << text;
     }
-    for (const char* bad : {"", "2024-13-01", "2024-02-30", "0000-01-01", "2024-03-01T24:00:00Z",
-                            "2024-03-01T10:00:00Q", "2024-03-01T10:00:00.Z", "9999-12-31",
-                            "1500-01-01", "2024-3-1", "2024-03-01T10:00:00+2"}) {
+    for (const char* bad :
+         {"", "2024-13-01", "2024-02-30", "0000-01-01", "2024-03-01T24:00:00Z",
+          "2024-03-01T10:00:00Q", "2024-03-01T10:00:00.Z", "2024-3-1", "2024-03-01T10:00:00+2",
+          "0001-01-01T00:30:00+01:00", "9999-12-31T23:30:00-01:00"}) {
         EXPECT_FALSE(ParseDate(bad).HasValue()) << bad;
     }
 }
 
 TEST(IsoDateTimeTest, FormatsBothForms) {
     const DateTime date =
-        std::chrono::sys_days(std::chrono::year(1969) / 12 / 31) + 23h + 59min + 59s + 120ms;
+        DateTime(1969, 12, 31, 23, 59, 59, System::DateTimeKind::Utc).AddMilliseconds(120);
     EXPECT_EQ(FormatDate(date, DateForm::Iso), "1969-12-31T23:59:59.12Z");
     EXPECT_EQ(FormatDate(date, DateForm::RoundTrip), "1969-12-31T23:59:59.1200000Z");
+    // The kind decides the ending: an unspecified date claims no zone.
+    const DateTime unspecified = date.WithKind(System::DateTimeKind::Unspecified);
+    EXPECT_EQ(FormatDate(unspecified, DateForm::RoundTrip), "1969-12-31T23:59:59.1200000");
+    EXPECT_EQ(FormatDate(DateTime::MinValue(), DateForm::Iso), "0001-01-01T00:00:00");
 }
 
 TEST(IsoDateTimeTest, TimeSpansRoundTrip) {

@@ -49,7 +49,7 @@ concept AddableScalar = std::is_same_v<T, std::int32_t> || std::is_same_v<T, std
     std::is_same_v<T, float> || std::is_same_v<T, bool> || std::is_same_v<T, char16_t> ||
     std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view> ||
     std::is_same_v<T, const char*> || std::is_same_v<T, Uri> || std::is_array_v<T> ||
-    IsSystemTimePoint<T>::value || IsDuration<T>::value;
+    std::is_same_v<T, DateTime> || IsDuration<T>::value;
 
 template <class T>
 concept Sequence = IsVector<T>::value || IsStringMap<T>::value;

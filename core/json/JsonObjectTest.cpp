@@ -38,11 +38,9 @@ using JsonObjectTestRecords::Item;
 using JsonObjectTestRecords::ItemWithoutName;
 using namespace std::chrono_literals;
 
-DateTime Utc(int year, unsigned month, unsigned day, std::chrono::nanoseconds time = {}) {
-    using namespace std::chrono;
-    return sys_days(year_month_day(std::chrono::year(year), std::chrono::month(month),
-                                   std::chrono::day(day))) +
-           duration_cast<DateTime::duration>(time);
+DateTime Utc(int year, int month, int day, std::chrono::nanoseconds time = {}) {
+    return DateTime(year, month, day, 0, 0, 0, System::DateTimeKind::Utc)
+        .Add(System::TimeSpan(time.count() / 100));
 }
 
 TEST(JsonObjectTest, NullMemberExistsReadsAsEmptyTextAndFailsAsNumber) {

@@ -7,7 +7,8 @@
 //   node->Append("coins", JsonValue::Integer(100));
 //   node->Find("coins")->AsInteger();   // 100
 
-#include <chrono>
+#include "platform_if/runtime/DateTime.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -24,8 +25,8 @@ namespace Norvale::Json {
 // a hostile document nor a long chain built in code may run the program out of stack.
 inline constexpr std::size_t MaxDepth = 128;
 
-// A date and time in UTC, to the clock's precision.
-using DateTime = std::chrono::system_clock::time_point;
+// The project's one date type: ticks of 100 ns with their kind.
+using DateTime = System::DateTime;
 
 class JsonObjectNode;
 class JsonArrayNode;

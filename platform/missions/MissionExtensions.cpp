@@ -173,14 +173,12 @@ std::string ToJson(const Mission& mission) {
     for (const auto& reward : *definition.Reward()) {
         record.Reward.push_back({reward.Type, reward.Amount});
     }
-    const auto startTime = MissionDates::ToJsonDate(mission.StartTime());
-    if (!startTime) throw System::ArgumentOutOfRangeException("startTime");
     return Json::JsonObject::Create()
         .Add("id", mission.Id())
         .Add("definition", record)
         .Add("status", std::string(Domain::StatusName(mission.Status())))
         .Add("progress", mission.Progress())
-        .Add("startTime", *startTime)
+        .Add("startTime", mission.StartTime())
         .ToString();
 }
 

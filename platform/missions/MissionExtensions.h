@@ -40,8 +40,7 @@ Json::JsonObject ToJsonObject(const Domain::MissionEvent& missionEvent);
 
 // {"id", "definition", "status", "progress", "startTime"}: the definition with camelCase members
 // (its rewards under "reward"), the status by name, the start time as ISO 8601 text. Not what
-// ToMission reads. Throws System::ArgumentOutOfRangeException for a start time outside 1677 to
-// 2262.
+// ToMission reads.
 std::string ToJson(const Domain::Mission& mission);
 
 }  // namespace Norvale::Platform::Missions::Infrastructure::MissionExtensions

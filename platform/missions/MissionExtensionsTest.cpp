@@ -70,6 +70,19 @@ TEST(MissionExtensionsTest, StartTimesCountMillisecondsFrom1970) {
     }
     EXPECT_EQ(Extensions::ToMission(Object(MissionText("\"ACTIVE\"", "1772359200123"))).StartTime(),
               System::DateTime(2026, 3, 1, 10, 0, 0).AddMilliseconds(123));
+    // The years 1 and 9999 hold; a step beyond either is refused, never wrapped.
+    EXPECT_EQ(
+        Extensions::ToMission(Object(MissionText("\"ACTIVE\"", "-62135596800000"))).StartTime(),
+        System::DateTime::MinValue());
+    EXPECT_EQ(Extensions::ToMission(Object(MissionText("\"ACTIVE\"", "253402300799999")))
+                  .StartTime()
+                  .Year(),
+              9999);
+    for (const char* beyond : {"-62135596800001", "253402300800000"}) {
+        EXPECT_THROW(Extensions::ToMission(Object(MissionText("\"ACTIVE\"", beyond))),
+                     Json::Errors::InvalidObjectTypeException)
+            << beyond;
+    }
 }
 
 TEST(MissionExtensionsTest, StatusTextsReadByNameOrNumberAndLogTheRest) {
@@ -238,9 +251,11 @@ TEST(MissionExtensionsTest, ToJsonWritesTheDefinitionAsATypedValue) {
               R"("task":{"eventId":"race_won","parameters":{"track":"2"},"quantity":3}},)"
               R"("status":"COMPLETED","progress":1,"startTime":"1970-01-01T00:00:01.5Z"})");
 
+    // Any date the model holds is written, however far off.
     const Domain::Mission far("m", mission.Definition(), Status::ACTIVE, 0,
-                              System::DateTime(9000, 1, 1));
-    EXPECT_THROW(Extensions::ToJson(far), System::ArgumentOutOfRangeException);
+                              System::DateTime(9000, 1, 1, 0, 0, 0, System::DateTimeKind::Utc));
+    EXPECT_NE(Extensions::ToJson(far).find(R"("startTime":"9000-01-01T00:00:00Z")"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "core/json/JsonExceptions.h"
 #include "core/json/JsonRecord.h"
-#include "platform/missions/MissionDates.h"
 #include "platform_if/log/ConsoleLog.h"
 #include "platform_if/prefs/Preferences.h"
 #include "platform_if/rx/Sources.h"
@@ -59,11 +58,6 @@ const Json::ContractResolvers::DefaultContractResolver asDeclared;
 
 CachedMission ToCached(const Mission& mission) {
     const auto& definition = *mission.Definition();
-    const auto startTime = MissionDates::ToJsonDate(mission.StartTime());
-    if (!startTime) {
-        throw Json::JsonSerializationException("The start time of mission " + mission.Id() +
-                                               " lies outside the dates the cache holds");
-    }
     CachedMission cached{mission.Id(),
                          {definition.Id(),
                           definition.Title(),
@@ -74,7 +68,7 @@ CachedMission ToCached(const Mission& mission) {
                           definition.IsDisposable(),
                           {definition.Task().EventId(), *definition.Task().Parameters(),
                            definition.Task().Quantity()}},
-                         *startTime,
+                         mission.StartTime(),
                          mission.Progress(),
                          static_cast<std::int32_t>(mission.Status())};
     for (const auto& reward : *definition.Reward()) {
@@ -104,7 +98,7 @@ Mission FromCached(CachedMission&& cached) {
                                     std::make_shared<const Missions::Parameters>(
                                         std::move(definition.Task.Parameters)),
                                     definition.Task.Quantity)),
-                   *status, cached.Progress, MissionDates::FromJsonDate(cached.StartTime));
+                   *status, cached.Progress, cached.StartTime);
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(PlayerPrefsMissionsCacheTest, AStoredTextThatDoesNotReadLeavesTheCacheEmp
         R"({"42":[{"Status":9}]})",
         R"({"42":[{"Status":"ACTIVE"}]})",
         R"({"42":[{"StartTime":"yesterday"}]})",
-        R"({"42":[{"StartTime":"9999-01-01T00:00:00Z"}]})",
+        R"({"42":[{"StartTime":"10000-01-01T00:00:00Z"}]})",
         R"({"42":[{"Progress":1e40}]})",
         R"({"42":[{"Definition":{"Task":{"Parameters":[]}}}]})",
         R"({"7":[],"42":[{"Id":{}}]})",

@@ -509,10 +509,26 @@ void World::EndOfFrame() {
 void World::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
-    for (const auto& root : RootObjects()) {
-        if (root->alive_) DestroyNow(*root);
+    // A hook may make objects while the world ends (a parting popup, a last message), so each
+    // pass destroys what the one before left. A hook that makes one on every pass would never let
+    // the world end: after the last pass the rest is reported and released without hooks when the
+    // world goes.
+    constexpr int MaxPasses = 16;
+    for (int pass = 0; pass < MaxPasses; ++pass) {
+        bool destroyed = false;
+        for (const auto& root : RootObjects()) {
+            if (!root->alive_) continue;
+            destroyed = true;
+            DestroyNow(*root);
+        }
+        FlushDestroys();
+        if (!destroyed) return;
     }
-    FlushDestroys();
+    if (ObjectCount() > 0) {
+        ReportError(std::make_exception_ptr(System::InvalidOperationException(
+            "Objects were still being made after " + std::to_string(MaxPasses) +
+            " passes of the world's end; the rest are released without their hooks.")));
+    }
 }
 
 }  // namespace Norvale::Scene

@@ -121,7 +121,8 @@ class World {
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
-    // Destroys every object now, with their hooks. Only the first call does anything.
+    // Destroys every object now, with their hooks, and then what those hooks made. Only the first
+    // call does anything.
     void Shutdown();
 
     // Where exceptions escaping component hooks go; by default they are written to stderr.

@@ -1,4 +1,5 @@
 #include "platform_if/runtime/Exceptions.h"
+#include "platform_if/runtime/TypeName.h"
 #include "platform_if/rx/ApplicationQuit.h"
 #include "platform_if/scene/World.h"
 
@@ -14,6 +15,7 @@ namespace Norvale::Scene {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // Writes "<tag>.<hook>" for every hook into a shared journal.
@@ -438,6 +440,44 @@ TEST_F(WorldTest, ShutdownDestroysEverythingWithHooks) {
     world.Shutdown();
     EXPECT_THAT(Take(), ElementsAre("a.OnDisable", "a.OnDestroy"));
     EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+// Makes a new object with the same component when it is destroyed, `left` times.
+class Spawner : public Component {
+  public:
+    Spawner(std::vector<std::string>& journal, int left) : journal_(journal), left_(left) {}
+    void OnDestroy() override {
+        journal_.push_back("destroyed " + std::to_string(left_));
+        if (left_ > 0) {
+            World::Current().CreateObject("Spawned")->AddComponent<Spawner>(journal_, left_ - 1);
+        }
+    }
+
+  private:
+    std::vector<std::string>& journal_;
+    int left_;
+};
+
+TEST_F(WorldTest, ShutdownAlsoEndsWhatHooksMakeWhileTheWorldEnds) {
+    std::vector<std::string> errors;
+    world.SetErrorSink(
+        [&](std::exception_ptr error) { errors.push_back(System::MessageOf(error)); });
+    world.CreateObject("A")->AddComponent<Spawner>(journal, 2);
+    world.Shutdown();
+    EXPECT_THAT(Take(), ElementsAre("destroyed 2", "destroyed 1", "destroyed 0"));
+    EXPECT_EQ(world.ObjectCount(), 0u);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(WorldTest, AHookThatKeepsMakingObjectsCannotHoldTheShutdownForever) {
+    std::vector<std::string> errors;
+    world.SetErrorSink(
+        [&](std::exception_ptr error) { errors.push_back(System::MessageOf(error)); });
+    world.CreateObject("A")->AddComponent<Spawner>(journal, 1'000'000);
+    world.Shutdown();
+    EXPECT_EQ(Take().size(), 16u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("still being made"));
 }
 
 }  // namespace

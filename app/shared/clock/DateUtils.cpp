@@ -1,12 +1,12 @@
 #include "app/shared/clock/DateUtils.h"
 
+#include "core/json/IsoDateTime.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/time/WallClock.h"
 
 #include <fmt/format.h>
 
 #include <charconv>
-#include <cstdlib>
 #include <limits>
 
 namespace Norvale::Application::DateUtils {
@@ -15,17 +15,6 @@ namespace {
 using System::DateTime;
 using System::DateTimeKind;
 using System::TimeSpan;
-
-Platform::LocalDateTime AsLocalTime(const DateTime& date) {
-    return Platform::LocalDateTime(std::chrono::duration_cast<Platform::LocalDateTime::duration>(
-        TimeSpan::Duration(date.Ticks() - DateTime::UnixEpochTicks)));
-}
-
-// How far the device's zone is ahead of UTC at the local date `date`.
-TimeSpan LocalOffset(const DateTime& date) {
-    const auto utc = Platform::ToUniversalTime(AsLocalTime(date));
-    return date - DateTime::FromTimePoint(utc);
-}
 
 [[noreturn]] void NotRecognised(std::string_view text) {
     throw System::FormatException("String '" + std::string(text) +
@@ -50,24 +39,7 @@ void Expect(std::string_view text, std::size_t at, char expected) {
 }  // namespace
 
 std::string SerializeTime(const DateTime& date) {
-    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", date.Year(),
-                                   date.Month(), date.Day(), date.Hour(), date.Minute(),
-                                   date.Second(), date.Ticks() % TimeSpan::TicksPerSecond);
-    switch (date.Kind()) {
-        case DateTimeKind::Utc:
-            text += 'Z';
-            break;
-        case DateTimeKind::Local: {
-            const TimeSpan offset = LocalOffset(date);
-            const std::int64_t minutes = std::abs(offset.Ticks() / TimeSpan::TicksPerMinute);
-            text += fmt::format("{}{:02}:{:02}", offset < TimeSpan::Zero() ? '-' : '+',
-                                minutes / 60, minutes % 60);
-            break;
-        }
-        case DateTimeKind::Unspecified:
-            break;
-    }
-    return text;
+    return Json::FormatDate(date, Json::DateForm::RoundTrip);
 }
 
 DateTime DeserializeTime(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "app/auth/RegisterGuestResponseDTO.h"
 #include "app/shared/gateways/ErrorCatcher.h"
 #include "testing/GatewayTestSupport.h"
+#include "testing/LoggedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -231,8 +232,24 @@ TEST(WebClientLoggerTest, InstallationIdsAreRedactedWhereverALineShowsThem) {
         {R"({"installation_id":"unterminated)", R"({"installation_id":"<redacted>")"},
     };
     for (const auto& [line, expected] : cases) {
-        EXPECT_EQ(WebClientLogger::Redacted(line), expected);
+        std::vector<std::string> values;
+        EXPECT_EQ(WebClientLogger::Redacted(line, values), expected);
     }
+}
+
+TEST(WebClientLoggerTest, AnIdOnceSentIsRedactedFromLaterLinesThatEchoItBare) {
+    constexpr const char* id = "7f3c2a9e-5b1d-4e8f-a6c0-123456789abc";
+    Norvale::Testing::LoggedLines logged;
+    WebClientLogger logger;
+    logger.Write("Web", std::string(R"(Payload | {"installation_id":")") + id + R"("})");
+    logger.Write("Web", std::string("Response: 400\nBody: unknown device ") + id);
+    logger.Write("Web", R"(Payload | {"installation_id":"short"} short)");
+    const auto lines = logged.Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    for (const auto& line : lines) EXPECT_EQ(line.find(id), std::string::npos) << line;
+    EXPECT_NE(lines[1].find("unknown device <redacted>"), std::string::npos) << lines[1];
+    // A short value is masked as a member but not hunted elsewhere.
+    EXPECT_NE(lines[2].find(R"("<redacted>"} short)"), std::string::npos) << lines[2];
 }
 
 TEST(ServerEndpointsTest, GettersGiveTheHostSettingsAndOverridesAreOnlyStored) {

@@ -1,7 +1,9 @@
 #include "app/shared/gateways/WebClientLogger.h"
 
 #include "core/logger/Log.h"
+#include "toolkit/web/RequestLog.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace Norvale::Application {
@@ -9,6 +11,8 @@ namespace {
 
 constexpr std::string_view Member = "\"installation_id\"";
 constexpr std::string_view Mask = "\"<redacted>\"";
+// Shorter values would redact common words; an installation id is far longer.
+constexpr std::size_t RememberedLength = 8;
 
 // The end of the JSON string starting at `open` (its opening quote), or npos.
 std::size_t StringEnd(const std::string& text, std::size_t open) {
@@ -24,7 +28,8 @@ std::size_t StringEnd(const std::string& text, std::size_t open) {
 
 }  // namespace
 
-std::string WebClientLogger::Redacted(const std::string& message) {
+std::string WebClientLogger::Redacted(const std::string& message,
+                                      std::vector<std::string>& values) {
     std::string text = message;
     std::size_t at = text.find(Member);
     while (at != std::string::npos) {
@@ -39,6 +44,12 @@ std::string WebClientLogger::Redacted(const std::string& message) {
             const std::size_t end = StringEnd(text, value);
             const std::size_t length =
                 end == std::string::npos ? text.size() - value : end + 1 - value;
+            std::string secret = text.substr(
+                value + 1, end == std::string::npos ? text.size() - value - 1 : end - value - 1);
+            if (secret.size() >= RememberedLength &&
+                std::find(values.begin(), values.end(), secret) == values.end()) {
+                values.push_back(std::move(secret));
+            }
             text.replace(value, length, Mask);
             next = value + Mask.size();
         }
@@ -48,7 +59,13 @@ std::string WebClientLogger::Redacted(const std::string& message) {
 }
 
 void WebClientLogger::Write(const std::string& tag, const std::string& message) {
-    Logger::Log::Debug(tag, Redacted(message));
+    std::string line;
+    {
+        const std::lock_guard lock(mutex_);
+        line = Web::Client::RequestLog::RedactValues(Redacted(message, redactedValues_),
+                                                     redactedValues_);
+    }
+    Logger::Log::Debug(tag, line);
 }
 
 }  // namespace Norvale::Application

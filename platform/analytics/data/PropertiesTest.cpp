@@ -113,8 +113,8 @@ TEST(PropertiesTest, EqualsIsOneSidedAndComparesTextsByInstance) {
         {"switches by value", {{"on", true}}, {{"on", true}}, true},
         {"not a number equals itself", {{"x", nan}}, {{"x", nan}}, true},
         {"dates by value",
-         {{"d", Json::DateTime(std::chrono::seconds(60))}},
-         {{"d", Json::DateTime(std::chrono::seconds(60))}},
+         {{"d", Json::DateTime(1970, 1, 1, 0, 1, 0, System::DateTimeKind::Utc)}},
+         {{"d", Json::DateTime(1970, 1, 1, 0, 1, 0, System::DateTimeKind::Utc)}},
          true},
     };
     for (const auto& c : cases) EXPECT_EQ(c.left.Equals(c.right), c.equal) << c.name;
@@ -122,11 +122,16 @@ TEST(PropertiesTest, EqualsIsOneSidedAndComparesTextsByInstance) {
 
 TEST(PropertiesTest, ValuesHaveALocaleFreeTextForm) {
     const std::vector<std::pair<PropertyValue, std::string>> cases{
-        {"text", "text"}, {std::string("owned"), "owned"},
-        {true, "True"},   {false, "False"},
-        {-7, "-7"},       {std::int64_t{1} << 40, "1099511627776"},
-        {0.99, "0.99"},   {2.0, "2"},
-        {0.5f, "0.5"},    {Json::DateTime(std::chrono::hours(24)), "1970-01-02T00:00:00Z"},
+        {"text", "text"},
+        {std::string("owned"), "owned"},
+        {true, "True"},
+        {false, "False"},
+        {-7, "-7"},
+        {std::int64_t{1} << 40, "1099511627776"},
+        {0.99, "0.99"},
+        {2.0, "2"},
+        {0.5f, "0.5"},
+        {Json::DateTime(1970, 1, 2, 0, 0, 0, System::DateTimeKind::Utc), "1970-01-02T00:00:00Z"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(value.ToString(), text);
 }
