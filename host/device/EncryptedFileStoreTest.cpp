@@ -1,5 +1,6 @@
 #include "host/device/EncryptedFileStore.h"
 #include "platform_if/log/ConsoleLog.h"
+#include "platform_if/runtime/FalseWarnings.h"
 #include "testing/LoggedErrors.h"
 #include "testing/TemporaryDirectory.h"
 
@@ -195,10 +196,13 @@ TEST_F(EncryptedFileStoreTest, TwoProcessesSettingKeysAtOnceLoseNone) {
     EXPECT_EQ(WaitForChild(first), 0);
     EXPECT_EQ(WaitForChild(second), 0);
     int lost = 0;
+    // False at -O3: see FalseWarnings.h.
+    NORVALE_FALSE_GCC_CONCAT_WARNINGS_BEGIN
     for (int i = 0; i < Keys; ++i) {
         lost += Store().Get("a" + std::to_string(i)) != "v";
         lost += Store().Get("b" + std::to_string(i)) != "v";
     }
+    NORVALE_FALSE_GCC_CONCAT_WARNINGS_END
     EXPECT_EQ(lost, 0);
 }
 

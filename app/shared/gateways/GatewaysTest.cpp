@@ -1,7 +1,6 @@
 #include "app/auth/RegisterGuestResponseDTO.h"
 #include "app/shared/gateways/ErrorCatcher.h"
 #include "testing/GatewayTestSupport.h"
-#include "testing/LoggedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -239,13 +238,11 @@ TEST(WebClientLoggerTest, InstallationIdsAreRedactedWhereverALineShowsThem) {
 
 TEST(WebClientLoggerTest, AnIdOnceSentIsRedactedFromLaterLinesThatEchoItBare) {
     constexpr const char* id = "7f3c2a9e-5b1d-4e8f-a6c0-123456789abc";
-    Norvale::Testing::LoggedLines logged;
     WebClientLogger logger;
-    logger.Write("Web", std::string(R"(Payload | {"installation_id":")") + id + R"("})");
-    logger.Write("Web", std::string("Response: 400\nBody: unknown device ") + id);
-    logger.Write("Web", R"(Payload | {"installation_id":"short"} short)");
-    const auto lines = logged.Lines();
-    ASSERT_EQ(lines.size(), 3u);
+    const std::vector<std::string> lines = {
+        logger.Redact(std::string(R"(Payload | {"installation_id":")") + id + R"("})"),
+        logger.Redact(std::string("Response: 400\nBody: unknown device ") + id),
+        logger.Redact(R"(Payload | {"installation_id":"short"} short)")};
     for (const auto& line : lines) EXPECT_EQ(line.find(id), std::string::npos) << line;
     EXPECT_NE(lines[1].find("unknown device <redacted>"), std::string::npos) << lines[1];
     // A short value is masked as a member but not hunted elsewhere.
