@@ -75,6 +75,7 @@
 #include "progression/debug/ToggleConsoleComponent.h"
 #include "progression/debug/UserDetailsComponent.h"
 #include "progression/leagues/Core/Services/LeaguesService.h"
+#include "progression/ranking/Core/Actions/GetSeasonalRanking.h"
 #include "progression/ranking/EndSeason/EndSeasonProvider.h"
 #include "progression/rater/VantaPreRaterPopup.h"
 #include "testing/AppsFlyerRecording.h"
@@ -142,6 +143,13 @@ class DebugComponentsTest : public ::testing::Test {
         RegisterDebugMenuTemplate(scene.World());
     }
     ~DebugComponentsTest() override {
+        // The home screen's ranking tab asks for the season as soon as it is made; its answer is
+        // awaited, so that no request of one test is still on its way when the next one starts.
+        if (authenticated > 0) {
+            const auto ranking =
+                DependencyManager::Resolve<Ranking::Core::Actions::GetSeasonalRanking>();
+            host.RunUntil([&] { return ranking->Execute().HasValue(); });
+        }
         if (announcements) announcements->Dispose();
         scene.World().Shutdown();
     }
