@@ -24,6 +24,7 @@
 #include "platform_if/bridge/NativeBridge.h"
 #include "platform_if/config/HostConfiguration.h"
 #include "platform_if/prefs/Preferences.h"
+#include "platform_if/runtime/FalseWarnings.h"
 #include "testing/HttpPump.h"
 #include "testing/NetworkTestHost.h"
 #include "testing/TemporaryDirectory.h"
@@ -91,7 +92,10 @@ inline int HttpStatusOf(const std::exception_ptr& error) {
 
 inline std::string NewWorldName() {
     std::random_device random;
+    // False at -O3: see FalseWarnings.h.
+    NORVALE_FALSE_GCC_CONCAT_WARNINGS_BEGIN
     return "w" + std::to_string(random()) + std::to_string(random());
+    NORVALE_FALSE_GCC_CONCAT_WARNINGS_END
 }
 
 class GatewayTestFixture : public ::testing::Test {

@@ -8,6 +8,7 @@
 #include "economy/customization/Providers/CustomizationScreenProvider.h"
 #include "economy/customization/VantaDelivery/VantaCustomizationTabBarBadgeHandler.h"
 #include "host/scene/SceneHost.h"
+#include "platform_if/runtime/FalseWarnings.h"
 #include "testing/FixedUserProvider.h"
 #include "testing/GarageTestSupport.h"
 #include "testing/RecordingMetricsService.h"
@@ -99,8 +100,11 @@ class CustomizationScreenPresenterTest : public Testing::GarageFixture {
                                std::to_string(static_cast<int>(card.CardState)) + " " +
                                Leagues::Core::Domain::ToString(card.MinimumLeagueForCard);
             if (card.CarProgress.HasValue()) {
+                // False at -O3: see FalseWarnings.h.
+                NORVALE_FALSE_GCC_CONCAT_WARNINGS_BEGIN
                 line += " " + std::to_string(card.CarProgress.Value().Current) + "/" +
                         std::to_string(card.CarProgress.Value().Total);
+                NORVALE_FALSE_GCC_CONCAT_WARNINGS_END
             }
             shown.push_back(line);
         }

@@ -4,6 +4,7 @@
 #include "core/rx/ButtonExtensions.h"
 #include "economy/dailybonus/Presentation/DailyBonusPresenter.h"
 #include "platform_if/log/ConsoleLog.h"
+#include "platform_if/runtime/FalseWarnings.h"
 #include "platform_if/rx/TimeSources.h"
 #include "platform_if/scene/World.h"
 
@@ -76,7 +77,10 @@ void DailyBonusRewardPopupView::AnimatedClose() {
 
 void DailyBonusRewardPopupView::ShowAmount(std::int64_t amount,
                                            const std::shared_ptr<Scene::GameObject>& view) {
+    // False at -O3: see FalseWarnings.h.
+    NORVALE_FALSE_GCC_CONCAT_WARNINGS_BEGIN
     if (parts_.AmountLabel != nullptr) parts_.AmountLabel->SetText("X" + std::to_string(amount));
+    NORVALE_FALSE_GCC_CONCAT_WARNINGS_END
     SetActive(view, true);
 }
 

@@ -8,6 +8,7 @@
 #include "economy/dailybonus/Presentation/DailyBonusPresenter.h"
 #include "economy/dailybonus/VantaDelivery/DailyBonusRewardPopupView.h"
 #include "platform_if/log/ConsoleLog.h"
+#include "platform_if/runtime/FalseWarnings.h"
 #include "platform_if/scene/World.h"
 #include "toolkit/navigator/Navigator.h"
 
@@ -21,7 +22,10 @@ using Application::DependencyManager;
 namespace {
 
 std::string Times(std::int64_t amount) {
+    // False at -O3: see FalseWarnings.h.
+    NORVALE_FALSE_GCC_CONCAT_WARNINGS_BEGIN
     return "X" + std::to_string(amount);
+    NORVALE_FALSE_GCC_CONCAT_WARNINGS_END
 }
 
 }  // namespace
