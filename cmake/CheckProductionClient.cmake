@@ -9,7 +9,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-# The mark every piece of the menu carries: the template's name "DebugMenu" and the namespace
+# The mark every part of the menu carries: the template's name "DebugMenu" and the namespace
 # Norvale::Features::Debug of its types.
 set(TRACE "DebugMenu")
 

@@ -10,14 +10,27 @@
 
 namespace Norvale::Host {
 
+namespace {
+
+// The main thread is not waiting while it queues; what it queues runs after the frame.
+std::function<void()> WakeIfOtherThread(std::weak_ptr<Host::Reactor> reactor,
+                                        std::shared_ptr<std::atomic<std::thread::id>> mainThread) {
+    return [reactor = std::move(reactor), mainThread = std::move(mainThread)] {
+        if (mainThread->load(std::memory_order_acquire) == std::this_thread::get_id()) return;
+        if (const auto alive = reactor.lock()) alive->Wake();
+    };
+}
+
+}  // namespace
+
 FrameLoop::FrameLoop(std::shared_ptr<IClock> clock, Reactive::SchedulerPtr threadPool)
     : clock_(std::move(clock)),
       reactor_(std::make_shared<Host::Reactor>()),
-      mainThread_(
-          std::make_shared<Host::MainThreadScheduler>(clock_, [this] { WakeIfOtherThread(); })),
+      mainThreadId_(std::make_shared<std::atomic<std::thread::id>>(std::this_thread::get_id())),
+      mainThread_(std::make_shared<Host::MainThreadScheduler>(
+          clock_, WakeIfOtherThread(reactor_, mainThreadId_))),
       threadPool_(std::move(threadPool)),
-      time_(clock_),
-      mainThreadId_(std::this_thread::get_id()) {}
+      time_(clock_) {}
 
 FrameLoop::~FrameLoop() {
     mainThread_->Clear();
@@ -34,16 +47,11 @@ std::shared_ptr<FrameLoop> FrameLoop::CreateVirtual() {
 }
 
 bool FrameLoop::IsMainThread() const {
-    return mainThreadId_.load(std::memory_order_acquire) == std::this_thread::get_id();
+    return mainThreadId_->load(std::memory_order_acquire) == std::this_thread::get_id();
 }
 
 void FrameLoop::Post(std::function<void()> work) {
     mainThread_->Post(std::move(work));
-}
-
-void FrameLoop::WakeIfOtherThread() {
-    // The main thread is not waiting while it queues; what it queues runs after the frame.
-    if (!IsMainThread()) reactor_->Wake();
 }
 
 Reactive::DisposablePtr FrameLoop::AddUpdateHook(std::function<void()> hook) {
@@ -101,7 +109,7 @@ void FrameLoop::AdvanceTime(Reactive::Duration duration) {
 }
 
 void FrameLoop::Run() {
-    mainThreadId_.store(std::this_thread::get_id(), std::memory_order_release);
+    mainThreadId_->store(std::this_thread::get_id(), std::memory_order_release);
     // A stop asked for before the loop started (a signal during start-up) is kept, not lost.
     auto next = std::chrono::steady_clock::now();
     while (!stopRequested_.load(std::memory_order_acquire)) {

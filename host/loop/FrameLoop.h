@@ -77,17 +77,18 @@ class FrameLoop final : public Platform::IFrameLoop {
 
   private:
     VirtualClock& Virtual();
-    void WakeIfOtherThread();
 
     std::shared_ptr<IClock> clock_;
     std::shared_ptr<Host::Reactor> reactor_;
+    // Shared with the scheduler's wake-up, which a thread-pool job may still call after the loop
+    // is gone: the job then wakes nobody instead of reaching a destroyed loop.
+    std::shared_ptr<std::atomic<std::thread::id>> mainThreadId_;
     std::shared_ptr<Host::MainThreadScheduler> mainThread_;
     Reactive::SchedulerPtr threadPool_;
     FrameTime time_;
     std::shared_ptr<HookList> updateHooks_ = std::make_shared<HookList>();
     std::shared_ptr<HookList> timelineHooks_ = std::make_shared<HookList>();
     std::shared_ptr<HookList> endOfFrameHooks_ = std::make_shared<HookList>();
-    std::atomic<std::thread::id> mainThreadId_;
     std::atomic<bool> stopRequested_{false};
 };
 

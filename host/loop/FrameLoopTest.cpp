@@ -17,6 +17,20 @@ namespace {
 using namespace std::chrono_literals;
 using Norvale::Host::ScopedFrameLoop;
 
+// A thread-pool job may still hold the main-thread scheduler when the loop is gone, as a reply
+// that comes after its test ended does: posting from another thread then reaches nothing.
+TEST(FrameLoop, ASchedulerThatOutlivesItsLoopTakesPostsFromOtherThreadsSafely) {
+    Reactive::SchedulerPtr scheduler;
+    {
+        const auto loop = Norvale::Host::FrameLoop::CreateVirtual();
+        scheduler = loop->MainThreadScheduler();
+    }
+    bool ran = false;
+    std::thread other([&] { scheduler->Schedule([&] { ran = true; }); });
+    other.join();
+    EXPECT_FALSE(ran);
+}
+
 TEST(FrameLoop, RunsPhasesInOrderEveryFrame) {
     ScopedFrameLoop host;
     std::vector<std::string> log;

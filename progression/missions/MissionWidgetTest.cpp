@@ -282,6 +282,24 @@ TEST_F(MissionsRewardPopupTest, ThePopupLoadsTheMissionUnderTheSpinnerAndClaimsI
     EXPECT_EQ(missions->Requests(), 3);
 }
 
+// The platform took the claim: it is paid and announced even when the popup went away before
+// the answer, and a second press while it runs claims nothing more.
+TEST_F(MissionsRewardPopupTest, AClaimThatOutlivesItsPopupStillEndsOnceAndClosesNothingElse) {
+    Open();
+    missions->Reply(Summary(MissionStatus::Completed, 3, 3));
+    const auto claim = PopupPart<UI::Button>("Claim");
+    claim->Click();
+    claim->Click();
+    EXPECT_THAT(missions->Claims(), ::testing::ElementsAre("mission-7"));
+    navigator->DismissView();
+    const auto below = navigator->CurrentView();
+    const int asked = missions->Requests();
+
+    missions->TakeClaims();
+    EXPECT_EQ(missions->Requests(), asked + 1) << "announced, so the widget asks again";
+    EXPECT_EQ(navigator->CurrentView(), below);
+}
+
 TEST_F(MissionsRewardPopupTest, AReopenedPopupWaitsForItsOwnLoadBeforeClaiming) {
     Open();
     missions->Reply(Summary(MissionStatus::Completed, 3, 3));

@@ -180,7 +180,12 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"AnHourAhead",
                   -System::TimeSpan::FromHours(1),
                   false,
-                  {360 + 3600, 7200, 21600 + 3600, 172800 + 3600, 604800 + 3600}}),
+                  {360 + 3600, 7200, 21600 + 3600, 172800 + 3600, 604800 + 3600}},
+        // Far ahead (a damaged value, a clock set back by years) would delay them for good.
+        StartCase{"YearsAhead",
+                  -System::TimeSpan::FromDays(3650),
+                  true,
+                  {360, 3600, 21600, 172800, 604800}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NotificationsTest, AStoredStartThatIsNoDateStartsTheScheduleAnew) {

@@ -39,7 +39,10 @@ ScheduleReengagementNotifications::ScheduleReengagementNotifications(
 void ScheduleReengagementNotifications::Execute() {
     const auto now = System::DateTime::FromTimePoint(Platform::UtcNow());
     auto secondsSinceStart = SecondsSinceScheduleStart(now);
-    if (secondsSinceStart > ScheduleStartLifetimeSeconds) {
+    // A start far ahead of now (a damaged value, a clock set back by days) would push every
+    // notification out of reach for good: it starts anew as an old one does.
+    if (secondsSinceStart < -ScheduleStartLifetimeSeconds ||
+        secondsSinceStart > ScheduleStartLifetimeSeconds) {
         scheduleStart_->SetScheduleStartTime(now);
         secondsSinceStart = 0;
     }

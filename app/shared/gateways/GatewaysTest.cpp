@@ -247,6 +247,11 @@ TEST(WebClientLoggerTest, AnIdOnceSentIsRedactedFromLaterLinesThatEchoItBare) {
     EXPECT_NE(lines[1].find("unknown device <redacted>"), std::string::npos) << lines[1];
     // A short value is masked as a member but not hunted elsewhere.
     EXPECT_NE(lines[2].find(R"("<redacted>"} short)"), std::string::npos) << lines[2];
+
+    // What an answer claims is masked where it stands but not hunted in later lines.
+    logger.Redact(R"(Response: 200
+Body: {"installation_id":"claimed-by-a-page"})");
+    EXPECT_EQ(logger.Redact("Body: claimed-by-a-page"), "Body: claimed-by-a-page");
 }
 
 TEST(ServerEndpointsTest, GettersGiveTheHostSettingsAndNotTheStoredOverrides) {

@@ -13,6 +13,10 @@ constexpr std::string_view Member = "\"installation_id\"";
 constexpr std::string_view Mask = "\"<redacted>\"";
 // Shorter values would redact common words; an installation id is far longer.
 constexpr std::size_t RememberedLength = 8;
+// A client sends one id; a few leave room for a reinstall's, and bound what a page can add.
+constexpr std::size_t RememberedValues = 4;
+// Only what our own requests sent is remembered, never what an answer claims.
+constexpr std::string_view RequestBody = "Payload | ";
 
 // The end of the JSON string starting at `open` (its opening quote), or npos.
 std::size_t StringEnd(const std::string& text, std::size_t open) {
@@ -46,10 +50,7 @@ std::string WebClientLogger::Redacted(const std::string& message,
                 end == std::string::npos ? text.size() - value : end + 1 - value;
             std::string secret = text.substr(
                 value + 1, end == std::string::npos ? text.size() - value - 1 : end - value - 1);
-            if (secret.size() >= RememberedLength &&
-                std::find(values.begin(), values.end(), secret) == values.end()) {
-                values.push_back(std::move(secret));
-            }
+            if (secret.size() >= RememberedLength) values.push_back(std::move(secret));
             text.replace(value, length, Mask);
             next = value + Mask.size();
         }
@@ -60,8 +61,21 @@ std::string WebClientLogger::Redacted(const std::string& message,
 
 std::string WebClientLogger::Redact(const std::string& message) {
     const std::lock_guard lock(mutex_);
-    return Web::Client::RequestLog::RedactValues(Redacted(message, redactedValues_),
-                                                 redactedValues_);
+    std::vector<std::string> found;
+    std::string line = Redacted(message, found);
+    if (message.find(RequestBody) != std::string::npos) {
+        for (auto& value : found) {
+            if (std::find(redactedValues_.begin(), redactedValues_.end(), value) !=
+                redactedValues_.end()) {
+                continue;
+            }
+            if (redactedValues_.size() == RememberedValues) {
+                redactedValues_.erase(redactedValues_.begin());
+            }
+            redactedValues_.push_back(std::move(value));
+        }
+    }
+    return Web::Client::RequestLog::RedactValues(line, redactedValues_);
 }
 
 void WebClientLogger::Write(const std::string& tag, const std::string& message) {

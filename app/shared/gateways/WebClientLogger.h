@@ -2,8 +2,9 @@
 // The shared web client's log sink: every line at debug level through the logging facade, under
 // the client's tag. The installation id, which with the guest's e-mail is the guest's
 // credential, is written as "<redacted>" wherever a line shows it as a JSON member. The logger
-// remembers each value it has redacted so, and redacts it from later lines wherever it appears:
-// a request line always comes before its answer, so a page that echoes the id bare is covered.
+// remembers the last few values its own request bodies sent so, and redacts them from later
+// lines wherever they appear: a request line always comes before its answer, so a page that
+// echoes the id bare is covered.
 
 #include "toolkit/web/WebClientLogger.h"
 

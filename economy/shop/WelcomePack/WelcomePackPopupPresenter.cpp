@@ -80,10 +80,15 @@ void WelcomePackPopupPresenter::Dispose() {
 }
 
 void WelcomePackPopupPresenter::Purchase() {
+    if (purchasing_ || barCode_.empty()) return;
+    purchasing_ = true;
     const std::weak_ptr<WelcomePackPopupPresenter> weak = weak_from_this();
     // Not held by the showing: the store has charged once the result comes, so it is handled
     // whenever it arrives, with or without the popup. The single result is handled once.
     Application::SharedUI::Loader::ShowLoading(purchase_->Execute(barCode_), loader_)
+        .Finally([weak] {
+            if (const auto self = weak.lock()) self->purchasing_ = false;
+        })
         .Subscribe(
             [weak, deposit = depositCoins_, repository = repository_,
              metrics = metricsService_](const InAppPurchaseResult& result) {

@@ -68,6 +68,8 @@ class WelcomePackPopupPresenter final
     Reactive::CompositeDisposable disposables_;
     // The last offered product's; empty until one is found.
     std::string barCode_;
+    // A second press while the store works would charge the one-time offer twice.
+    bool purchasing_ = false;
 };
 
 }  // namespace Norvale::Features::Shop::WelcomePack

@@ -62,6 +62,8 @@ void WelcomePackWidgetPresenter::Present() {
 
 void WelcomePackWidgetPresenter::Dispose() {
     subscriptions_.Clear();
+    // Asked for in the frame the dashboard went away: not pushed over the next screen.
+    pendingOpen_.SetDisposable(nullptr);
 }
 
 void WelcomePackWidgetPresenter::OpenPopup() {

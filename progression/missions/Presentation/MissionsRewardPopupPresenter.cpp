@@ -27,6 +27,7 @@ MissionsRewardPopupPresenter::~MissionsRewardPopupPresenter() {
 }
 
 void MissionsRewardPopupPresenter::Present() {
+    showing_ = true;
     shown_.Add(ShowLoading(getMissionStatus_->Execute(), loaderView_)
                    .Subscribe([this](const Core::Domain::MissionSummary& mission) {
                        PresentMission(mission);
@@ -39,12 +40,21 @@ void MissionsRewardPopupPresenter::PresentMission(const Core::Domain::MissionSum
 }
 
 void MissionsRewardPopupPresenter::Claim() {
-    if (currentMission_.IsNothing()) return;
-    shown_.Add(ShowLoading(claimMissionReward_->Execute(currentMission_.Value()), loaderView_)
-                   .Subscribe([this](const Reactive::Unit&) { view_.Close(); }));
+    if (currentMission_.IsNothing() || claiming_) return;
+    claiming_ = true;
+    const std::weak_ptr<int> alive = alive_;
+    ShowLoading(claimMissionReward_->Execute(currentMission_.Value()), loaderView_)
+        .Finally([this, alive] {
+            if (alive.lock()) claiming_ = false;
+        })
+        .Subscribe([this, alive](const Reactive::Unit&) {
+            // A popup that went away first is not closed again.
+            if (alive.lock() && showing_) view_.Close();
+        });
 }
 
 void MissionsRewardPopupPresenter::Dispose() {
+    showing_ = false;
     shown_.Clear();
     currentMission_ = Functional::Maybe::Nothing;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Runs the mission reward popup while it is shown: the player's mission is loaded under the
 // spinner and its rewards shown; the claim runs under the spinner and closes the popup once the
-// platform took it. A claim pressed before the mission has loaded is ignored. Failures are not
-// handled here: they reach the host's unhandled errors and the popup stays open.
+// platform took it. A claim pressed before the mission has loaded, or while one runs, is ignored.
+// A claim is not held by the showing: once the platform took it, its coins are paid even when
+// the popup went away first. Failures are not handled here: they reach the host's unhandled
+// errors and the popup stays open.
 //
 // The popup owns its presenter, which refers to the popup by reference.
 
@@ -39,8 +41,13 @@ class MissionsRewardPopupPresenter final {
     std::shared_ptr<Application::SharedUI::LoaderView> loaderView_;
     // The mission last shown; none until the load of this showing arrives.
     Functional::Maybe::Maybe<Core::Domain::MissionSummary> currentMission_;
+    bool claiming_ = false;
+    bool showing_ = false;
     Reactive::CompositeDisposable shown_;
     Reactive::CompositeDisposable lifetime_;
+    // A claim's callbacks hold it weakly: one that ends after the presenter is gone leaves the
+    // popup alone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace Norvale::Features::Missions::Presentation
