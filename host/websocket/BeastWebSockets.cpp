@@ -293,7 +293,10 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
     // the main thread.
     void Abort() {
         if (aborted_.exchange(true)) return;
-        if (state_ != WebSocketState::None) state_ = WebSocketState::Aborted;
+        auto current = state_.load();
+        while (current != WebSocketState::None &&
+               !state_.compare_exchange_weak(current, WebSocketState::Aborted)) {
+        }
         asio::post(network_->Io(), [self = shared_from_this()] {
             self->network_->Run([self] { self->CloseTransport(); });
             self->MarkReady();
@@ -341,18 +344,28 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
             System::InvalidOperationException("The WebSocket is not connected"));
     }
 
+    // Main thread. An abort from another thread may land between any check of it and the change:
+    // the change is made only if the abort has not marked the state yet, and an abort after it
+    // marks it anyway, so an aborted socket never shows Open or Closed.
+    void SetStateUnlessAborted(WebSocketState next) {
+        auto current = state_.load();
+        while (current != WebSocketState::Aborted && !aborted_ &&
+               !state_.compare_exchange_weak(current, next)) {
+        }
+    }
+
     // The state the end of the read-ahead leaves the socket in shows only once the frames read
     // before it are taken: a caller that stops receiving when the state leaves Open would
     // otherwise lose them, and the end with them.
     void ApplyEndState() {
-        if (endState_ && !aborted_) state_ = *endState_;
+        if (endState_) SetStateUnlessAborted(*endState_);
         endState_.reset();
     }
 
     void FinishConnect(std::exception_ptr error) {
         connectFinished_ = true;
         connectError_ = error;
-        if (error && !aborted_) state_ = WebSocketState::Closed;
+        if (error) SetStateUnlessAborted(WebSocketState::Closed);
         MarkReady();
     }
 
@@ -435,7 +448,7 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
                 if (self->aborted_ || !self->stream_) {
                     return self->FinishConnect(Canceled());
                 }
-                self->state_ = WebSocketState::Open;
+                self->SetStateUnlessAborted(WebSocketState::Open);
                 self->FinishConnect(nullptr);
                 self->ReadNext();
                 self->PingEvery();
