@@ -13,14 +13,10 @@ namespace Norvale::Features::DailyBonus::VantaDelivery {
 namespace {
 
 using Application::SharedUI::CreateChild;
+using Application::SharedUI::CreateChildWith;
 
 constexpr int Days = 7;
 constexpr const char* GreyScaleMaterial = "UI/GreyScale";
-
-template <class T>
-std::shared_ptr<T> Child(Scene::World& world, const std::string& name, Scene::GameObject& parent) {
-    return CreateChild(world, name, parent)->AddComponent<T>();
-}
 
 std::shared_ptr<Scene::GameObject> Hidden(Scene::World& world, const std::string& name,
                                           Scene::GameObject& parent) {
@@ -33,8 +29,8 @@ std::shared_ptr<RewardItemView> BuildCell(Scene::World& world, int day, Scene::G
     auto root = CreateChild(world, "Day" + std::to_string(day), parent);
     RewardItemView::Parts parts;
     parts.TodayBackground = root->AddComponent<UI::Image>();
-    parts.DayLabel = Child<UI::RichText>(world, "Day", *root);
-    parts.Quantity = Child<UI::RichText>(world, "Quantity", *root);
+    parts.DayLabel = CreateChildWith<UI::RichText>(world, "Day", *root);
+    parts.Quantity = CreateChildWith<UI::RichText>(world, "Quantity", *root);
     parts.GreyScale = GreyScaleMaterial;
     parts.ColorClaimed = Scene::Color(0.6f, 0.6f, 0.6f, 1.0f);
     parts.ColorToday = Scene::Color(1.0f, 0.85f, 0.3f, 1.0f);
@@ -43,8 +39,8 @@ std::shared_ptr<RewardItemView> BuildCell(Scene::World& world, int day, Scene::G
     parts.ShineEffect = Hidden(world, "Shine", *root);
     parts.CoinsReward = Hidden(world, "Coins", *root);
     parts.BoosterReward = Hidden(world, "Booster", *root);
-    parts.Icons = {Child<UI::Image>(world, "Icon", *parts.CoinsReward),
-                   Child<UI::Image>(world, "Icon", *parts.BoosterReward)};
+    parts.Icons = {CreateChildWith<UI::Image>(world, "Icon", *parts.CoinsReward),
+                   CreateChildWith<UI::Image>(world, "Icon", *parts.BoosterReward)};
     parts.TodayAnimation = root->AddComponent<Animation::Animation>();
     parts.TodayAnimation->AddClip(std::make_shared<Animation::AnimationClip>("Today", 1.0f, true));
     parts.RewardContainer = CreateChild(world, "RewardContainer", *root);
@@ -64,7 +60,7 @@ std::shared_ptr<Scene::GameObject> BuildPopup(Scene::World& world) {
     auto days = CreateChild(world, "Days", *root);
     for (int day = 1; day <= Days; ++day)
         parts.RewardItemViews.push_back(BuildCell(world, day, *days));
-    parts.ClaimButton = Child<UI::Button>(world, "Claim", *root);
+    parts.ClaimButton = CreateChildWith<UI::Button>(world, "Claim", *root);
     parts.CarConfigs = Cars();
     parts.RewardPopup = RewardRevealTemplate;
     root->AddComponent<VantaDailyBonusPopup>()->SetParts(std::move(parts));
@@ -78,14 +74,14 @@ std::shared_ptr<Scene::GameObject> BuildReveal(Scene::World& world) {
     parts.EndClip = std::make_shared<Animation::AnimationClip>("RewardClose", RevealCloseSeconds);
     parts.CarConfigs = Cars();
     parts.ExitArea = root->AddComponent<UI::Button>();
-    parts.ExitButton = Child<UI::Button>(world, "Exit", *root);
-    parts.EquipCarButton = Child<UI::Button>(world, "Equip", *root);
+    parts.ExitButton = CreateChildWith<UI::Button>(world, "Exit", *root);
+    parts.EquipCarButton = CreateChildWith<UI::Button>(world, "Equip", *root);
     parts.EquipCarButton->GameObject()->SetActive(false);
     parts.ReturnTomorrowLabel = CreateChild(world, "ReturnTomorrow", *root);
     parts.CoinRewardView = Hidden(world, "Coins", *root);
     parts.BoosterRewardView = Hidden(world, "Booster", *root);
     parts.CarContainer = Hidden(world, "Car", *root);
-    parts.AmountLabel = Child<UI::RichText>(world, "Amount", *root);
+    parts.AmountLabel = CreateChildWith<UI::RichText>(world, "Amount", *root);
     root->AddComponent<DailyBonusRewardPopupView>()->SetParts(std::move(parts));
     return root;
 }
@@ -104,7 +100,7 @@ std::shared_ptr<VantaDailyBonusWidget> AddDailyBonusWidget(Scene::World& world,
     parts.MainButton = root->AddComponent<UI::Button>();
     parts.Content = CreateChild(world, "Content", *root);
     parts.Animator = root->AddComponent<Animation::Animator>();
-    parts.CountdownText = Child<UI::RichText>(world, "Countdown", *parts.Content);
+    parts.CountdownText = CreateChildWith<UI::RichText>(world, "Countdown", *parts.Content);
     auto widget = root->AddComponent<VantaDailyBonusWidget>();
     widget->SetParts(std::move(parts));
     return widget;

@@ -11,30 +11,20 @@ namespace Norvale::Features::Shop::WelcomePack {
 namespace {
 
 using Application::SharedUI::CreateChild;
-
-template <class T>
-std::shared_ptr<T> Child(Scene::World& world, const std::string& name, Scene::GameObject& parent) {
-    return CreateChild(world, name, parent)->AddComponent<T>();
-}
-
-std::shared_ptr<UI::Button> ImageButton(Scene::World& world, const std::string& name,
-                                        Scene::GameObject& parent) {
-    auto object = CreateChild(world, name, parent);
-    object->AddComponent<UI::Image>();
-    return object->AddComponent<UI::Button>();
-}
+using Application::SharedUI::CreateChildWith;
+using Application::SharedUI::CreateImageButton;
 
 std::shared_ptr<Scene::GameObject> BuildPopup(Scene::World& world) {
     auto root = world.CreateUIObject(WelcomePackPopupTemplate);
     root->AddComponent<UI::Image>();
     VantaWelcomePackPopup::Parts parts;
-    parts.BoosterCountText = Child<UI::RichText>(world, "Boosters", *root);
-    parts.CoinsCountText = Child<UI::RichText>(world, "Coins", *root);
-    parts.OldPriceText = Child<UI::RichText>(world, "OldPrice", *root);
-    parts.PriceText = Child<UI::RichText>(world, "Price", *root);
-    parts.TimeLeftText = Child<UI::RichText>(world, "TimeLeft", *root);
-    parts.PurchaseButton = ImageButton(world, "Buy", *root);
-    parts.CloseButton = ImageButton(world, "Close", *root);
+    parts.BoosterCountText = CreateChildWith<UI::RichText>(world, "Boosters", *root);
+    parts.CoinsCountText = CreateChildWith<UI::RichText>(world, "Coins", *root);
+    parts.OldPriceText = CreateChildWith<UI::RichText>(world, "OldPrice", *root);
+    parts.PriceText = CreateChildWith<UI::RichText>(world, "Price", *root);
+    parts.TimeLeftText = CreateChildWith<UI::RichText>(world, "TimeLeft", *root);
+    parts.PurchaseButton = CreateImageButton(world, "Buy", *root);
+    parts.CloseButton = CreateImageButton(world, "Close", *root);
     root->AddComponent<VantaWelcomePackPopup>()->SetParts(std::move(parts));
     return root;
 }
@@ -53,7 +43,7 @@ std::shared_ptr<VantaWelcomePackWidget> AddWelcomePackWidget(Scene::World& world
     parts.Content = CreateChild(world, "Content", *root);
     parts.Content->AddComponent<UI::Image>();
     parts.Button = parts.Content->AddComponent<UI::Button>();
-    parts.TimeLeftText = Child<UI::RichText>(world, "TimeLeft", *parts.Content);
+    parts.TimeLeftText = CreateChildWith<UI::RichText>(world, "TimeLeft", *parts.Content);
     auto widget = root->AddComponent<VantaWelcomePackWidget>();
     widget->SetParts(std::move(parts));
     return widget;

@@ -10,26 +10,16 @@ namespace Norvale::Features::Missions::VantaDelivery {
 namespace {
 
 using Application::SharedUI::CreateChild;
-
-template <class T>
-std::shared_ptr<T> Child(Scene::World& world, const std::string& name, Scene::GameObject& parent) {
-    return CreateChild(world, name, parent)->AddComponent<T>();
-}
-
-std::shared_ptr<UI::Button> ImageButton(Scene::World& world, const std::string& name,
-                                        Scene::GameObject& parent) {
-    auto object = CreateChild(world, name, parent);
-    object->AddComponent<UI::Image>();
-    return object->AddComponent<UI::Button>();
-}
+using Application::SharedUI::CreateChildWith;
+using Application::SharedUI::CreateImageButton;
 
 std::shared_ptr<Scene::GameObject> BuildPopup(Scene::World& world) {
     auto root = world.CreateUIObject(MissionRewardPopupTemplate);
     auto popup = root->AddComponent<VantaMissionsRewardPopup>();
     VantaMissionsRewardPopup::Parts parts;
-    parts.CoinsCountText = Child<UI::RichText>(world, "Coins", *root);
-    parts.BoosterCountText = Child<UI::RichText>(world, "Boosters", *root);
-    parts.ClaimButton = ImageButton(world, "Claim", *root);
+    parts.CoinsCountText = CreateChildWith<UI::RichText>(world, "Coins", *root);
+    parts.BoosterCountText = CreateChildWith<UI::RichText>(world, "Boosters", *root);
+    parts.ClaimButton = CreateImageButton(world, "Claim", *root);
     popup->SetParts(std::move(parts));
     return root;
 }
@@ -45,13 +35,13 @@ std::shared_ptr<VantaMissionWidget> AddMissionWidget(Scene::World& world,
     auto root = CreateChild(world, "MissionWidget", parent);
     VantaMissionWidget::Parts parts;
     parts.Animator = root->AddComponent<Animation::Animator>();
-    parts.ProgressBar = Child<UI::Image>(world, "ProgressBar", *root);
+    parts.ProgressBar = CreateChildWith<UI::Image>(world, "ProgressBar", *root);
     parts.ProgressBar->SetImageType(UI::Image::Type::Filled);
     parts.ProgressBar->SetFillMethod(UI::Image::FillMethod::Horizontal);
-    parts.ProgressText = Child<UI::RichText>(world, "ProgressText", *root);
-    parts.TimeLeftText = Child<UI::RichText>(world, "TimeLeft", *root);
-    parts.ClaimButton = ImageButton(world, "Claim", *root);
-    auto reward = ImageButton(world, "Reward", *root);
+    parts.ProgressText = CreateChildWith<UI::RichText>(world, "ProgressText", *root);
+    parts.TimeLeftText = CreateChildWith<UI::RichText>(world, "TimeLeft", *root);
+    parts.ClaimButton = CreateImageButton(world, "Claim", *root);
+    auto reward = CreateImageButton(world, "Reward", *root);
     parts.TooltipController =
         reward->GameObject()
             ->AddComponent<Ranking::VantaDelivery::Widgets::RankingRewardTooltipController>();

@@ -10,11 +10,7 @@ namespace Norvale::Features::EndSeason::VantaDelivery {
 namespace {
 
 using Application::SharedUI::CreateChild;
-
-template <class T>
-std::shared_ptr<T> Child(Scene::World& world, const std::string& name, Scene::GameObject& parent) {
-    return CreateChild(world, name, parent)->AddComponent<T>();
-}
+using Application::SharedUI::CreateChildWith;
 
 std::shared_ptr<Scene::GameObject> BuildPopup(Scene::World& world) {
     auto root = world.CreateUIObject(EndSeasonPopupTemplate);
@@ -22,16 +18,17 @@ std::shared_ptr<Scene::GameObject> BuildPopup(Scene::World& world) {
 
     parts.StageShow = CreateChild(world, "StageShow", *root);
     parts.StageShowRewardSection = CreateChild(world, "RewardSection", *parts.StageShow);
-    parts.ShowChest = Child<UI::Image>(world, "Chest", *parts.StageShowRewardSection);
-    parts.ContinueButton = Child<UI::Button>(world, "Continue", *parts.StageShow);
+    parts.ShowChest = CreateChildWith<UI::Image>(world, "Chest", *parts.StageShowRewardSection);
+    parts.ContinueButton = CreateChildWith<UI::Button>(world, "Continue", *parts.StageShow);
 
     parts.StageClaim = CreateChild(world, "StageClaim", *root);
-    parts.ClaimStageClosedChest = Child<UI::Image>(world, "ClosedChest", *parts.StageClaim);
-    parts.ClaimStageOpenChest = Child<UI::Image>(world, "OpenChest", *parts.StageClaim);
-    parts.BoosterAmount = Child<UI::Label>(world, "Boosters", *parts.StageClaim);
+    parts.ClaimStageClosedChest =
+        CreateChildWith<UI::Image>(world, "ClosedChest", *parts.StageClaim);
+    parts.ClaimStageOpenChest = CreateChildWith<UI::Image>(world, "OpenChest", *parts.StageClaim);
+    parts.BoosterAmount = CreateChildWith<UI::Label>(world, "Boosters", *parts.StageClaim);
     parts.CoinsContainer = CreateChild(world, "CoinsContainer", *parts.StageClaim);
-    parts.CoinsAmount = Child<UI::Label>(world, "Coins", *parts.CoinsContainer);
-    parts.ClaimButton = Child<UI::Button>(world, "Claim", *parts.StageClaim);
+    parts.CoinsAmount = CreateChildWith<UI::Label>(world, "Coins", *parts.CoinsContainer);
+    parts.ClaimButton = CreateChildWith<UI::Button>(world, "Claim", *parts.StageClaim);
 
     parts.StagePromotion = CreateChild(world, "StagePromotion", *root);
     parts.StageRelegation = CreateChild(world, "StageRelegation", *root);
@@ -46,7 +43,7 @@ std::shared_ptr<Scene::GameObject> BuildPopup(Scene::World& world) {
     popup->SetParts(std::move(parts));
     std::weak_ptr<VantaEndSeasonScreen> weak = popup;
     for (const auto& stage : stages) {
-        Child<UI::Button>(world, "Close", *stage)->OnClick().AddListener([weak] {
+        CreateChildWith<UI::Button>(world, "Close", *stage)->OnClick().AddListener([weak] {
             if (auto alive = weak.lock()) alive->Close();
         });
     }
