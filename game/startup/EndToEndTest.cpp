@@ -1,0 +1,258 @@
+// The whole client against the local test back-end on the virtual clock, played as a player
+// plays it: taps on what the screen shows, and only what crosses the client's edge checked (the
+// requests the back-end journals, the keys stored on the device, the bus topics, the analytics,
+// advertising, store and notification calls).
+
+#include "app/shared/bus/ApplicationEvents.h"
+#include "app/startup/MainScene.h"
+#include "game/hud/answers/AnswerButtonView.h"
+#include "game/race/Core/Domain/Events/GameEndedEvent.h"
+#include "game/race/Core/Domain/Events/RaceEvents.h"
+#include "game/results/VantaRoundResultScreen.h"
+#include "game/results/VantaRoundRewardScreen.h"
+#include "platform/ads/simulated/VantaFullScreenView.h"
+#include "platform_if/prefs/Preferences.h"
+#include "platform_if/scene/GameObject.h"
+#include "platform_if/ui/Button.h"
+#include "testing/WholeClient.h"
+#include "toolkit/navigator/TabBar.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Norvale::Application {
+namespace {
+
+using Features::Gameplay::Core::Domain::Events::CountdownEvent;
+using Features::Gameplay::Core::Domain::Events::GameEndedEvent;
+using Features::Gameplay::Core::Domain::Events::GameStatusEvent;
+using Features::Gameplay::Core::Domain::Events::NewQuestionEvent;
+using Features::Gameplay::Core::Domain::Events::RoomStatusEvent;
+using Features::Gameplay::Hud::AnswerButtonView;
+using Features::Gameplay::RoundResult::VantaRoundResultScreen;
+using Features::Gameplay::RoundReward::VantaRoundRewardScreen;
+using ::testing::IsEmpty;
+
+// The right answers of the race room's first questions.
+const std::map<std::string, std::string> RightAnswers = {
+    {"What is the capital of Australia?", "Canberra"},
+    {"Which planet is closest to the Sun?", "Mercury"},
+};
+
+bool Takes(const std::shared_ptr<UI::Button>& button) {
+    return button != nullptr && button->GameObject() != nullptr &&
+           button->GameObject()->ActiveInHierarchy() && button->IsInteractable();
+}
+
+std::shared_ptr<UI::Button> ButtonIn(const Scene::Component& view, const std::string& name) {
+    for (const auto& button : view.GameObject()->GetComponentsInChildren<UI::Button>()) {
+        if (button->GameObject()->Name() == name && Takes(button)) return button;
+    }
+    return nullptr;
+}
+
+class EndToEndTest : public ::testing::Test {
+  protected:
+    EndToEndTest() {
+        for (const char* topic :
+             {StartGameEvent::Topic, ReturnToHomeEvent::Topic, CoinsDepositedEvent::Topic,
+              RoomStatusEvent::Topic, CountdownEvent::Topic, NewQuestionEvent::Topic,
+              GameStatusEvent::Topic, GameEndedEvent::Topic}) {
+            client.Watch(topic);
+        }
+        // Opponents who are always wrong: the player's right answer wins the one round. The
+        // question stays open far longer than the client's clock can run ahead of the room's.
+        client.Room().Race({{"opponents", 2},
+                            {"rightChance", 0.0},
+                            {"rounds", 1},
+                            {"seed", 7},
+                            {"answerWindowMillis", 600000}});
+    }
+
+    // A fresh install up to the home screen.
+    void Start() {
+        client.Load(MainSceneName);
+        ASSERT_TRUE(client.Settle([&] { return client.Seen(AuthenticatedEvent::Topic) > 0; }));
+        ASSERT_TRUE(client.Settle([&] { return OnHome() && client.ButtonNamed("PlayButton"); }));
+    }
+
+    bool OnHome() {
+        return client.Current<::ViewNavigator::Domain::TabBar>() != nullptr &&
+               client.World().FindObjectOfType<VantaRoundRewardScreen>() == nullptr;
+    }
+
+    // The room's next race message, sent once the client is in the room, and read by it.
+    std::string NextRaceMessage(const std::string& topic) {
+        const int before = client.Seen(topic);
+        std::string text;
+        EXPECT_TRUE(client.AwaitNetwork([&] {
+            try {
+                text = client.Room().Step();
+                return true;
+            } catch (const std::runtime_error&) {
+                return false;
+            }
+        })) << "no race connection";
+        EXPECT_TRUE(client.AwaitNetwork([&] { return client.Seen(topic) > before; }))
+            << topic << " never reached the bus";
+        return text;
+    }
+
+    int AnswersReceived() {
+        int count = 0;
+        for (const auto& connection : client.Room().Connections()) {
+            for (const auto& frame : connection["frames"]) {
+                if (frame["text"].get<std::string>().find("ANSWER_QUESTION") != std::string::npos)
+                    ++count;
+            }
+        }
+        return count;
+    }
+
+    // Taps the right answer once it takes taps, and waits until the room has it.
+    void AnswerRightly(const std::string& question) {
+        const auto message = nlohmann::json::parse(question);
+        const auto right = RightAnswers.at(message["data"]["text"].get<std::string>());
+        std::shared_ptr<AnswerButtonView> chosen;
+        ASSERT_TRUE(client.Settle([&] {
+            for (const auto& view : client.World().FindObjectsOfType<AnswerButtonView>()) {
+                if (Takes(view->button) && view->GetAnswer().Text == right) chosen = view;
+            }
+            return chosen != nullptr;
+        })) << "the answers never took taps";
+        const int before = AnswersReceived();
+        chosen->button->Click();
+        ASSERT_TRUE(client.AwaitNetwork([&] { return AnswersReceived() > before; }));
+    }
+
+    // From the play button through the room and one won round to the round result.
+    void PlayOneRound() {
+        const auto play = client.ButtonNamed("PlayButton");
+        ASSERT_NE(play, nullptr);
+        play->Click();
+        for (int joined = 0; joined < 3; ++joined) NextRaceMessage(RoomStatusEvent::Topic);
+        NextRaceMessage(CountdownEvent::Topic);
+        AnswerRightly(NextRaceMessage(NewQuestionEvent::Topic));
+        NextRaceMessage(GameStatusEvent::Topic);
+        ASSERT_TRUE(client.Settle([&] { return client.Seen(GameEndedEvent::Topic) > 0; }));
+    }
+
+    // The round result, then the round reward doubled by the video watched to its end (or
+    // claimed as it is), then home.
+    void CollectTheReward(bool doubled) {
+        std::shared_ptr<UI::Button> next;
+        ASSERT_TRUE(client.Settle([&] {
+            const auto result = client.World().FindObjectOfType<VantaRoundResultScreen>();
+            next = result ? ButtonIn(*result, "Continue") : nullptr;
+            return next != nullptr;
+        })) << "no round result";
+        next->Click();
+        std::shared_ptr<VantaRoundRewardScreen> reward;
+        ASSERT_TRUE(client.Settle([&] {
+            reward = client.World().FindObjectOfType<VantaRoundRewardScreen>();
+            return reward != nullptr && (Takes(reward->GetParts().consumeVideoButton) ||
+                                         Takes(reward->GetParts().normalClaimButton));
+        })) << "no round reward";
+        if (doubled) {
+            ASSERT_TRUE(Takes(reward->GetParts().consumeVideoButton));
+            reward->GetParts().consumeVideoButton->Click();
+            std::shared_ptr<XAds::Scripts::VantaFullScreenView> video;
+            ASSERT_TRUE(client.Settle([&] {
+                video = client.World().FindObjectOfType<XAds::Scripts::VantaFullScreenView>();
+                return video != nullptr && Takes(video->closeButton);
+            })) << "no rewarded video";
+            ++videosWatched;
+            video->closeButton->Click();
+        } else {
+            const auto claim = Takes(reward->GetParts().skipVideoButton)
+                                   ? reward->GetParts().skipVideoButton
+                                   : reward->GetParts().normalClaimButton;
+            ASSERT_TRUE(Takes(claim));
+            claim->Click();
+        }
+        ASSERT_TRUE(client.Settle([&] { return Takes(reward->GetParts().continueButton); }))
+            << "the reward never let the player on";
+        reward->GetParts().continueButton->Click();
+        ASSERT_TRUE(client.Settle([&] { return OnHome(); })) << "never back home";
+    }
+
+    // The journal's requests of that method whose path ends with `ending`, with their queries.
+    std::vector<nlohmann::json> Requests(const std::string& method, const std::string& ending) {
+        std::vector<nlohmann::json> found;
+        for (const auto& entry : client.Journal()) {
+            const auto path = entry["path"].get<std::string>();
+            if (entry["method"] == method && path.size() >= ending.size() &&
+                path.compare(path.size() - ending.size(), ending.size(), ending) == 0) {
+                found.push_back(entry);
+            }
+        }
+        return found;
+    }
+
+    int Logged(const std::string& event) {
+        int count = 0;
+        for (const auto& call : client.Amplitude().Calls("LogEvent")) {
+            count += call.Arguments.at(0) == Engine::AnalyticsValue(event) ? 1 : 0;
+        }
+        return count;
+    }
+
+    Testing::WholeClient client;
+    int videosWatched = 0;
+};
+
+TEST_F(EndToEndTest, AFreshInstallPlaysARaceDoublesTheRewardGoesHomeAndToTheBackgroundAndBack) {
+    Start();
+    EXPECT_EQ(client.Count("POST", "/pelluna/guest"), 1);
+    EXPECT_TRUE(Engine::Preferences::HasKey("Application/UserDetails"));
+
+    PlayOneRound();
+    EXPECT_EQ(client.Seen(StartGameEvent::Topic), 1);
+    EXPECT_EQ(Logged("gpy_click_play"), 1);
+    EXPECT_EQ(Logged("gpy_answer_question"), 1);
+    EXPECT_EQ(Logged("gpy_race_finished"), 1);
+    // The rating prompt counts the race on the device.
+    EXPECT_EQ(Engine::Preferences::GetInt("endedMatchesCounter", 0), 1);
+
+    CollectTheReward(true);
+    EXPECT_EQ(videosWatched, 1);
+    EXPECT_EQ(Logged("ua_video_reward_1"), 1);
+    EXPECT_EQ(Logged("gpy_double_trophies_claimed"), 1);
+    const auto claims = Requests("POST", "/booster");
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0]["query"], "payment_type=VIDEO_REWARD");
+    // The race's coins, then as many again for the video.
+    const auto deposits = client.Published(CoinsDepositedEvent::Topic);
+    ASSERT_EQ(deposits.size(), 2u);
+    EXPECT_GT(deposits[0]["deposit"].get<int>(), 0);
+    EXPECT_EQ(deposits[1]["deposit"], deposits[0]["deposit"]);
+    EXPECT_EQ(deposits[1]["newTotal"].get<int>(),
+              deposits[0]["newTotal"].get<int>() + deposits[0]["deposit"].get<int>());
+    EXPECT_EQ(Logged("nav_home_from_race"), 1);
+    EXPECT_EQ(client.Seen(ReturnToHomeEvent::Topic), 1);
+    // Nothing was bought.
+    EXPECT_THAT(client.Store().Calls(),
+                ::testing::Not(::testing::Contains(::testing::StartsWith("InitiatePurchase"))));
+
+    client.World().SendApplicationFocus(false);
+    client.World().SendApplicationPause(true);
+    client.Advance(std::chrono::minutes(10));
+    client.World().SendApplicationPause(false);
+    client.World().SendApplicationFocus(true);
+    client.Advance(std::chrono::seconds(2));
+    EXPECT_TRUE(OnHome());
+    // Back from the background the player is still the same guest: no second sign-up.
+    EXPECT_EQ(client.Count("POST", "/pelluna/guest"), 1);
+    EXPECT_EQ(client.Seen(StartGameEvent::Topic), 1);
+    EXPECT_THAT(client.UnhandledErrors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Norvale::Application
