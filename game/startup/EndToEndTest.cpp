@@ -14,6 +14,7 @@
 #include "platform_if/prefs/Preferences.h"
 #include "platform_if/scene/GameObject.h"
 #include "platform_if/ui/Button.h"
+#include "testing/ScriptedRoute.h"
 #include "testing/WholeClient.h"
 #include "toolkit/navigator/TabBar.h"
 
@@ -140,8 +141,18 @@ class EndToEndTest : public ::testing::Test {
         for (int joined = 0; joined < 3; ++joined) NextRaceMessage(RoomStatusEvent::Topic);
         NextRaceMessage(CountdownEvent::Topic);
         AnswerRightly(NextRaceMessage(NewQuestionEvent::Topic));
+        const int ended = client.Seen(GameEndedEvent::Topic);
         NextRaceMessage(GameStatusEvent::Topic);
-        ASSERT_TRUE(client.Settle([&] { return client.Seen(GameEndedEvent::Topic) > 0; }));
+        ASSERT_TRUE(client.Settle([&] { return client.Seen(GameEndedEvent::Topic) > ended; }));
+    }
+
+    void PlayRace(bool doubled) {
+        ASSERT_TRUE(client.Settle([&] {
+            CloseAdvertisement();
+            return OnHome() && client.ButtonNamed("PlayButton");
+        })) << "not home";
+        PlayOneRound();
+        CollectTheReward(doubled);
     }
 
     // The round result, then the round reward doubled by the video watched to its end (or
@@ -168,7 +179,7 @@ class EndToEndTest : public ::testing::Test {
                 video = client.World().FindObjectOfType<XAds::Scripts::VantaFullScreenView>();
                 return video != nullptr && Takes(video->closeButton);
             })) << "no rewarded video";
-            ++videosWatched;
+            ads.push_back(video->GameObject()->Name());
             video->closeButton->Click();
         } else {
             const auto claim = Takes(reward->GetParts().skipVideoButton)
@@ -180,7 +191,18 @@ class EndToEndTest : public ::testing::Test {
         ASSERT_TRUE(client.Settle([&] { return Takes(reward->GetParts().continueButton); }))
             << "the reward never let the player on";
         reward->GetParts().continueButton->Click();
-        ASSERT_TRUE(client.Settle([&] { return OnHome(); })) << "never back home";
+        ASSERT_TRUE(client.Settle([&] {
+            CloseAdvertisement();
+            return client.World().FindObjectOfType<VantaRoundRewardScreen>() == nullptr;
+        })) << "never back home";
+    }
+
+    // A player closes an interstitial advertisement once it lets them.
+    void CloseAdvertisement() {
+        const auto ad = client.World().FindObjectOfType<XAds::Scripts::VantaFullScreenView>();
+        if (ad == nullptr || !Takes(ad->closeButton)) return;
+        ads.push_back(ad->GameObject()->Name());
+        ad->closeButton->Click();
     }
 
     // The journal's requests of that method whose path ends with `ending`, with their queries.
@@ -204,8 +226,18 @@ class EndToEndTest : public ::testing::Test {
         return count;
     }
 
+    // The properties of each logging of `event`, in order.
+    std::vector<Engine::AnalyticsValues> Properties(const std::string& event) {
+        std::vector<Engine::AnalyticsValues> found;
+        for (const auto& call : client.Amplitude().Calls("LogEvent")) {
+            if (call.Arguments.at(0) == Engine::AnalyticsValue(event)) found.push_back(call.Values);
+        }
+        return found;
+    }
+
     Testing::WholeClient client;
-    int videosWatched = 0;
+    // The advertisements closed, by name.
+    std::vector<std::string> ads;
 };
 
 TEST_F(EndToEndTest, AFreshInstallPlaysARaceDoublesTheRewardGoesHomeAndToTheBackgroundAndBack) {
@@ -222,7 +254,7 @@ TEST_F(EndToEndTest, AFreshInstallPlaysARaceDoublesTheRewardGoesHomeAndToTheBack
     EXPECT_EQ(Engine::Preferences::GetInt("endedMatchesCounter", 0), 1);
 
     CollectTheReward(true);
-    EXPECT_EQ(videosWatched, 1);
+    EXPECT_THAT(ads, ::testing::ElementsAre("VantaRewardedVideo"));
     EXPECT_EQ(Logged("ua_video_reward_1"), 1);
     EXPECT_EQ(Logged("gpy_double_trophies_claimed"), 1);
     const auto claims = Requests("POST", "/booster");
@@ -251,6 +283,71 @@ TEST_F(EndToEndTest, AFreshInstallPlaysARaceDoublesTheRewardGoesHomeAndToTheBack
     // Back from the background the player is still the same guest: no second sign-up.
     EXPECT_EQ(client.Count("POST", "/pelluna/guest"), 1);
     EXPECT_EQ(client.Seen(StartGameEvent::Topic), 1);
+    EXPECT_THAT(client.UnhandledErrors(), IsEmpty());
+}
+
+TEST_F(EndToEndTest, ADailyBonusClaimAndLaterOnTheRatingPromptOverFiveRaces) {
+    Testing::ScriptedRoute toggles(client.Network(), "parameters-value", client.WorldName());
+    toggles.Answer(200, nlohmann::json{{"feature_dailybonus_v2", true},
+                                       {"feature_leagues", true},
+                                       {"feature_missions", true}}
+                            .dump());
+    client.Watch(DailyBonusCollectedEvent::Topic);
+    Start();
+    const auto accounts = client.Control("GET", "accounts");
+    ASSERT_EQ(accounts.size(), 1u);
+    const auto user = "user" + std::to_string(accounts[0]["id"].get<std::int64_t>());
+
+    // After the first race of the run the daily bonus opens by itself.
+    PlayRace(false);
+    std::shared_ptr<UI::Button> claim;
+    ASSERT_TRUE(client.Settle([&] {
+        CloseAdvertisement();
+        claim = client.ButtonNamed("Claim");
+        return claim != nullptr;
+    })) << "no daily bonus";
+    // The popup's entrance, as a player sees it grow.
+    client.Advance(std::chrono::seconds(1));
+    const auto coinsBefore = client.Published(CoinsDepositedEvent::Topic).size();
+    claim->Click();
+    ASSERT_TRUE(client.Settle([&] { return client.ButtonNamed("Exit") != nullptr; }));
+    EXPECT_EQ(client.Seen(DailyBonusCollectedEvent::Topic), 1);
+    const auto coins = client.Published(CoinsDepositedEvent::Topic);
+    ASSERT_EQ(coins.size(), coinsBefore + 1);
+    EXPECT_EQ(coins.back()["deposit"], 50);
+    EXPECT_EQ(Engine::Preferences::GetInt(user + "/DailybonusProgress", 0), 1);
+    client.ButtonNamed("Exit")->Click();
+    ASSERT_TRUE(client.Settle([&] { return client.ButtonNamed("Close") != nullptr; }));
+    client.ButtonNamed("Close")->Click();
+    ASSERT_TRUE(client.Settle([&] { return OnHome(); }));
+
+    // The fourth race with points asks for a rating on the way home; "later" puts it off.
+    for (int race = 2; race <= 4; ++race) {
+        SCOPED_TRACE(race);
+        PlayRace(false);
+    }
+    std::shared_ptr<UI::Button> later;
+    ASSERT_TRUE(client.Settle([&] {
+        CloseAdvertisement();
+        later = client.ButtonNamed("RemindMeLaterButton");
+        return later != nullptr;
+    })) << "no rating prompt";
+    client.Advance(std::chrono::seconds(1));
+    later->Click();
+    ASSERT_TRUE(client.Settle([&] { return OnHome(); }));
+    // "Later" pauses the prompt: the races count again once the pause is over.
+    EXPECT_TRUE(Engine::Preferences::HasKey("coolDownDate"));
+    EXPECT_EQ(Engine::Preferences::GetInt("endedMatchesCounter", -1), 0);
+    EXPECT_EQ(Engine::Preferences::GetInt("dismissCountKey", -1), 0);
+    EXPECT_THAT(Properties("nav_apprater_popup"),
+                ::testing::ElementsAre(::testing::Contains(
+                    std::pair<std::string, Engine::AnalyticsValue>("result", "later"))));
+
+    PlayRace(false);
+    EXPECT_EQ(client.Seen(GameEndedEvent::Topic), 5);
+    // The daily bonus is claimed once a day only, and the paused prompt counts no race.
+    EXPECT_EQ(client.Seen(DailyBonusCollectedEvent::Topic), 1);
+    EXPECT_EQ(Engine::Preferences::GetInt("endedMatchesCounter", -1), 0);
     EXPECT_THAT(client.UnhandledErrors(), IsEmpty());
 }
 
