@@ -24,6 +24,8 @@ namespace Norvale::Testing {
 namespace {
 
 constexpr auto FrameStep = std::chrono::milliseconds(16);
+// More main-thread queue hops than any of the client's own chains of posted work takes.
+constexpr int QuietFramesAtEnd = 8;
 
 class EnglishDevice final : public Engine::ISystemInfo {
   public:
@@ -100,11 +102,17 @@ WholeClient::WholeClient()
 
 WholeClient::~WholeClient() {
     for (const auto& handle : following_) handle->Dispose();
-    // No request of this client is still on its way when the next test starts.
-    AwaitNetwork([&] { return host_.Client().InFlight() == 0; }, std::chrono::seconds(10));
     scene_.World().Shutdown();
-    // What the client left connected goes before the sockets' factory and the loop do.
-    host_.Loop().RunFrames(1, Reactive::Duration::zero());
+    // What the client had queued still runs, a few hops of the main-thread queue deep, and every
+    // request it starts meanwhile is answered, before the sockets' factory, the HTTP client and
+    // the loop go: nothing of this client reaches the next test.
+    int quiet = 0;
+    AwaitNetwork(
+        [&] {
+            quiet = host_.Client().InFlight() == 0 ? quiet + 1 : 0;
+            return quiet > QuietFramesAtEnd;
+        },
+        std::chrono::seconds(10));
     room_.Reset();
 }
 

@@ -15,6 +15,7 @@
 #include "game/race/VantaDelivery/VantaGameplayScreen.h"
 #include "game/room/VantaRoomScreen.h"
 #include "platform_if/rx/Subject.h"
+#include "progression/ranking/Core/Actions/RefreshSeasonalRanking.h"
 #include "progression/rater/RateConditionsService.h"
 #include "progression/rater/ShowRateConditionsService.h"
 #include "testing/CarRaceTestSupport.h"
@@ -72,6 +73,15 @@ class NoDailyBonus final : public DailyBonus::Core::Actions::GetDailyBonus {
     }
 };
 
+// The season state checker's fetch, which these tests leave unanswered.
+class UnansweredRanking final : public Ranking::Core::Actions::RefreshSeasonalRanking {
+  public:
+    UnansweredRanking() : RefreshSeasonalRanking(nullptr, nullptr) {}
+    Reactive::Observable<Ranking::Core::Domain::SeasonalRankingPtr> Execute() override {
+        return Reactive::Never<Ranking::Core::Domain::SeasonalRankingPtr>();
+    }
+};
+
 // The dashboard as the home tab shows it, over the real lives gate, car preview and rating
 // check, with the room join scripted and the race screen a plain view.
 class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
@@ -120,6 +130,8 @@ class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
         DependencyManager::RegisterInstance<DailyBonus::Core::Actions::GetDailyBonus>(
             std::make_shared<NoDailyBonus>());
         DependencyManager::Register<DailyBonus::Core::Services::DailyBonusMatchesCounterService>();
+        DependencyManager::RegisterInstance<Ranking::Core::Actions::RefreshSeasonalRanking>(
+            std::make_shared<UnansweredRanking>());
         starts = Bus()->Get(Application::StartGameEvent::Topic).Subscribe([this](auto&&) {
             journal.push_back("StartGame");
         });

@@ -10,6 +10,7 @@
 #include "platform_if/ui/Button.h"
 #include "platform_if/ui/Image.h"
 #include "platform_if/ui/Text.h"
+#include "progression/ranking/VantaDelivery/Widgets/VantaSeasonStateChecker.h"
 #include "toolkit/navigator/TabBarButton.h"
 
 namespace Norvale::Features::Dashboard {
@@ -38,6 +39,8 @@ std::shared_ptr<Scene::GameObject> BuildScreen(Scene::World& world) {
     livesEnabler->SetTarget(Lives::AddLivesWidget(world, *root)->GameObject());
     livesEnabler->SetFeatureName(FeatureChecker::Domain::Feature::Lives);
     screen->rateChecker = root->AddComponent<Rater::VantaRateChecker>();
+    // Each return to the dashboard asks whether the season waits to be collected.
+    root->AddComponent<Ranking::VantaDelivery::Widgets::VantaSeasonStateChecker>();
     return root;
 }
 
