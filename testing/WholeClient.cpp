@@ -24,8 +24,9 @@ namespace Norvale::Testing {
 namespace {
 
 constexpr auto FrameStep = std::chrono::milliseconds(16);
-// More main-thread queue hops than any of the client's own chains of posted work takes.
-constexpr int QuietFramesAtEnd = 8;
+// Frames with no exchange under way that let what the client queued run to its end: more
+// main-thread queue hops than any chain of the client's own takes.
+constexpr int QuietFrames = 8;
 
 class EnglishDevice final : public Engine::ISystemInfo {
   public:
@@ -64,8 +65,41 @@ std::shared_ptr<Engine::INativeRuntime> Runtime(const std::filesystem::path& dir
 
 }  // namespace
 
+// The HTTP client the client sees: the test host's, keeping track of each exchange from its
+// creation, on the main thread, until it is done. An exchange is made before the hop to the
+// thread pool that leads to its start, so one on its way is seen even before it is in flight.
+class WholeClient::Exchanges final : public Engine::IHttpClient {
+  public:
+    explicit Exchanges(Host::CurlHttpClient& client) : client_(client) {}
+
+    std::shared_ptr<Engine::IHttpRequest> Create(Engine::HttpRequestOptions options) override {
+        auto request = client_.Create(std::move(options));
+        made_.push_back(request);
+        return request;
+    }
+    void Poll() override { client_.Poll(); }
+    void WaitForActivity(std::chrono::milliseconds timeout) override {
+        client_.WaitForActivity(timeout);
+    }
+
+    // Made and neither done nor let go of (one let go of before it started never will be).
+    int Unfinished() {
+        std::erase_if(made_, [](const std::weak_ptr<Engine::IHttpRequest>& made) {
+            const auto request = made.lock();
+            return request == nullptr || request->IsDone();
+        });
+        return static_cast<int>(made_.size());
+    }
+
+  private:
+    Host::CurlHttpClient& client_;
+    std::vector<std::weak_ptr<Engine::IHttpRequest>> made_;
+};
+
 WholeClient::WholeClient()
     : world_(NewWorld()),
+      exchanges_(std::make_shared<Exchanges>(host_.Client())),
+      installedExchanges_(exchanges_),
       sockets_(std::make_shared<Host::BeastWebSocketFactory>(
           Host::BeastWebSocketSettings{.caBundlePath = host_.Backend().CaBundlePath()},
           host_.Loop())),
@@ -103,20 +137,23 @@ WholeClient::WholeClient()
 WholeClient::~WholeClient() {
     for (const auto& handle : following_) handle->Dispose();
     scene_.World().Shutdown();
-    // What the client had queued still runs, a few hops of the main-thread queue deep, and every
-    // request it starts meanwhile is answered, before the sockets' factory, the HTTP client and
-    // the loop go: nothing of this client reaches the next test.
-    int quiet = 0;
-    AwaitNetwork(
-        [&] {
-            quiet = host_.Client().InFlight() == 0 ? quiet + 1 : 0;
-            return quiet > QuietFramesAtEnd;
-        },
-        std::chrono::seconds(10));
+    AwaitQuiet();
     room_.Reset();
 }
 
+void WholeClient::AwaitQuiet() {
+    int quiet = 0;
+    AwaitNetwork(
+        [&] {
+            quiet = exchanges_->Unfinished() == 0 ? quiet + 1 : 0;
+            return quiet > QuietFrames;
+        },
+        std::chrono::seconds(10));
+}
+
 void WholeClient::Load(const std::string& scene) {
+    // The scene before goes with every request it started answered.
+    if (loaded_) AwaitQuiet();
     scene_.World().LoadScene(scene);
     host_.Step();
     for (const auto& handle : following_) handle->Dispose();
@@ -171,14 +208,15 @@ std::shared_ptr<UI::Button> WholeClient::ButtonNamed(const std::string& name) {
 }
 
 void WholeClient::Frame(Reactive::Duration step) {
-    const bool busy = host_.Client().InFlight() > 0;
+    const bool busy = exchanges_->Unfinished() > 0;
     host_.Loop().RunFrames(1, busy ? Reactive::Duration::zero() : step);
     // Queued work runs next frame; an exchange in flight is waited on until its socket stirs.
-    // While the clock is held, the wait is for the race socket; otherwise only yield.
+    // While the clock is held, the wait is for the race socket; otherwise, or while an exchange
+    // is still on its way to its start, only yield.
     if (host_.Loop().PendingWorkCount() > 0) return;
     if (host_.Client().InFlight() > 0) {
         host_.Client().WaitForActivity(std::chrono::milliseconds(1));
-    } else if (step == Reactive::Duration::zero()) {
+    } else if (step == Reactive::Duration::zero() && !busy) {
         sockets_->WaitForActivity(std::chrono::milliseconds(1));
     } else {
         std::this_thread::yield();

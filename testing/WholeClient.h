@@ -13,7 +13,7 @@
 //   EXPECT_EQ(client.Count("POST", "/pelluna/guest"), 1);
 //
 // Time: the virtual clock moves only when the test runs frames. `Settle` moves it in 16 ms frames
-// while no request is in flight and holds it while one is, so what the client does in a given
+// while no request is on its way and holds it while one is, so what the client does in a given
 // amount of its own time does not depend on how fast the machine answers; `AwaitNetwork` steps
 // frames without moving it. Every wait is bounded by wall time too, since the network is real.
 //
@@ -80,17 +80,18 @@ class WholeClient {
     WholeClient(const WholeClient&) = delete;
     WholeClient& operator=(const WholeClient&) = delete;
 
-    // Loads the scene and steps its first frame; the watched topics are followed on the bus the
+    // Loads the scene (once the scene before has no request on its way) and steps its first
+    // frame; the watched topics are followed on the bus the
     // scene's start-up made from then on.
     void Load(const std::string& scene);
 
     // Frames until `done` holds (true), or until `longest` of the client's time or `timeout` of
-    // wall time has passed (false): 16 ms of virtual time each while no request is in flight,
+    // wall time has passed (false): 16 ms of virtual time each while no request is on its way,
     // none while one is.
     bool Settle(const std::function<bool()>& done,
                 std::chrono::milliseconds longest = std::chrono::minutes(2),
                 std::chrono::milliseconds timeout = std::chrono::seconds(30));
-    // `duration` of the client's time, in 16 ms frames, held while a request is in flight.
+    // `duration` of the client's time, in 16 ms frames, held while a request is on its way.
     void Advance(std::chrono::milliseconds duration);
     // Frames without moving the clock until `done` holds (true) or `timeout` of wall time passes.
     bool AwaitNetwork(const std::function<bool()>& done,
@@ -134,10 +135,16 @@ class WholeClient {
 
   private:
     void Follow(const std::string& topic);
+    // Frames without moving the clock until every exchange the client made is answered and what
+    // it queued has run: nothing of a scene that goes reaches what comes after it.
+    void AwaitQuiet();
+    class Exchanges;
     void Frame(Reactive::Duration step);
 
     const std::string world_;
     NetworkTestHost host_;
+    std::shared_ptr<Exchanges> exchanges_;
+    Engine::ScopedHttpClient installedExchanges_;
     std::shared_ptr<Host::BeastWebSocketFactory> sockets_;
     Engine::ScopedWebSockets installedSockets_;
     RaceRoomControl room_;
