@@ -1,7 +1,8 @@
 // The cost of a race frame in the race scene: eight cars swaying and driving into their lanes,
 // four obstacles and the coin following the track, three scrolling layers, the crash and coin
 // watches of the cars, all on the shipped layout, cars and drivers. Budget: 2% of a 16.7 ms
-// frame, about 334 µs.
+// frame, about 334 µs, and no allocation ("allocations" counts them per frame; the race screen's
+// own test holds the whole shipped screen, HUD and room included, to none).
 
 #include "app/di/DependencyManager.h"
 #include "app/shared/utils/RxDelayedExecutor.h"
@@ -18,6 +19,7 @@
 #include "platform_if/audio/AudioClips.h"
 #include "platform_if/resources/Resources.h"
 #include "progression/leagues/LeaguesModule.h"
+#include "testing/AllocationCounter.h"
 #include "testing/CarRaceTestSupport.h"
 #include "testing/FeatureStorageFixture.h"
 #include "testing/HudTestSupport.h"
@@ -87,7 +89,11 @@ void RaceSceneFrame(benchmark::State& state) {
     for (std::int64_t id = 42; id < 50; ++id) users.push_back(RaceScene::Player(id));
     Testing::CarRace::StageBusyRace(*scene.view, users);
     scene.host.RunFrames(3, 1.0f / 60.0f);
+    const long allocationsBefore = Testing::AllocationsOnThisThread();
     for (auto _ : state) scene.host.Loop().RunFrames(1, std::chrono::microseconds(16667));
+    state.counters["allocations"] = benchmark::Counter(
+        static_cast<double>(Testing::AllocationsOnThisThread() - allocationsBefore),
+        benchmark::Counter::kAvgIterations);
     state.counters["cars"] = static_cast<double>(scene.view->CarCount());
     // Where the scene got to, so a run shows that it moved.
     state.counters["trackScrolled"] =

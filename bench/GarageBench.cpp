@@ -2,7 +2,9 @@
 // stored list of 19 cars (the race view asks for every racer, metrics for every event). Each must
 // stay under 0.5% of a 60 Hz frame, about 83 µs. The garage screen's card list over the 19 stored
 // cars with car parts on (list read, configurations, 19 parts reads, the sort) must stay under 5%,
-// about 835 µs.
+// about 835 µs. The garage screen drawing a list of 19 cards and its 5 placeholders (the old ones
+// destroyed at the end of the frame, which is part of the cost) must stay under 10%, about
+// 1.67 ms.
 
 #include "app/di/DependencyManager.h"
 #include "app/features/Feature.h"
@@ -10,13 +12,20 @@
 #include "economy/customization/CustomizationModule.h"
 #include "economy/customization/Infrastructure/VantaCarConfigs.h"
 #include "economy/customization/Providers/CustomizationScreenProvider.h"
+#include "economy/customization/VantaDelivery/CustomizationTemplates.h"
+#include "economy/customization/VantaDelivery/VantaCustomizationScreen.h"
+#include "game/carrace/CarTemplates.h"
+#include "game/carrace/VantaUICarView.h"
 #include "host/resources/FileResourceStore.h"
+#include "host/scene/SceneHost.h"
 #include "platform_if/resources/Resources.h"
 #include "progression/leagues/LeaguesModule.h"
 #include "testing/FeatureStorageFixture.h"
 #include "testing/FixedUserProvider.h"
+#include "testing/GarageSceneTestSupport.h"
 #include "testing/GarageTestSupport.h"
 #include "testing/RecordingMetricsService.h"
+#include "testing/ScreenAssets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -137,5 +146,56 @@ void BM_UpdateCarListOverNineteenStoredCarsWithParts(benchmark::State& state) {
     benchmark::DoNotOptimize(screen.shown);
 }
 BENCHMARK(BM_UpdateCarListOverNineteenStoredCarsWithParts)->Unit(benchmark::kMicrosecond);
+
+void BM_ShowCarListOfNineteenCardsAndFivePlaceholders(benchmark::State& state) {
+    Host::ScopedSceneHost host;
+    Garage garage;
+    Testing::ScreenAssets screens;
+    const auto toggles = std::make_shared<Features::Testing::Toggles>();
+    toggles->on = {Features::FeatureChecker::Domain::Feature::CarsParts,
+                   Features::FeatureChecker::Domain::Feature::Leagues};
+    const auto wallet = std::make_shared<Features::Testing::Wallet>();
+    DependencyManager::RegisterInstance<Features::FeatureChecker::Domain::FeatureCheck>(toggles);
+    DependencyManager::RegisterInstance<Features::Inventory::Core::Actions::ConsultCoins>(wallet);
+    DependencyManager::RegisterInstance<Features::Inventory::Core::Actions::ConsumeCoins>(wallet);
+    DependencyManager::RegisterInstance<Features::Metrics::MetricsService>(
+        std::make_shared<Testing::RecordingMetricsService>());
+    DependencyManager::RegisterInstance<Application::UserProvider>(
+        std::make_shared<Testing::FixedUserProvider>());
+    DependencyManager::RegisterInstance<Translation::Translator>(
+        Features::Testing::GarageTranslator());
+    const auto characters = Features::Customization::Infrastructure::VantaCharacterPrefabs::Load();
+    Features::Gameplay::CarRace::RegisterCarTemplates(host.World(), *garage.cars, *characters);
+    Features::Customization::VantaDelivery::RegisterCustomizationTemplates(
+        host.World(), [](Scene::GameObject& object) {
+            return object.AddComponent<Features::Gameplay::CarRace::VantaUICarView>();
+        });
+    const auto screen =
+        host.World().Instantiate<Features::Customization::VantaDelivery::VantaCustomizationScreen>(
+            Features::Customization::VantaDelivery::CustomizationScreenTemplate,
+            &screens.canvas->Transform());
+    // Every car of the shipped garage, half its parts owned, in every card state.
+    using Features::Customization::Presentation::CardState;
+    const CardState states[] = {CardState::InUse, CardState::PurchasedNotEquipped,
+                                CardState::PurchasedNeverEquipped, CardState::LockedPurchasable,
+                                CardState::LeagueLocked};
+    std::vector<Features::Customization::Presentation::CardItemView> cards;
+    for (const auto& config : garage.cars->CarConfigs()) {
+        Features::Customization::Presentation::CardItemView card;
+        card.CarId = config->CarId();
+        card.CardState = states[cards.size() % std::size(states)];
+        card.MinimumLeagueForCard = config->MinimumLeagueRequired();
+        card.CarProgress =
+            Functional::Maybe::ToMaybe(Features::Customization::Presentation::CarProgress{1, 2});
+        cards.push_back(card);
+    }
+    if (cards.size() != 19) state.SkipWithError("the shipped garage is not 19 cars");
+    for (auto _ : state) {
+        screen->ShowCarList(cards);
+        host.RunFrames(1, 1.0f / 60);
+    }
+    host.World().Shutdown();
+}
+BENCHMARK(BM_ShowCarListOfNineteenCardsAndFivePlaceholders)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,10 @@
 // 200 sequential GETs to the local test back-end: over the reactive web client, driven by the
-// frame loop as the game drives it, against the floor of a bare libcurl easy handle that reuses
-// its connection. The "handshakes" counter is the number of TLS handshakes the server saw per
+// frame loop as the game drives it (with the thread-pool hop, and without it), and over the
+// host's libcurl client alone, against the floor of a bare libcurl easy handle that reuses its
+// connection. The "handshakes" counter is the number of TLS handshakes the server saw per
 // 200 requests: connection reuse keeps it at one.
 
+#include "host/http/CurlHttpClient.h"
 #include "testing/NetworkTestHost.h"
 #include "testing/TestBackend.h"
 #include "toolkit/web/ReactiveWebClient.h"
@@ -94,9 +96,32 @@ void BM_BareCurlEasyLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_BareCurlEasyLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Frames run back to back, waiting only as an idle frame loop would (on the sockets while an
-// exchange is in flight): what is measured is the client's own cost (request building, the
-// thread-pool hop, the per-frame routine, delivery), not frame pacing.
+// The host's libcurl client alone, on a reactor of its own, waited on as the real loop waits
+// between frames: the floor of the web client's transport.
+void BM_HostClientSequentialGets(benchmark::State& state) {
+    auto& backend = TestBackend::Shared();
+    Norvale::Host::CurlHttpClient client(
+        Norvale::Host::CurlHttpSettings{.caBundlePath = backend.CaBundlePath()});
+    HandshakeCount handshakes(backend);
+    const std::string url = backend.Url("/echo/bench");
+    for (auto _ : state) {
+        handshakes.During(state, [&] {
+            for (int i = 0; i < RequestsPerRun; ++i) {
+                const auto request = client.Create({.url = url});
+                request->Start();
+                while (!request->IsDone()) client.WaitForActivity(std::chrono::milliseconds(1));
+                if (request->IsNetworkError()) throw std::runtime_error(request->Error());
+                benchmark::DoNotOptimize(request->Text());
+            }
+        });
+    }
+    handshakes.Report(state);
+}
+BENCHMARK(BM_HostClientSequentialGets)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Frames run back to back, waiting only as the real loop does between frames (on its reactor, which
+// the exchange's socket and the thread pool's hand-back wake): what is measured is the client's own
+// cost (request building, the thread-pool hop, the per-frame routine, delivery), not frame pacing.
 // With `withoutPoolHop`, the client's asynchronous scheduler is the immediate one: the difference
 // to the default is what the thread-pool hop of every request costs on this machine.
 void WebClientSequentialGets(benchmark::State& state, bool withoutPoolHop) {
@@ -116,7 +141,7 @@ void WebClientSequentialGets(benchmark::State& state, bool withoutPoolHop) {
                     },
                     [&](std::exception_ptr error) { std::rethrow_exception(error); },
                     [&] { done = true; });
-                while (!done) host.Step();
+                host.RunUntil([&] { return done; });
             }
         });
     }

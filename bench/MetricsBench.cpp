@@ -58,7 +58,7 @@ void MetricsLogEventUnchangedProperties(benchmark::State& state) {
     auto storage = std::make_shared<Application::VantaLocalStorage>();
     auto local =
         std::make_shared<Features::Inventory::Infrastructure::VantaLocalInventoryRepository>(
-            std::make_shared<Application::VantaUserLocalStorage>(storage, account));
+            std::make_shared<Application::VantaUserLocalStorage>(storage, account), account);
     auto service = std::make_shared<Features::Inventory::Core::Services::UserInventoryService>(
         gateway, local, std::make_shared<Application::VantaApplicationEventBus>());
     service->Refresh();
@@ -117,7 +117,7 @@ void DepositWithStubbedGateway(benchmark::State& state) {
     auto storage = std::make_shared<Application::VantaLocalStorage>();
     auto local =
         std::make_shared<Features::Inventory::Infrastructure::VantaLocalInventoryRepository>(
-            std::make_shared<Application::VantaUserLocalStorage>(storage, account));
+            std::make_shared<Application::VantaUserLocalStorage>(storage, account), account);
     auto bus = std::make_shared<Application::VantaApplicationEventBus>();
     auto gateway = std::make_shared<Features::Inventory::Testing::ScriptedInventoryGateway>();
     gateway->Pending = state.range(0) == 1;

@@ -1,7 +1,8 @@
 // The race wire's costs: decoding and dispatching a GAME_STATUS of 8 players (about 1 KB) against
 // a bare nlohmann parse of the same text, and receiving 2 KB messages over loopback TLS through
-// the host's WebSocket client (network thread, read-ahead, main-thread completions, the message
-// built in the caller's string) against a bare Beast read loop on the calling thread.
+// the host's WebSocket client (I/O on the frame loop's reactor, read-ahead, completions in the
+// update phase, the message built in the caller's string) against a bare Beast read loop on the
+// calling thread.
 
 #include "game/race/Infrastructure/ServerMessage.h"
 #include "host/loop/ScopedFrameLoop.h"

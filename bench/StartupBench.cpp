@@ -12,6 +12,9 @@
 #include "app/startup/MainScene.h"
 #include "core/logger/Log.h"
 #include "game/startup/AllGameModules.h"
+#include "game/startup/ConfigurationAssets.h"
+#include "game/startup/GameSceneObjects.h"
+#include "game/startup/GameTemplates.h"
 #include "host/analytics/RecordingAnalyticsSdks.h"
 #include "host/analytics/RecordingAppsFlyerSdk.h"
 #include "host/audio/WaveClipStore.h"
@@ -24,6 +27,8 @@
 #include "host/prefs/SqlitePreferences.h"
 #include "host/resources/FileResourceStore.h"
 #include "host/scene/SceneHost.h"
+#include "platform/ads/config/XAdsSettings.h"
+#include "platform/ads/service/XAdsService.h"
 #include "platform/remoteconfig/PlatformServicesExtensions.h"
 #include "platform_if/analytics/Amplitude.h"
 #include "platform_if/analytics/AppsFlyer.h"
@@ -40,7 +45,9 @@
 #include "platform_if/input/Input.h"
 #include "platform_if/prefs/Preferences.h"
 #include "platform_if/resources/Resources.h"
+#include "progression/ads/ZadirIvaService.h"
 #include "testing/NetworkTestHost.h"
+#include "testing/PurchasesTestSupport.h"
 #include "testing/TemporaryDirectory.h"
 #include "testing/TestBackend.h"
 #include "toolkit/translation/client/TranslatorProvider.h"
@@ -63,7 +70,8 @@ std::string NewWorld() {
     return "bench" + std::to_string(::getpid()) + "x" + std::to_string(++worlds);
 }
 
-// Everything the start needs, installed for one run.
+// Everything the start needs, installed for one run, as the client registers it: the start scene
+// with the configuration assets and the game's scene objects, and the game's templates.
 struct StartFixture {
     explicit StartFixture(Testing::NetworkTestHost& network) : host(network) {
         Host::NativeComponentSettings settings;
@@ -73,7 +81,10 @@ struct StartFixture {
         runtime = std::make_unique<Engine::ScopedNativeRuntime>(Host::MakeNativeRuntime(settings));
         Application::GameModuleCatalog modules;
         Application::AddAllGameModules(modules);
-        Application::RegisterMainScene(scene.World(), modules);
+        Application::RegisterMainScene(scene.World(), modules,
+                                       Application::RegisterConfigurationAssets,
+                                       Application::AddGameSceneObjects);
+        Application::RegisterGameTemplates(scene.World());
     }
     ~StartFixture() { scene.World().Shutdown(); }
 
@@ -110,10 +121,19 @@ struct StartFixture {
     System::ScopedInstall<Platform::PlatformServices> platformServices{
         Platform::PlatformServices::Slot()};
     System::ScopedInstall<Logger::ILogger> logger{Logger::Log::Slot(), nullptr};
+    // The shop starts the purchases library at start-up, over a scripted store.
+    Testing::PurchasesScope purchases;
     System::ScopedInstall<Platform::RemoteConfigurations::RemoteConfigurationsService>
         remoteConfigurations{Platform::RemoteConfigurations::PlatformServicesExtensions::Slot()};
     System::ScopedInstall<Features::Firebase::FirebaseInitialization::State> firebaseState{
         Features::Firebase::FirebaseInitialization::Slot()};
+    // The advertising library and its settings are the process's: each run starts them anew.
+    System::ScopedInstall<XAds::Scripts::AdsService> adsLibrary{
+        XAds::Scripts::XAdsService::Instance()};
+    System::ScopedInstall<XAds::Scripts::AdsService> adsInitialized{
+        Features::Ads::ZadirIvaService::InitializedLibrary()};
+    System::ScopedInstall<XAds::Scripts::XAdsSettings> adsSettings{
+        XAds::Scripts::XAdsSettings::Instance()};
     Host::SceneHost scene{host.Loop()};
 };
 

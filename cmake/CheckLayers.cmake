@@ -26,13 +26,16 @@ set(MAY_INCLUDE_testing game economy progression app platform toolkit core host 
 # feature's module (*Module.h, *Module.cpp) assembles its unit and stands above every unit of its
 # library, including no other module; the assembly folders (app/startup, game/startup) stand above
 # all. The race domain (game/race, game/socket) is the floor of the game library and the race
-# screen its roof. A test stands above every unit of its layer.
+# screen its roof, under only the testers' debug menu, which nothing in the library includes (its
+# own library, linked by the testers' client alone). A test stands above every unit of its layer.
 set(UNITS_app app/di app/shared app/auth app/errors app/features app/screens)
 set(UNITS_game
     game/race game/socket progression/leagues progression/ads progression/rater economy/inventory
-    economy/shop economy/customization economy/lives game/boosters economy/dailybonus progression/ranking
-    progression/metrics game/carrace game/hud game/room game/results
-    game/race/VantaDelivery+game/race/Presentation+game/race/Providers game/dashboard)
+    progression/notifications economy/shop economy/customization economy/shop/WelcomePack
+    economy/lives game/boosters economy/dailybonus progression/ranking progression/metrics
+    progression/missions game/carrace game/hud game/room game/results
+    game/race/VantaDelivery+game/race/Presentation+game/race/Providers game/dashboard
+    progression/debug)
 set(UNITS_LIBRARY_app app)
 set(UNITS_LIBRARY_game game economy progression)
 set(ASSEMBLY app/startup game/startup)

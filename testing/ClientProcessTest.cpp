@@ -89,6 +89,20 @@ TEST_F(ClientProcessTest, ABadSettingOrArgumentIsOneLineNamingItAndExitStatusTwo
     }
 }
 
+TEST_F(ClientProcessTest, ASecondClientOnTheSameDataDirectoryIsRefusedAtStartWithOneLine) {
+    ClientProcess first(Run({"--run-for", "60"}));
+    ASSERT_TRUE(first.WaitForLine("Client started"));
+
+    ClientProcess second(Run({"--run-for", "60"}));
+    EXPECT_EQ(second.Wait(), 2);
+    ASSERT_THAT(second.Lines(), ::testing::SizeIs(1));
+    EXPECT_THAT(second.Lines().front(), HasSubstr("another client is using it"));
+    EXPECT_THAT(second.Lines().front(), HasSubstr((directory_.Path() / "data").string()));
+
+    first.Signal(SIGINT);
+    EXPECT_EQ(first.Wait(), 0);
+}
+
 TEST_F(ClientProcessTest, AStopOnEveryScreenOfTheMainRoadEndsCleanly) {
 #if defined(__SANITIZE_ADDRESS__)
     // Five clients race in real time against a paced room; an instrumented client is too slow

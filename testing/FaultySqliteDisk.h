@@ -32,11 +32,16 @@ class FaultySqliteDisk {
     void Fail(Fault fault) { fault_.store(fault); }
     Fault Current() const { return fault_.load(); }
 
+    // How many times SQLite asked this disk to sync a file to storage.
+    int Syncs() const { return syncs_.load(); }
+    void CountSync() { ++syncs_; }
+
     // How SQLite sees this disk.
     struct Vfs;
 
   private:
     std::atomic<Fault> fault_{Fault::None};
+    std::atomic<int> syncs_{0};
     sqlite3_vfs* real_;
     std::unique_ptr<Vfs> vfs_;
 };

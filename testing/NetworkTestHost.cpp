@@ -1,8 +1,7 @@
 #include "testing/NetworkTestHost.h"
 
 #include "host/http/HttpFramePump.h"
-
-#include <thread>
+#include "host/loop/Reactor.h"
 
 namespace Norvale::Testing {
 namespace {
@@ -14,7 +13,8 @@ constexpr auto FrameStep = std::chrono::milliseconds(16);
 NetworkTestHost::NetworkTestHost()
     : backend_(TestBackend::Shared()),
       client_(std::make_shared<Host::CurlHttpClient>(
-          Host::CurlHttpSettings{.caBundlePath = backend_.CaBundlePath()})),
+          Host::CurlHttpSettings{.caBundlePath = backend_.CaBundlePath()},
+          loop_.Loop().SharedReactor())),
       reachability_(std::make_shared<Host::ReachabilitySwitch>()),
       installedClient_(client_),
       installedReachability_(reachability_),
@@ -42,14 +42,10 @@ void NetworkTestHost::Step() {
 }
 
 void NetworkTestHost::StepIdle() {
-    // Queued work runs next frame; an exchange in flight is waited on until its socket stirs;
-    // otherwise the wait is for work coming back from the thread pool, so only yield.
+    // Queued work runs next frame; otherwise the wait is the real loop's between frames: on the
+    // reactor, which an exchange's socket or work coming back from the thread pool wakes.
     if (loop_->PendingWorkCount() > 0) return;
-    if (client_->InFlight() > 0) {
-        client_->WaitForActivity(std::chrono::milliseconds(1));
-    } else {
-        std::this_thread::yield();
-    }
+    loop_->Reactor().WaitUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(1));
 }
 
 void NetworkTestHost::RunFor(std::chrono::milliseconds duration) {

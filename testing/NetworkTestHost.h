@@ -1,8 +1,8 @@
 #pragma once
 // Everything a test of network code needs, for the test's scope: a frame loop on a virtual clock,
 // the host's libcurl client trusting the test CA (polled every frame), a reachability switch, and
-// the shared local test back-end. Frames are stepped until a condition holds, waiting on network
-// activity between them; every wait is bounded by wall time, since the network is real.
+// the shared local test back-end. Frames are stepped until a condition holds, waiting on the
+// loop's reactor between them; every wait is bounded by wall time, since the network is real.
 //
 //   Norvale::Testing::NetworkTestHost host;
 //   auto handle = stream.Subscribe(...);

@@ -95,8 +95,8 @@ class RaceTestHost {
     // A race room's listener whose certificate names another host.
     std::string WrongNameHost() const;
     std::vector<std::string> UnhandledErrors() const { return loop_.UnhandledErrors(); }
-    // The WebSocket client's network thread does nothing posted after this call until the handle
-    // goes: a send started meanwhile stays in flight (BeastWebSocketFactory::HoldNetwork).
+    // The WebSocket client starts no step of its I/O after this call until the handle goes: a
+    // send started meanwhile stays in flight (BeastWebSocketFactory::HoldNetwork).
     [[nodiscard]] std::shared_ptr<void> HoldNetwork() { return sockets_->HoldNetwork(); }
     // Blocks, without running a frame, until a socket has a completion for the main thread.
     bool WaitForActivity(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const {

@@ -1,8 +1,9 @@
 #pragma once
 // What the shop's tests share: the test back-end's shop in a world of the test's own with a
-// scripted store, a scene on the test's frames, an English table of the shop's texts, entry
-// templates, the registry with the platform record, a stored account whose id a test sets
-// and announces, the recorded analytics and an inventory refresh that counts its calls.
+// scripted store, a scene on the test's frames, an English table of the shop's texts, the view
+// settings of its screen and popups, entry templates, the registry with the platform record, a
+// stored account whose id a test sets and announces, the recorded analytics and an inventory
+// refresh that counts its calls.
 
 #include "app/di/DependencyManager.h"
 #include "app/shared/account/UserIdProvider.h"
@@ -171,7 +172,11 @@ class ShopFixture {
              "shop_category_coin,Coins\nstarter_pack,Starter pack\n"
              "shop_category_right_answer,Boosters\n"
              "purchase_successful,Done\nshop_success,Enjoy\n"
-             "error,Error\nshop_error,Try again\n"}})};
+             "error,Error\nshop_error,Try again\nprice_welcome_before,Before @%1\n"},
+            {"Settings/ViewSettings", R"({"settings": [
+                {"viewName": "GenericPopup", "viewTemplate": "GenericPopup"},
+                {"viewName": "ShopScreen", "viewTemplate": "ShopScreen"},
+                {"viewName": "WelcomePackPopup", "viewTemplate": "WelcomePackPopup"}]})"}})};
     Norvale::Testing::PurchasesScope purchases;
     Norvale::Testing::ScriptedRoute products{host, "products"};
     Application::ScopedDependencyRegistry registry;

@@ -119,6 +119,7 @@ WholeClient::WholeClient()
       logger_(Logger::Log::Slot()),
       remoteConfigurations_(Platform::RemoteConfigurations::PlatformServicesExtensions::Slot()),
       firebaseState_(Features::Firebase::FirebaseInitialization::Slot()),
+      missions_(Platform::Missions::PlatformServicesExtensions::Slot()),
       adsLibrary_(XAds::Scripts::XAdsService::Instance()),
       adsInitialized_(Features::Ads::ZadirIvaService::InitializedLibrary()),
       adsSettings_(XAds::Scripts::XAdsSettings::Instance()),

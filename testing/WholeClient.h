@@ -37,6 +37,7 @@
 #include "host/websocket/BeastWebSockets.h"
 #include "platform/ads/config/XAdsSettings.h"
 #include "platform/ads/service/XAdsService.h"
+#include "platform/missions/PlatformServicesExtensions.h"
 #include "platform/remoteconfig/PlatformServicesExtensions.h"
 #include "platform_if/audio/AudioClips.h"
 #include "platform_if/bridge/NativeBridge.h"
@@ -169,6 +170,7 @@ class WholeClient {
     System::ScopedInstall<Platform::RemoteConfigurations::RemoteConfigurationsService>
         remoteConfigurations_;
     System::ScopedInstall<Features::Firebase::FirebaseInitialization::State> firebaseState_;
+    System::ScopedInstall<Platform::Missions::MissionsService> missions_;
     // The advertising library and its settings are the process's, made by the first start.
     System::ScopedInstall<XAds::Scripts::AdsService> adsLibrary_;
     System::ScopedInstall<XAds::Scripts::AdsService> adsInitialized_;

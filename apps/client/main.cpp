@@ -1,5 +1,7 @@
 // The headless client: loads the host configuration, installs the platform, builds the start
 // scene and runs frames on the real clock until SIGINT or SIGTERM, or until a set time has passed.
+// Built twice (apps/CMakeLists.txt): "client", the testers' build with the debug menu, and
+// "client-production", the Production build without it (ClientBuild.h).
 //
 //   client [--config FILE] [--run-for SECONDS] [--autopilot] [key=value ...]
 //
@@ -13,6 +15,7 @@
 
 #include "app/startup/MainScene.h"
 #include "apps/client/Autopilot.h"
+#include "apps/client/ClientBuild.h"
 #include "game/startup/AllGameModules.h"
 #include "game/startup/ConfigurationAssets.h"
 #include "game/startup/GameSceneObjects.h"
@@ -153,10 +156,14 @@ int main(int argc, char** argv) {
         auto& world = platform->Scene().World();
         Norvale::Application::GameModuleCatalog modules;
         Norvale::Application::AddAllGameModules(modules);
-        Norvale::Application::RegisterMainScene(world, std::move(modules),
-                                                Norvale::Application::RegisterConfigurationAssets,
-                                                Norvale::Application::AddGameSceneObjects);
+        Norvale::Application::RegisterMainScene(
+            world, std::move(modules), Norvale::Application::RegisterConfigurationAssets,
+            [](Norvale::Scene::World& scene) {
+                Norvale::Application::AddGameSceneObjects(scene);
+                Norvale::Client::AddBuildSceneObjects(scene);
+            });
         Norvale::Application::RegisterGameTemplates(world);
+        Norvale::Client::RegisterBuildTemplates(world);
         world.LoadScene(Norvale::Application::MainSceneName);
     } catch (const std::exception& error) {
         platform.reset();

@@ -2,6 +2,7 @@
 #include "core/json/JsonExceptions.h"
 #include "core/json/JsonObject.h"
 #include "core/json/JsonText.h"
+#include "platform_if/runtime/FalseWarnings.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +178,10 @@ TEST(JsonTextTest, ALargeObjectReadsBackEveryMember) {
     constexpr int count = 100'000;
     const auto json = JsonObject::FromJson(ObjectOfKeys(count));
     std::int64_t sum = 0;
+    // False at -O3: see FalseWarnings.h.
+    NORVALE_FALSE_GCC_CONCAT_WARNINGS_BEGIN
     for (int i = 0; i < count; ++i) sum += json.GetLong("k" + std::to_string(i));
+    NORVALE_FALSE_GCC_CONCAT_WARNINGS_END
     EXPECT_EQ(sum, static_cast<std::int64_t>(count) * (count - 1) / 2 - 1);
     EXPECT_EQ(json.GetObjectNode()->Size(), static_cast<std::size_t>(count));
 }

@@ -71,6 +71,52 @@ class JournalingMetrics final : public Metrics::MetricsService {
     Journal& journal_;
 };
 
+// The player's storage, counting the reads and writes that reach it.
+class CountingUserStorage final : public Application::UserLocalStorage {
+  public:
+    explicit CountingUserStorage(std::shared_ptr<Application::UserLocalStorage> inner)
+        : inner_(std::move(inner)) {}
+    int reads = 0;
+    int writes = 0;
+
+    void SetFloat(const std::string& key, float value) override {
+        ++writes;
+        inner_->SetFloat(key, value);
+    }
+    void SetInt(const std::string& key, std::int32_t value) override {
+        ++writes;
+        inner_->SetInt(key, value);
+    }
+    void SetString(const std::string& key, const std::string& value) override {
+        ++writes;
+        inner_->SetString(key, value);
+    }
+    bool HasKey(const std::string& key) override {
+        ++reads;
+        return inner_->HasKey(key);
+    }
+    float GetFloat(const std::string& key, float defaultValue) override {
+        ++reads;
+        return inner_->GetFloat(key, defaultValue);
+    }
+    std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) override {
+        ++reads;
+        return inner_->GetInt(key, defaultValue);
+    }
+    std::string GetString(const std::string& key, const std::string& defaultValue) override {
+        ++reads;
+        return inner_->GetString(key, defaultValue);
+    }
+    void Save() override { inner_->Save(); }
+    void DeleteKey(const std::string& key) override {
+        ++writes;
+        inner_->DeleteKey(key);
+    }
+
+  private:
+    std::shared_ptr<Application::UserLocalStorage> inner_;
+};
+
 class CoinsTest : public ::testing::Test {
   protected:
     CoinsTest() {
@@ -99,7 +145,7 @@ class CoinsTest : public ::testing::Test {
         std::make_shared<Norvale::Testing::MemoryUserDetailsRepository>();
     std::shared_ptr<Infrastructure::VantaLocalInventoryRepository> local_ =
         std::make_shared<Infrastructure::VantaLocalInventoryRepository>(
-            std::make_shared<Application::VantaUserLocalStorage>(storage_, account_));
+            std::make_shared<Application::VantaUserLocalStorage>(storage_, account_), account_);
     std::shared_ptr<Application::VantaApplicationEventBus> bus_ =
         std::make_shared<Application::VantaApplicationEventBus>();
     std::shared_ptr<Core::Actions::DepositLocalCoins> coins_ =
@@ -197,6 +243,31 @@ TEST_F(CoinsTest, EachPlayerHasTheirOwnBalance) {
     account_->Set(Application::UserDetails(Application::UserId(7), "Other", Nothing, "sid=2"));
     EXPECT_EQ(coins_->Execute(), 100);
     EXPECT_EQ(storage_->GetString("user7/LocalInventory"), "");
+}
+
+TEST_F(CoinsTest, ADepositIsOneStoreWriteAndTheBalanceAfterItIsReadFromMemory) {
+    const auto counted = std::make_shared<CountingUserStorage>(
+        std::make_shared<Application::VantaUserLocalStorage>(storage_, account_));
+    const auto local =
+        std::make_shared<Infrastructure::VantaLocalInventoryRepository>(counted, account_);
+    const auto coins = std::make_shared<Core::Actions::DepositLocalCoins>(
+        local, std::make_shared<JournalingRefresh>(journal_, *storage_), bus_);
+    coins->Execute(10, Nothing);
+    EXPECT_EQ(counted->reads, 1) << "the first deposit reads the stored items once";
+
+    counted->reads = counted->writes = 0;
+    coins->Execute(50, ToMaybe(std::string("race")));
+    EXPECT_EQ(coins->Execute(), 160);
+    EXPECT_EQ(counted->reads, 0);
+    EXPECT_EQ(counted->writes, 1);
+    EXPECT_EQ(Stored(), R"({"coin":160})");
+
+    // Another player's items are read from their own key, and the first player's again after.
+    account_->Set(Application::UserDetails(Application::UserId(7), "Other", Nothing, "sid=2"));
+    EXPECT_EQ(coins->Execute(), 100);
+    account_->Set(Application::UserDetails(Application::UserId(42), "Racer", Nothing, "sid=1"));
+    EXPECT_EQ(coins->Execute(), 160);
+    EXPECT_EQ(counted->reads, 2);
 }
 
 TEST_F(CoinsTest, RacesPayTenCoinsPerCorrectAnswerAndSeasonsByTier) {

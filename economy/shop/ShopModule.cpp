@@ -3,6 +3,7 @@
 #include "app/di/DependencyManager.h"
 #include "economy/shop/Core/Actions/Purchase.h"
 #include "economy/shop/Infrastructure/PlatformPurchasingService.h"
+#include "economy/shop/WelcomePack/VantaWelcomePackRepository.h"
 
 namespace Norvale::Features::Shop {
 
@@ -12,6 +13,8 @@ void ShopModule::Initialize() {
     DependencyManager::Register<Core::Services::PurchasingService,
                                 Infrastructure::PlatformPurchasingService>();
     DependencyManager::Register<Core::Actions::Purchase>();
+    DependencyManager::Register<WelcomePack::WelcomePackRepository,
+                                WelcomePack::VantaWelcomePackRepository>();
     DependencyManager::Resolve<Core::Services::PurchasingService>();
 }
 

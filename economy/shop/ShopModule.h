@@ -1,6 +1,7 @@
 #pragma once
-// The shop at start-up: the purchasing service and the purchase action. Resolving the service
-// starts the purchases library for the player before any screen shows.
+// The shop at start-up: the purchasing service, the purchase action and the welcome pack's
+// repository. Resolving the service starts the purchases library for the player before any
+// screen shows.
 
 #include "app/di/GameModule.h"
 

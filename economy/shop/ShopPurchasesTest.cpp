@@ -2,10 +2,12 @@
 #include "economy/shop/Core/Actions/Purchase.h"
 #include "economy/shop/Infrastructure/PlatformPurchasingService.h"
 #include "economy/shop/ShopModule.h"
+#include "economy/shop/WelcomePack/VantaWelcomePackRepository.h"
 #include "platform/purchases/Actions/ListActions.h"
 #include "platform/purchases/Domain/Errors.h"
 #include "platform/purchases/PlatformServicesExtensions.h"
 #include "platform_if/runtime/Exceptions.h"
+#include "testing/LivesTestSupport.h"
 #include "testing/ShopTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -138,12 +140,19 @@ TEST_F(ShopPurchasesTest, AFailedPurchaseReachesTheCallerUnchangedWithoutRevenue
     EXPECT_EQ(refresh->calls, 0);
 }
 
-TEST_F(ShopPurchasesTest, TheModuleRegistersTheShopAndStartsThePurchasesLibrary) {
+TEST_F(ShopPurchasesTest, TheModuleRegistersTheShopAndTheWelcomePackAndStartsThePurchasesLibrary) {
     ShopModule().Initialize();
     const auto service = DependencyManager::Resolve<Core::Services::PurchasingService>();
     const auto units = CountUnits(*service);
     ASSERT_TRUE(host.RunUntil([&] { return *units == 1; }));
     EXPECT_NE(DependencyManager::Resolve<Core::Actions::Purchase>(), nullptr);
+    DependencyManager::RegisterInstance<Application::UserLocalStorage>(
+        std::make_shared<Lives::Testing::MemoryUserStorage>());
+    DependencyManager::RegisterInstance<Application::Clock>(
+        std::make_shared<Lives::Testing::ManualClock>(System::DateTime::MinValue()));
+    EXPECT_NE(std::dynamic_pointer_cast<WelcomePack::VantaWelcomePackRepository>(
+                  DependencyManager::Resolve<WelcomePack::WelcomePackRepository>()),
+              nullptr);
     EXPECT_THROW(ShopModule().Initialize(), Application::ContractAssertionException);
 }
 

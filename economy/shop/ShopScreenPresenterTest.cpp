@@ -1,4 +1,5 @@
 #include "economy/shop/Core/Actions/Purchase.h"
+#include "economy/shop/Core/PriceText.h"
 #include "economy/shop/Infrastructure/PlatformPurchasingService.h"
 #include "economy/shop/Screen/ShopScreenPresenter.h"
 #include "platform/purchases/PlatformServicesExtensions.h"
@@ -207,11 +208,11 @@ TEST_F(ShopScreenPresenterTest, APurchaseLeftRunningStillPaysWhenTheScreenOrItsP
 }
 
 TEST(ShopPriceTextTest, TheGeneralFormatWithSevenDigits) {
-    EXPECT_EQ(Screen::PriceText(0.99f), "0.99");
-    EXPECT_EQ(Screen::PriceText(4.0f), "4");
-    EXPECT_EQ(Screen::PriceText(1234567.8f), "1234568");
-    EXPECT_EQ(Screen::PriceText(1e7f), "1E+07");
-    EXPECT_EQ(Screen::PriceText(0.0f), "0");
+    EXPECT_EQ(Core::PriceText(0.99f), "0.99");
+    EXPECT_EQ(Core::PriceText(4.0f), "4");
+    EXPECT_EQ(Core::PriceText(1234567.8f), "1234568");
+    EXPECT_EQ(Core::PriceText(1e7f), "1E+07");
+    EXPECT_EQ(Core::PriceText(0.0f), "0");
 }
 
 }  // namespace

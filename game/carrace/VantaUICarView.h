@@ -15,6 +15,7 @@
 
 #include "app/shared/values/User.h"
 #include "economy/customization/Core/Domain/CarViewTemplate.h"
+#include "economy/customization/Presentation/UICarPreview.h"
 #include "game/carrace/CarView.h"
 #include "platform_if/scene/Component.h"
 
@@ -22,12 +23,12 @@
 
 namespace Norvale::Features::Gameplay::CarRace {
 
-class VantaUICarView : public Scene::Component {
+class VantaUICarView : public Scene::Component, public Customization::Presentation::UICarPreview {
   public:
     // Destroys the car shown (unless its object is already gone), then shows a new instance of
     // the user's car template as a child at scale 1, with the user set and marked as a preview.
     // Throws System::InvalidOperationException when the template has no CarView at its root.
-    void Setup(const Application::User& user);
+    void Setup(const Application::User& user) override;
     // The car shown; null before the first Setup.
     const std::shared_ptr<CarView>& CarInstance() const { return carInstance_; }
     // The registered car configurations' template for the user.

@@ -9,18 +9,22 @@
 #include "economy/lives/LivesTemplates.h"
 #include "economy/lives/VantaLivesWidget.h"
 #include "economy/lives/VantaOutOfLivesPopup.h"
+#include "economy/shop/WelcomePack/VantaWelcomePackRepository.h"
 #include "game/dashboard/DashboardTemplates.h"
 #include "game/dashboard/GameDashboardServices.h"
 #include "game/dashboard/VantaDashboardScreen.h"
 #include "game/race/VantaDelivery/VantaGameplayScreen.h"
 #include "game/room/VantaRoomScreen.h"
 #include "platform_if/rx/Subject.h"
-#include "progression/ranking/Core/Actions/RefreshSeasonalRanking.h"
+#include "progression/missions/Core/Actions/MissionActions.h"
+#include "progression/missions/Infrastructure/VantaMissionRepository.h"
+#include "progression/missions/VantaDelivery/VantaMissionWidget.h"
 #include "progression/rater/RateConditionsService.h"
 #include "progression/rater/ShowRateConditionsService.h"
 #include "testing/CarRaceTestSupport.h"
 #include "testing/FeatureTestSupport.h"
 #include "testing/LivesTestSupport.h"
+#include "testing/MissionsGameTestSupport.h"
 #include "testing/NavigatorTestSupport.h"
 #include "testing/RecordingMetricsService.h"
 #include "testing/RoomTestSupport.h"
@@ -73,15 +77,6 @@ class NoDailyBonus final : public DailyBonus::Core::Actions::GetDailyBonus {
     }
 };
 
-// The season state checker's fetch, which these tests leave unanswered.
-class UnansweredRanking final : public Ranking::Core::Actions::RefreshSeasonalRanking {
-  public:
-    UnansweredRanking() : RefreshSeasonalRanking(nullptr, nullptr) {}
-    Reactive::Observable<Ranking::Core::Domain::SeasonalRankingPtr> Execute() override {
-        return Reactive::Never<Ranking::Core::Domain::SeasonalRankingPtr>();
-    }
-};
-
 // The dashboard as the home tab shows it, over the real lives gate, car preview and rating
 // check, with the room join scripted and the race screen a plain view.
 class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
@@ -130,8 +125,13 @@ class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
         DependencyManager::RegisterInstance<DailyBonus::Core::Actions::GetDailyBonus>(
             std::make_shared<NoDailyBonus>());
         DependencyManager::Register<DailyBonus::Core::Services::DailyBonusMatchesCounterService>();
-        DependencyManager::RegisterInstance<Ranking::Core::Actions::RefreshSeasonalRanking>(
-            std::make_shared<UnansweredRanking>());
+        DependencyManager::Register<Shop::WelcomePack::WelcomePackRepository,
+                                    Shop::WelcomePack::VantaWelcomePackRepository>();
+        DependencyManager::RegisterInstance<Missions::Core::Services::MissionsService>(missions);
+        DependencyManager::Register<Missions::Core::Actions::GetMissionStatus>();
+        DependencyManager::RegisterInstance<Missions::Core::Repositories::MissionRepository>(
+            std::make_shared<Missions::Infrastructure::VantaMissionRepository>(
+                std::make_shared<Lives::Testing::MemoryUserStorage>()));
         starts = Bus()->Get(Application::StartGameEvent::Topic).Subscribe([this](auto&&) {
             journal.push_back("StartGame");
         });
@@ -175,6 +175,8 @@ class DashboardPlayTest : public Norvale::Testing::CarRace::CarRaceFixture {
     std::shared_ptr<Norvale::Testing::RecordingMetricsService> metrics =
         std::make_shared<Norvale::Testing::RecordingMetricsService>();
     std::shared_ptr<ScriptedJoiner> joiner = std::make_shared<ScriptedJoiner>();
+    std::shared_ptr<Missions::Testing::ScriptedMissionsService> missions =
+        std::make_shared<Missions::Testing::ScriptedMissionsService>();
     std::shared_ptr<RecordingBanners> banners = std::make_shared<RecordingBanners>();
     std::shared_ptr<Navigator> navigator;
     Reactive::DisposablePtr starts;
@@ -185,6 +187,13 @@ TEST_F(DashboardPlayTest, ItShowsThePlayersCarAndTheBannerWhileInView) {
     ASSERT_NE(dashboard->playerCar->CarInstance(), nullptr);
     EXPECT_THAT(banners->calls, ElementsAre("Show dashboard_banner"));
     EXPECT_THAT(metrics->Names(), ElementsAre("nav_view_home"));
+    // With missions off, the mission widget hides itself and asks for nothing.
+    const auto mission =
+        dashboard->GameObject()
+            ->GetComponentInChildren<Missions::VantaDelivery::VantaMissionWidget>(true);
+    ASSERT_NE(mission, nullptr);
+    EXPECT_FALSE(mission->GameObject()->ActiveSelf());
+    EXPECT_EQ(missions->Requests(), 0);
     // Without the lives gate there is no lives bar.
     Run(0.1f);
     EXPECT_FALSE(dashboard->GameObject()

@@ -2,16 +2,16 @@
 
 #include "app/features/Feature.h"
 #include "app/features/VantaFeatureEnabler.h"
+#include "app/shared/ui/TabButtonTemplate.h"
 #include "app/shared/ui/TemplateParts.h"
 #include "economy/dailybonus/VantaDelivery/DailyBonusTemplates.h"
 #include "economy/lives/LivesTemplates.h"
+#include "economy/shop/WelcomePack/WelcomePackTemplates.h"
 #include "game/dashboard/VantaDashboardScreen.h"
-#include "platform_if/animation/Animator.h"
 #include "platform_if/ui/Button.h"
 #include "platform_if/ui/Image.h"
 #include "platform_if/ui/Text.h"
-#include "progression/ranking/VantaDelivery/Widgets/VantaSeasonStateChecker.h"
-#include "toolkit/navigator/TabBarButton.h"
+#include "progression/missions/VantaDelivery/MissionsTemplates.h"
 
 namespace Norvale::Features::Dashboard {
 namespace {
@@ -34,26 +34,13 @@ std::shared_ptr<Scene::GameObject> BuildScreen(Scene::World& world) {
     screen->playButton = TextButton(world, "PlayButton", "play", *root);
     screen->customizationButton = TextButton(world, "GarageButton", "garage", *root);
     DailyBonus::VantaDelivery::AddDailyBonusWidget(world, *root);
+    Shop::WelcomePack::AddWelcomePackWidget(world, *root);
+    Missions::VantaDelivery::AddMissionWidget(world, *root);
     // The lives bar shows only while the lives gate is on.
     auto livesEnabler = root->AddComponent<FeatureChecker::Presentation::VantaFeatureEnabler>();
     livesEnabler->SetTarget(Lives::AddLivesWidget(world, *root)->GameObject());
     livesEnabler->SetFeatureName(FeatureChecker::Domain::Feature::Lives);
     screen->rateChecker = root->AddComponent<Rater::VantaRateChecker>();
-    // Each return to the dashboard asks whether the season waits to be collected.
-    root->AddComponent<Ranking::VantaDelivery::Widgets::VantaSeasonStateChecker>();
-    return root;
-}
-
-std::shared_ptr<Scene::GameObject> BuildTabButton(Scene::World& world) {
-    auto root = world.CreateUIObject(DashboardTabButtonTemplate);
-    auto button = root->AddComponent<::ViewNavigator::Domain::TabBarButton>();
-    button->Animator = root->AddComponent<Animation::Animator>();
-    auto widget = CreateChild(world, "Button", *root);
-    widget->AddComponent<UI::Image>()->SetSprite("tab_home");
-    button->DockNavButton = widget->AddComponent<UI::Button>();
-    button->Badge = CreateChild(world, "Badge", *root);
-    button->BadgeText = CreateChild(world, "Text", *button->Badge)->AddComponent<UI::Label>();
-    button->Badge->SetActive(false);
     return root;
 }
 
@@ -61,7 +48,9 @@ std::shared_ptr<Scene::GameObject> BuildTabButton(Scene::World& world) {
 
 void RegisterDashboardTemplates(Scene::World& world) {
     world.RegisterTemplate(DashboardScreenTemplate, BuildScreen);
-    world.RegisterTemplate(DashboardTabButtonTemplate, BuildTabButton);
+    world.RegisterTemplate(DashboardTabButtonTemplate, [](Scene::World& scene) {
+        return Application::SharedUI::BuildTabButton(scene, DashboardTabButtonTemplate, "tab_home");
+    });
 }
 
 }  // namespace Norvale::Features::Dashboard

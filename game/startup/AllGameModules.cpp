@@ -16,6 +16,8 @@
 #include "progression/ads/AdsModule.h"
 #include "progression/leagues/LeaguesModule.h"
 #include "progression/metrics/MetricsModule.h"
+#include "progression/missions/MissionsModule.h"
+#include "progression/notifications/NotificationsModule.h"
 #include "progression/ranking/RankingModule.h"
 #include "progression/rater/AppRaterModule.h"
 
@@ -23,7 +25,8 @@ namespace Norvale::Application {
 
 void AddAllGameModules(GameModuleCatalog& catalog) {
     AddApplicationModules(catalog);
-    catalog.Add<Features::Metrics::MetricsModule>()
+    catalog.Add<Features::Notifications::NotificationsModule>()
+        .Add<Features::Metrics::MetricsModule>()
         .Add<Features::Gameplay::GameplayModule>()
         .Add<Features::Dashboard::DashboardModule>()
         .Add<Features::Room::RoomModule>()
@@ -32,6 +35,7 @@ void AddAllGameModules(GameModuleCatalog& catalog) {
         .Add<Features::Rater::AppRaterModule>()
         .Add<Features::Leagues::LeaguesModule>()
         .Add<Features::DailyBonus::DailyBonusModule>()
+        .Add<Features::Missions::MissionsModule>()
         .Add<Features::Lives::LivesModule>()
         .Add<Features::Ranking::RankingModule>()
         .Add<Features::Boosters::BoosterModule>()

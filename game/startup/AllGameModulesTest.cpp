@@ -13,13 +13,13 @@ TEST(AllGameModulesTest, EveryModuleOfTheBuildInTheFixedOrder) {
     AddAllGameModules(catalog);
     EXPECT_THAT(
         catalog.Names(),
-        ::testing::ElementsAre("AudioModule", "MetricsModule", "SplashModule",
-                               "AuthenticationModule", "GameplayModule", "DashboardModule",
-                               "RoomModule", "SplashConfiguration", "InventoryModule",
-                               "RankingModule", "FacebookModule", "DisplayNameModule", "AdsModule",
-                               "BoosterModule", "HomeModule", "RoundResultModule", "AppRaterModule",
-                               "FeatureCheckerModule", "RoundRewardModule", "CustomizationModule",
-                               "ShopModule", "LeaguesModule", "DailyBonusModule", "LivesModule"));
+        ::testing::ElementsAre(
+            "NotificationsModule", "AudioModule", "MetricsModule", "SplashModule",
+            "AuthenticationModule", "GameplayModule", "DashboardModule", "RoomModule",
+            "SplashConfiguration", "InventoryModule", "RankingModule", "FacebookModule",
+            "DisplayNameModule", "AdsModule", "BoosterModule", "HomeModule", "RoundResultModule",
+            "AppRaterModule", "FeatureCheckerModule", "RoundRewardModule", "CustomizationModule",
+            "ShopModule", "LeaguesModule", "DailyBonusModule", "MissionsModule", "LivesModule"));
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "platform_if/prefs/Preferences.h"
 #include "platform_if/scene/GameObject.h"
 #include "platform_if/ui/Button.h"
-#include "progression/ranking/EndSeason/VantaEndSeasonScreen.h"
 #include "testing/ScriptedRoute.h"
 #include "testing/WholeClient.h"
 #include "toolkit/navigator/TabBar.h"
@@ -227,41 +226,6 @@ class EndToEndTest : public ::testing::Test {
         return count;
     }
 
-    // The season of the player's ranking ends with the player first of ten, its reward waiting.
-    void SeasonWaitingToBeCollected(std::int64_t userId) {
-        const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                     std::chrono::system_clock::now().time_since_epoch())
-                                     .count();
-        auto positions = nlohmann::json::array();
-        for (int place = 1; place <= 10; ++place) {
-            positions.push_back(
-                {{"position", place},
-                 {"player",
-                  {{"id", place == 1 ? userId : 500 + place},
-                   {"facebook_id", ""},
-                   {"name", place == 1 ? "You" : "Racer " + std::to_string(place)}}},
-                 {"score", 1000 - place * 50},
-                 {"tier", place <= 2   ? "GOLD"
-                          : place <= 5 ? "SILVER"
-                                       : "BRONZE"},
-                 {"league_name", "Rookie"}});
-        }
-        auto rewards = nlohmann::json::array();
-        for (const auto& [tier, amount] :
-             std::vector<std::pair<std::string, int>>{{"GOLD", 5}, {"SILVER", 3}, {"BRONZE", 1}}) {
-            rewards.push_back(
-                {{"tier", tier}, {"rewards", {{{"type", "RIGHT_ANSWERS"}, {"amount", amount}}}}});
-        }
-        client.Control("POST", "ranking/" + std::to_string(userId),
-                       {{"season",
-                         {{"season_id", 7},
-                          {"status", "PENDING_COLLECT"},
-                          {"server_time_in_millis", now},
-                          {"finish_date", now - 3600 * 1000},
-                          {"tier_rewards", rewards},
-                          {"positions", positions}}}});
-    }
-
     // The properties of each logging of `event`, in order.
     std::vector<Engine::AnalyticsValues> Properties(const std::string& event) {
         std::vector<Engine::AnalyticsValues> found;
@@ -322,7 +286,7 @@ TEST_F(EndToEndTest, AFreshInstallPlaysARaceDoublesTheRewardGoesHomeAndToTheBack
     EXPECT_THAT(client.UnhandledErrors(), IsEmpty());
 }
 
-TEST_F(EndToEndTest, ADailyBonusLaterOnTheRatingPromptAndAnEndOfSeasonWithAPromotion) {
+TEST_F(EndToEndTest, ADailyBonusClaimAndLaterOnTheRatingPromptOverFiveRaces) {
     Testing::ScriptedRoute toggles(client.Network(), "parameters-value", client.WorldName());
     toggles.Answer(200, nlohmann::json{{"feature_dailybonus_v2", true},
                                        {"feature_leagues", true},
@@ -379,32 +343,8 @@ TEST_F(EndToEndTest, ADailyBonusLaterOnTheRatingPromptAndAnEndOfSeasonWithAPromo
                 ::testing::ElementsAre(::testing::Contains(
                     std::pair<std::string, Engine::AnalyticsValue>("result", "later"))));
 
-    // The season ends with the player on top: back home, its reward waits to be collected.
-    SeasonWaitingToBeCollected(accounts[0]["id"].get<std::int64_t>());
     PlayRace(false);
     EXPECT_EQ(client.Seen(GameEndedEvent::Topic), 5);
-    std::shared_ptr<Features::EndSeason::VantaDelivery::VantaEndSeasonScreen> season;
-    ASSERT_TRUE(client.Settle([&] {
-        CloseAdvertisement();
-        season = client.World()
-                     .FindObjectOfType<Features::EndSeason::VantaDelivery::VantaEndSeasonScreen>();
-        return season != nullptr && ButtonIn(*season, "Continue") != nullptr;
-    })) << "no end of season";
-    client.Advance(std::chrono::seconds(1));
-    ButtonIn(*season, "Continue")->Click();
-    ASSERT_TRUE(client.Settle([&] { return ButtonIn(*season, "Claim") != nullptr; }));
-    ButtonIn(*season, "Claim")->Click();
-    ASSERT_TRUE(client.Settle([&] { return ButtonIn(*season, "Close") != nullptr; }));
-    EXPECT_EQ(Requests("POST", "/ranking/collect").size(), 1u);
-    EXPECT_THAT(Properties("gpy_collect_end_season"),
-                ::testing::ElementsAre(::testing::Contains(
-                    std::pair<std::string, Engine::AnalyticsValue>("status", "promoted"))));
-    // One league up from the first.
-    EXPECT_EQ(Engine::Preferences::GetString(user + "/PlayerCurrentLeague", ""), "Wood2");
-    EXPECT_EQ(ButtonIn(*season, "Close")->Transform().Parent()->GameObject().Name(),
-              "StagePromotion");
-    ButtonIn(*season, "Close")->Click();
-    ASSERT_TRUE(client.Settle([&] { return OnHome(); }));
     // The daily bonus is claimed once a day only, and the paused prompt counts no race.
     EXPECT_EQ(client.Seen(DailyBonusCollectedEvent::Topic), 1);
     EXPECT_EQ(Engine::Preferences::GetInt("endedMatchesCounter", -1), 0);

@@ -9,6 +9,10 @@
 #include "app/shared/ui/popups/VantaGenericPopup.h"
 #include "app/startup/Context.h"
 #include "app/startup/MainScene.h"
+#include "economy/customization/VantaDelivery/VantaCustomizationScreen.h"
+#include "economy/customization/VantaDelivery/VantaCustomizationTabBarBadgeHandler.h"
+#include "economy/shop/Screen/VantaShopScreen.h"
+#include "game/dashboard/VantaDashboardScreen.h"
 #include "game/race/Core/Domain/Events/RaceEvents.h"
 #include "game/startup/ConfigurationAssets.h"
 #include "game/startup/GameSceneObjects.h"
@@ -19,6 +23,8 @@
 #include "platform_if/time/IFrameLoop.h"
 #include "platform_if/ui/Canvas.h"
 #include "progression/metrics/VantaMetricsHandler.h"
+#include "progression/ranking/VantaDelivery/VantaSeasonalRankingScreen.h"
+#include "progression/ranking/VantaDelivery/Widgets/VantaRankingTabBarBadgeHandler.h"
 #include "testing/NetworkTestHost.h"
 #include "testing/WholeClient.h"
 #include "toolkit/navigator/Navigator.h"
@@ -151,6 +157,57 @@ TEST_F(StartupTest, TheStartSceneHasOneMetricsHandlerLoggingEachRaceEventOnce) {
                        Features::Gameplay::Core::Domain::Events::GameStatusEvent{});
         EXPECT_EQ(answers(), load);
     }
+    EXPECT_THAT(host.UnhandledErrors(), ::testing::IsEmpty());
+}
+
+// Dashboard 0, garage 1 (the dashboard's garage button opens it), shop 2, ranking 3, events 4;
+// the garage's and the ranking's badges sit on their own tabs' buttons.
+TEST_F(StartupTest, TheHomeTabsAreDashboardGarageShopRankingAndEvents) {
+    client.Load(MainSceneName);
+    ASSERT_TRUE(host.RunUntil([&] { return Authenticated() > 0; }));
+    const auto home = client.Current<::ViewNavigator::Domain::TabBar>();
+    ASSERT_NE(home, nullptr);
+    const auto& buttons = home->TabBarButtons();
+    ASSERT_EQ(buttons.size(), 5u);
+    using Features::Customization::VantaDelivery::VantaCustomizationTabBarBadgeHandler;
+    using Features::Ranking::VantaDelivery::Widgets::VantaRankingTabBarBadgeHandler;
+    for (std::size_t tab = 0; tab < buttons.size(); ++tab) {
+        SCOPED_TRACE(tab);
+        EXPECT_EQ(buttons[tab]->GetComponent<VantaCustomizationTabBarBadgeHandler>() != nullptr,
+                  tab == 1);
+        EXPECT_EQ(buttons[tab]->GetComponent<VantaRankingTabBarBadgeHandler>() != nullptr,
+                  tab == 3);
+    }
+    const auto root = [&](int tab) { return home->GetNavigatorFromTab(tab)->CurrentView(); };
+    const auto shown = [&](int tab) {
+        return home->GetNavigatorFromTab(tab)->GameObject()->ActiveInHierarchy();
+    };
+    const auto dashboard =
+        std::dynamic_pointer_cast<Features::Dashboard::VantaDashboardScreen>(root(0));
+    ASSERT_NE(dashboard, nullptr);
+    EXPECT_NE(
+        std::dynamic_pointer_cast<Features::Customization::VantaDelivery::VantaCustomizationScreen>(
+            root(1)),
+        nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Features::Shop::Screen::VantaShopScreen>(root(2)), nullptr);
+    EXPECT_NE(
+        std::dynamic_pointer_cast<Features::Ranking::VantaDelivery::VantaSeasonalRankingScreen>(
+            root(3)),
+        nullptr);
+    EXPECT_TRUE(shown(0));
+
+    int garageShown = 0;
+    const auto garage =
+        Bus()->Get(CustomizationScreenShownEvent::Topic).Subscribe([&](const Reactive::Unit&) {
+            ++garageShown;
+        });
+    dashboard->customizationButton->Click();
+    ASSERT_TRUE(host.RunUntil([&] { return shown(1) && !shown(0); }));
+    EXPECT_EQ(garageShown, 1);
+
+    buttons[2]->DockNavButton->Click();
+    ASSERT_TRUE(host.RunUntil([&] { return shown(2) && !shown(1); }));
+    garage->Dispose();
     EXPECT_THAT(host.UnhandledErrors(), ::testing::IsEmpty());
 }
 

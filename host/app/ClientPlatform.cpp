@@ -148,19 +148,22 @@ struct ClientPlatform::Installed {
     Engine::ScopedFirebasePlatform firebase{std::make_shared<ScriptedFirebasePlatform>()};
     // There is no phone store here: one that sells what it is scripted to (nothing until then).
     Engine::Purchasing::ScopedInAppStore store{std::make_shared<ScriptedInAppStore>()};
-    Engine::ScopedHttpClient http{
-        std::make_shared<CurlHttpClient>(CurlHttpSettings::FromHostConfiguration())};
+    // On the frame loop's reactor: exchanges move between frames too.
+    Engine::ScopedHttpClient http;
 
-    explicit Installed(Engine::HostConfiguration values)
+    Installed(Engine::HostConfiguration values, std::shared_ptr<Reactor> reactor)
         : configuration(Engine::HostConfiguration::Slot(),
-                        std::make_shared<const Engine::HostConfiguration>(std::move(values))) {
+                        std::make_shared<const Engine::HostConfiguration>(std::move(values))),
+          http(std::make_shared<CurlHttpClient>(CurlHttpSettings::FromHostConfiguration(),
+                                                std::move(reactor))) {
         CheckCaBundle();
     }
 };
 
 ClientPlatform::ClientPlatform(Engine::HostConfiguration configuration,
                                std::shared_ptr<FrameLoop> loop)
-    : installed_(std::make_unique<Installed>(std::move(configuration))), loop_(std::move(loop)) {
+    : installed_(std::make_unique<Installed>(std::move(configuration), loop->SharedReactor())),
+      loop_(std::move(loop)) {
     previousLoop_ = Platform::SetCurrentFrameLoop(loop_);
     httpPump_ = PollHttpEveryFrame(*loop_);
     webSockets_ = std::make_shared<BeastWebSocketFactory>(

@@ -7,11 +7,13 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <tuple>
 
 namespace Norvale::Host {
 namespace {
@@ -121,6 +123,44 @@ std::filesystem::path DirectoryOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+// What tells one version of the store file from another: every change writes a new file and
+// renames it into place, so a new inode, and times and size of its own. Absent: no file.
+struct FileIdentity {
+    bool present = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    mode_t mode = 0;
+    timespec modified{};
+    timespec changed{};
+
+    friend bool operator==(const FileIdentity& a, const FileIdentity& b) {
+        const auto fields = [](const FileIdentity& f) {
+            return std::tie(f.present, f.device, f.inode, f.size, f.mode, f.modified.tv_sec,
+                            f.modified.tv_nsec, f.changed.tv_sec, f.changed.tv_nsec);
+        };
+        return fields(a) == fields(b);
+    }
+};
+
+// Nullopt when the path is something a snapshot cannot vouch for (a link, a FIFO, an error):
+// the file is then read, which refuses or reports it.
+std::optional<FileIdentity> Identify(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return FileIdentity{};
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) return std::nullopt;
+    return FileIdentity{.present = true,
+                        .device = status.st_dev,
+                        .inode = status.st_ino,
+                        .size = status.st_size,
+                        .mode = status.st_mode,
+                        .modified = status.st_mtim,
+                        .changed = status.st_ctim};
+}
+
 // The store's key, made on first use.
 SecretText LoadOrCreateKey(const std::filesystem::path& keyFile) {
     OwnerOnlyFiles::EnsureDirectory(keyFile.parent_path());
@@ -173,25 +213,6 @@ std::mutex& UpdateMutex() {
     return mutex;
 }
 
-// Another process may change the file between a read and a write: the directory's lock is held
-// from the read to the write, and the file is read again under it.
-template <class Change>
-bool Update(const std::filesystem::path& storeFile, const std::filesystem::path& keyFile,
-            Change&& change) {
-    const std::lock_guard lock(UpdateMutex());
-    try {
-        OwnerOnlyFiles::EnsureDirectory(DirectoryOf(storeFile));
-        const OwnerOnlyFiles::DirectoryLock processes(DirectoryOf(storeFile));
-        auto entries = Load(storeFile, keyFile);
-        if (change(entries)) Save(storeFile, keyFile, entries);
-        return true;
-    } catch (const std::exception& error) {
-        Engine::ConsoleLog::Error(std::string("The secure store could not be written: ") +
-                                  error.what());
-        return false;
-    }
-}
-
 }  // namespace
 
 EncryptedFileStore::EncryptedFileStore(std::filesystem::path storeFile,
@@ -202,26 +223,83 @@ EncryptedFileStore::EncryptedFileStore(std::filesystem::path storeFile,
     }
 }
 
+// Decrypted entries and the identity of the file they were read from or written to.
+struct EncryptedFileStore::Snapshot {
+    std::optional<FileIdentity> identity;
+    Entries entries;
+
+    ~Snapshot() {
+        for (auto& [key, value] : entries) OPENSSL_cleanse(value.data(), value.size());
+    }
+};
+
+EncryptedFileStore::~EncryptedFileStore() = default;
+
+bool EncryptedFileStore::Trusted() const {
+    return snapshot_ && snapshot_->identity && Identify(storeFile_) == snapshot_->identity;
+}
+
+const EncryptedFileStore::Snapshot& EncryptedFileStore::Current() const {
+    if (Trusted()) return *snapshot_;
+    auto fresh = std::make_unique<Snapshot>();
+    fresh->entries = Load(storeFile_, keyFile_);
+    // Taken after the read, which may have set the file aside; the caller's lock keeps other
+    // processes' changes out meanwhile.
+    fresh->identity = Identify(storeFile_);
+    snapshot_ = std::move(fresh);
+    return *snapshot_;
+}
+
 std::optional<std::string> EncryptedFileStore::Get(std::string_view key) const {
-    std::error_code missing;
-    if (!std::filesystem::is_directory(DirectoryOf(storeFile_), missing)) return std::nullopt;
-    // Reading may set the file aside, which must not race another process's write.
-    const OwnerOnlyFiles::DirectoryLock processes(DirectoryOf(storeFile_));
-    const auto entries = Load(storeFile_, keyFile_);
-    const auto found = entries.find(key);
-    if (found == entries.end()) return std::nullopt;
+    const std::lock_guard lock(mutex_);
+    const Snapshot* current = snapshot_.get();
+    if (!Trusted()) {
+        std::error_code missing;
+        if (!std::filesystem::is_directory(DirectoryOf(storeFile_), missing)) return std::nullopt;
+        // Reading may set the file aside, which must not race another process's write.
+        const OwnerOnlyFiles::DirectoryLock processes(DirectoryOf(storeFile_));
+        current = &Current();
+    }
+    const auto found = current->entries.find(key);
+    if (found == current->entries.end()) return std::nullopt;
     return found->second;
 }
 
+// Another process may change the file between a read and a write: the directory's lock is held
+// from the read to the write, and the file is checked again under it.
+template <class Change>
+bool EncryptedFileStore::Update(Change&& change) {
+    const std::lock_guard processWide(UpdateMutex());
+    const std::lock_guard lock(mutex_);
+    try {
+        OwnerOnlyFiles::EnsureDirectory(DirectoryOf(storeFile_));
+        const OwnerOnlyFiles::DirectoryLock processes(DirectoryOf(storeFile_));
+        auto next = std::make_unique<Snapshot>();
+        next->entries = Current().entries;
+        if (change(next->entries)) {
+            // Forgotten first: should the write fail, what is on disk is read again.
+            snapshot_.reset();
+            Save(storeFile_, keyFile_, next->entries);
+            next->identity = Identify(storeFile_);
+            snapshot_ = std::move(next);
+        }
+        return true;
+    } catch (const std::exception& error) {
+        Engine::ConsoleLog::Error(std::string("The secure store could not be written: ") +
+                                  error.what());
+        return false;
+    }
+}
+
 bool EncryptedFileStore::Set(std::string_view key, std::string_view value) {
-    return Update(storeFile_, keyFile_, [&](Entries& entries) {
+    return Update([&](Entries& entries) {
         entries.insert_or_assign(std::string(key), std::string(value));
         return true;
     });
 }
 
 bool EncryptedFileStore::Delete(std::string_view key) {
-    return Update(storeFile_, keyFile_, [&](Entries& entries) {
+    return Update([&](Entries& entries) {
         const auto found = entries.find(key);
         if (found == entries.end()) return false;
         entries.erase(found);

@@ -1,5 +1,6 @@
 #include "host/device/EncryptedFileStore.h"
 #include "platform_if/log/ConsoleLog.h"
+#include "platform_if/runtime/FalseWarnings.h"
 #include "testing/LoggedErrors.h"
 #include "testing/TemporaryDirectory.h"
 
@@ -106,6 +107,38 @@ TEST_F(EncryptedFileStoreTest, ValuesOutliveTheStoreObjectAndDeleteRemovesThem) 
     EXPECT_EQ(Store().Get("InstallationId"), "0123456789abcdef0123456789abcdef");
 }
 
+TEST_F(EncryptedFileStoreTest, AStoreThatReadsFromMemorySeesEveryOtherWritersChange) {
+    auto store = Store();
+    ASSERT_TRUE(store.Set("InstallationId", "value-1"));
+    EXPECT_EQ(store.Get("InstallationId"), "value-1");
+    EXPECT_EQ(store.Get("Cookie"), std::nullopt);
+
+    // Each writer changes the value at once, keeping its size: only the file's identity tells.
+    const std::vector<std::pair<const char*, std::function<void()>>> writers = {
+        {"another store of this process",
+         [&] { ASSERT_TRUE(Store().Set("InstallationId", "value-2")); }},
+        {"another process",
+         [&] {
+             ASSERT_EQ(RunInChild([&] { return Store().Set("InstallationId", "value-3") ? 0 : 1; }),
+                       0);
+         }},
+        {"another store deleting it", [&] { ASSERT_TRUE(Store().Delete("InstallationId")); }},
+        {"the file removed", [&] { fs::remove(storeFile_); }},
+    };
+    const std::vector<std::optional<std::string>> seen = {"value-2", "value-3", std::nullopt,
+                                                          std::nullopt};
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        SCOPED_TRACE(writers[i].first);
+        writers[i].second();
+        EXPECT_EQ(store.Get("InstallationId"), seen[i]);
+    }
+    // Its own change after another's keeps the other's entries.
+    ASSERT_TRUE(Store().Set("Cookie", "sid=1"));
+    ASSERT_TRUE(store.Set("InstallationId", "value-4"));
+    EXPECT_EQ(Store().Get("Cookie"), "sid=1");
+    EXPECT_EQ(Store().Get("InstallationId"), "value-4");
+}
+
 TEST_F(EncryptedFileStoreTest, FilesAreOwnerOnlyAndHoldNoValueInTheClear) {
     ASSERT_TRUE(Store().Set("InstallationId", "visible-if-not-encrypted"));
 
@@ -195,10 +228,13 @@ TEST_F(EncryptedFileStoreTest, TwoProcessesSettingKeysAtOnceLoseNone) {
     EXPECT_EQ(WaitForChild(first), 0);
     EXPECT_EQ(WaitForChild(second), 0);
     int lost = 0;
+    // False at -O3: see FalseWarnings.h.
+    NORVALE_FALSE_GCC_CONCAT_WARNINGS_BEGIN
     for (int i = 0; i < Keys; ++i) {
         lost += Store().Get("a" + std::to_string(i)) != "v";
         lost += Store().Get("b" + std::to_string(i)) != "v";
     }
+    NORVALE_FALSE_GCC_CONCAT_WARNINGS_END
     EXPECT_EQ(lost, 0);
 }
 

@@ -1,31 +1,152 @@
 #include "host/http/CurlHttpClient.h"
 
+#include "host/loop/Reactor.h"
 #include "platform_if/config/HostConfiguration.h"
 #include "platform_if/runtime/Exceptions.h"
 
+#include <boost/asio/posix/stream_descriptor.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <curl/curl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 
 namespace Norvale::Host {
 
+namespace asio = boost::asio;
 using Engine::HttpHeaders;
 using Engine::HttpRequestOptions;
 
-struct CurlHttpClient::Core {
-    explicit Core(CurlHttpSettings s) : settings(std::move(s)), multi(curl_multi_init()) {
+// One of libcurl's sockets as the reactor watches it; the socket stays libcurl's to close.
+struct SocketWatch {
+    SocketWatch(asio::io_context& io, curl_socket_t socket) : descriptor(io, socket) {}
+    ~SocketWatch() { descriptor.release(); }
+    SocketWatch(const SocketWatch&) = delete;
+    SocketWatch& operator=(const SocketWatch&) = delete;
+
+    asio::posix::stream_descriptor descriptor;
+    int wanted = 0;
+    bool reading = false;
+    bool writing = false;
+};
+
+// libcurl's multi handle in its socket mode: libcurl says which sockets to watch and when its next
+// time-out is due, the reactor says when a socket is ready or the time-out has come.
+struct CurlHttpClient::Core : std::enable_shared_from_this<CurlHttpClient::Core> {
+    Core(CurlHttpSettings s, std::shared_ptr<Reactor> r)
+        : settings(std::move(s)),
+          reactor(std::move(r)),
+          timer(reactor->Io()),
+          multi(curl_multi_init()) {
         if (multi == nullptr) throw std::runtime_error("curl_multi_init failed");
+        curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Core::OnSocket);
+        curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
+        curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &Core::OnTimer);
+        curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
     }
-    ~Core() { curl_multi_cleanup(multi); }
+    ~Core() {
+        // Cleaning up closes the pooled connections, which tells OnSocket to forget them.
+        curl_multi_cleanup(multi);
+        sockets.clear();
+    }
     Core(const Core&) = delete;
     Core& operator=(const Core&) = delete;
 
+    // libcurl: watch `socket` for `what` (CURL_POLL_IN, _OUT, _INOUT) or stop (CURL_POLL_REMOVE).
+    static int OnSocket(CURL*, curl_socket_t socket, int what, void* self, void*) {
+        auto& core = *static_cast<Core*>(self);
+        if (what == CURL_POLL_REMOVE) {
+            core.Forget(socket);
+            return 0;
+        }
+        auto& watch = core.sockets[socket];
+        if (!watch) {
+            try {
+                watch = std::make_shared<SocketWatch>(core.reactor->Io(), socket);
+            } catch (const std::exception&) {
+                // A socket the reactor cannot watch fails its transfer instead of hanging it.
+                core.sockets.erase(socket);
+                return -1;
+            }
+        }
+        watch->wanted = what;
+        core.Arm(socket, watch);
+        return 0;
+    }
+
+    // libcurl closes a socket: its watch goes first, so that the reactor never holds a number that
+    // the next socket may be given. libcurl does not always say it stops watching first (a pooled
+    // connection found dead is closed without it).
+    static int OnClose(void* self, curl_socket_t socket) {
+        static_cast<Core*>(self)->Forget(socket);
+        return ::close(socket);
+    }
+
+    // The reactor lets go of the number now, even while a handler still holds the watch: a later
+    // release would take the registration of the next socket given the same number.
+    void Forget(curl_socket_t socket) {
+        const auto found = sockets.find(socket);
+        if (found == sockets.end()) return;
+        found->second->descriptor.release();
+        sockets.erase(found);
+    }
+
+    // libcurl: act on time-outs after `milliseconds` (-1: no time-out is due).
+    static int OnTimer(CURLM*, long milliseconds, void* self) {
+        auto& core = *static_cast<Core*>(self);
+        core.timer.cancel();
+        if (milliseconds < 0) return 0;
+        core.timer.expires_after(std::chrono::milliseconds(milliseconds));
+        core.timer.async_wait([weak = core.weak_from_this()](boost::system::error_code error) {
+            if (error) return;
+            if (const auto alive = weak.lock()) alive->Act(CURL_SOCKET_TIMEOUT, 0);
+        });
+        return 0;
+    }
+
+    void Arm(curl_socket_t socket, const std::shared_ptr<SocketWatch>& watch) {
+        if ((watch->wanted & CURL_POLL_IN) != 0 && !watch->reading) {
+            watch->reading = true;
+            Wait(socket, watch, asio::posix::descriptor_base::wait_read, CURL_CSELECT_IN);
+        }
+        if ((watch->wanted & CURL_POLL_OUT) != 0 && !watch->writing) {
+            watch->writing = true;
+            Wait(socket, watch, asio::posix::descriptor_base::wait_write, CURL_CSELECT_OUT);
+        }
+    }
+
+    void Wait(curl_socket_t socket, const std::shared_ptr<SocketWatch>& watch,
+              asio::posix::descriptor_base::wait_type type, int event) {
+        watch->descriptor.async_wait(
+            type, [weak = weak_from_this(), watched = std::weak_ptr<SocketWatch>(watch), socket,
+                   event](boost::system::error_code error) {
+                const auto alive = weak.lock();
+                const auto watch = watched.lock();
+                if (!alive || !watch) return;
+                (event == CURL_CSELECT_IN ? watch->reading : watch->writing) = false;
+                if (error) return;
+                alive->Act(socket, event);
+                // Acting may have made libcurl forget the socket, or hand its number to another.
+                const auto still = alive->sockets.find(socket);
+                if (still != alive->sockets.end() && still->second == watch) {
+                    alive->Arm(socket, watch);
+                }
+            });
+    }
+
+    // Lets libcurl act on `socket` (or its time-outs), then completes what finished.
+    void Act(curl_socket_t socket, int events);
+
     CurlHttpSettings settings;
+    const std::shared_ptr<Reactor> reactor;
+    asio::steady_timer timer;
     CURLM* multi;
+    std::unordered_map<curl_socket_t, std::shared_ptr<SocketWatch>> sockets;
     int inFlight = 0;
 };
 
@@ -84,6 +205,7 @@ class CurlRequest final : public Engine::IHttpRequest {
     CurlRequest(const CurlRequest&) = delete;
     CurlRequest& operator=(const CurlRequest&) = delete;
 
+    // libcurl begins the exchange from its time-out, which the reactor runs next.
     void Start() override {
         if (started_) return;
         started_ = true;
@@ -107,8 +229,8 @@ class CurlRequest final : public Engine::IHttpRequest {
         return std::vector<std::uint8_t>(body_.begin(), body_.end());
     }
 
-    // Called by Poll when libcurl reports the transfer finished; the handle leaves the multi
-    // handle at once so that its connection goes back to the pool.
+    // Called when libcurl reports the transfer finished; the handle leaves the multi handle at
+    // once so that its connection goes back to the pool.
     void Complete(CURLcode result) {
         curl_multi_remove_handle(core_->multi, easy_);
         --core_->inFlight;
@@ -163,6 +285,8 @@ class CurlRequest final : public Engine::IHttpRequest {
         Set(CURLOPT_URL, options_.url.c_str());
         Set(CURLOPT_ERRORBUFFER, errorBuffer_);
         Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_CLOSESOCKETFUNCTION, &CurlHttpClient::Core::OnClose);
+        Set(CURLOPT_CLOSESOCKETDATA, core_.get());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         // HTTP/1.1 keeps header names as the server wrote them ("Set-Cookie"), which callers
         // look up by exact name.
@@ -251,9 +375,23 @@ class CurlRequest final : public Engine::IHttpRequest {
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient(CurlHttpSettings settings) {
+void CurlHttpClient::Core::Act(curl_socket_t socket, int events) {
+    int running = 0;
+    curl_multi_socket_action(multi, socket, events, &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        const CURLcode result = message->data.result;
+        void* owner = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+        static_cast<CurlRequest*>(owner)->Complete(result);
+    }
+}
+
+CurlHttpClient::CurlHttpClient(CurlHttpSettings settings, std::shared_ptr<Reactor> reactor) {
     InitialiseCurlOnce();
-    core_ = std::make_shared<Core>(std::move(settings));
+    core_ = std::make_shared<Core>(std::move(settings),
+                                   reactor ? std::move(reactor) : std::make_shared<Reactor>());
 }
 
 CurlHttpClient::~CurlHttpClient() = default;
@@ -264,21 +402,11 @@ std::shared_ptr<Engine::IHttpRequest> CurlHttpClient::Create(HttpRequestOptions 
 }
 
 void CurlHttpClient::Poll() {
-    if (core_->inFlight == 0) return;
-    int running = 0;
-    curl_multi_perform(core_->multi, &running);
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(core_->multi, &queued)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        const CURLcode result = message->data.result;
-        void* owner = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
-        static_cast<CurlRequest*>(owner)->Complete(result);
-    }
+    core_->reactor->Poll();
 }
 
 void CurlHttpClient::WaitForActivity(std::chrono::milliseconds timeout) {
-    curl_multi_poll(core_->multi, nullptr, 0, static_cast<int>(timeout.count()), nullptr);
+    core_->reactor->WaitUntil(std::chrono::steady_clock::now() + timeout);
 }
 
 int CurlHttpClient::InFlight() const {

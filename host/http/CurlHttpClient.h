@@ -1,9 +1,12 @@
 #pragma once
 // The platform HTTP client over libcurl's multi interface. One multi handle keeps one pool of
-// connections that every request reuses; Poll, called once per frame on the main thread, moves
-// every exchange forward without blocking. TLS peer and host verification are always on.
+// connections that every request reuses. Its sockets and timers sit on a reactor (the frame
+// loop's, in the client), so an exchange moves forward whenever its socket is ready and the loop
+// polls or waits on the reactor, between frames too; Poll runs what is ready without blocking.
+// TLS peer and host verification are always on.
 //
-//   auto client = std::make_shared<CurlHttpClient>(CurlHttpSettings{.caBundlePath = "ca.pem"});
+//   auto client = std::make_shared<CurlHttpClient>(CurlHttpSettings{.caBundlePath = "ca.pem"},
+//                                                  loop->SharedReactor());
 //   auto request = client->Create({.method = "GET", .url = "https://127.0.0.1:8443/"});
 //   request->Start();
 //   while (!request->IsDone()) client->Poll();
@@ -16,6 +19,8 @@
 #include <string>
 
 namespace Norvale::Host {
+
+class Reactor;
 
 struct CurlHttpSettings {
     // PEM file of the certificate authorities to trust; empty means the system's own bundle.
@@ -30,7 +35,10 @@ struct CurlHttpSettings {
 
 class CurlHttpClient final : public Engine::IHttpClient {
   public:
-    explicit CurlHttpClient(CurlHttpSettings settings = {});
+    // Without a reactor, the client has one of its own, moved by Poll and WaitForActivity alone
+    // (tools, tests without a frame loop).
+    explicit CurlHttpClient(CurlHttpSettings settings = {},
+                            std::shared_ptr<Reactor> reactor = nullptr);
     ~CurlHttpClient() override;
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;

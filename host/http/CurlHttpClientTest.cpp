@@ -168,6 +168,20 @@ TEST_F(CurlHttpClientTest, FailedExchangesAreNetworkErrors) {
     }
 }
 
+// The dropped connection's socket number goes to the next connection at once: the reactor must
+// watch the new socket, not keep the old one's registration.
+TEST_F(CurlHttpClientTest, ExchangesGoOnAfterTheServerDropsAPooledConnection) {
+    EXPECT_EQ(Fetch({.url = backend_.Url("/echo/before")})->ResponseCode(), 200);
+    EXPECT_TRUE(Fetch({.url = backend_.Url("/drop")})->IsNetworkError());
+    // Well within libcurl's own time-outs, which would otherwise end the wait on a dead socket.
+    const auto after = client_.Create({.url = backend_.Url("/echo/after")});
+    after->Start();
+    ASSERT_TRUE(Testing::PumpUntil(
+        client_, [&] { return after->IsDone(); }, std::chrono::seconds(5)));
+    EXPECT_FALSE(after->IsNetworkError()) << after->Error();
+    EXPECT_EQ(after->ResponseCode(), 200);
+}
+
 TEST_F(CurlHttpClientTest, UntrustedOrMisnamedServerFailsAndSendsNothing) {
     CurlHttpClient systemTrust;  // the system bundle does not hold the test CA
     const std::vector<std::pair<CurlHttpClient*, std::string>> cases{

@@ -1,5 +1,6 @@
 #include "host/loop/FrameLoop.h"
 
+#include "host/loop/Reactor.h"
 #include "host/loop/ThreadPoolScheduler.h"
 #include "host/loop/UnhandledErrors.h"
 #include "platform_if/runtime/Exceptions.h"
@@ -11,7 +12,9 @@ namespace Norvale::Host {
 
 FrameLoop::FrameLoop(std::shared_ptr<IClock> clock, Reactive::SchedulerPtr threadPool)
     : clock_(std::move(clock)),
-      mainThread_(std::make_shared<Host::MainThreadScheduler>(clock_)),
+      reactor_(std::make_shared<Host::Reactor>()),
+      mainThread_(
+          std::make_shared<Host::MainThreadScheduler>(clock_, [this] { WakeIfOtherThread(); })),
       threadPool_(std::move(threadPool)),
       time_(clock_),
       mainThreadId_(std::this_thread::get_id()) {}
@@ -38,6 +41,11 @@ void FrameLoop::Post(std::function<void()> work) {
     mainThread_->Post(std::move(work));
 }
 
+void FrameLoop::WakeIfOtherThread() {
+    // The main thread is not waiting while it queues; what it queues runs after the frame.
+    if (!IsMainThread()) reactor_->Wake();
+}
+
 Reactive::DisposablePtr FrameLoop::AddUpdateHook(std::function<void()> hook) {
     return updateHooks_->Add(std::move(hook));
 }
@@ -56,6 +64,7 @@ void FrameLoop::ReportUnhandledError(std::exception_ptr error) {
 
 void FrameLoop::RunFrame() {
     time_.BeginFrame();
+    reactor_->Poll();
     mainThread_->RunQueue();
     mainThread_->RunDueTimers();
     updateHooks_->Run();
@@ -97,12 +106,16 @@ void FrameLoop::Run() {
     auto next = std::chrono::steady_clock::now();
     while (!stopRequested_.load(std::memory_order_acquire)) {
         RunFrame();
+        // What the frame left for the main thread, a result to deliver say, runs now.
+        mainThread_->RunQueue();
         next += std::chrono::nanoseconds(std::chrono::seconds(1)) / time_.EffectiveFrameRate();
         const auto now = std::chrono::steady_clock::now();
         if (next < now) {
             next = now;  // a slow frame does not make the next ones hurry to catch up
-        } else {
-            std::this_thread::sleep_until(next);
+            continue;
+        }
+        while (!stopRequested_.load(std::memory_order_acquire) && reactor_->WaitUntil(next)) {
+            mainThread_->RunQueue();
         }
     }
     stopRequested_.store(false, std::memory_order_release);
@@ -110,6 +123,7 @@ void FrameLoop::Run() {
 
 void FrameLoop::RequestStop() {
     stopRequested_.store(true, std::memory_order_release);
+    reactor_->Wake();
 }
 
 std::size_t FrameLoop::PendingWorkCount() const {

@@ -7,8 +7,15 @@
 //   auto hook = loop->AddUpdateHook([&] { ++updates; });
 //   loop->RunFrames(3, std::chrono::milliseconds(16));  // three frames of 16 ms each
 //
-// A frame: BeginFrame (time), the main-thread queue, due timers, update hooks, timeline hooks,
-// end-of-frame hooks. An idle frame allocates nothing.
+// A frame: BeginFrame (time), the handlers of the I/O reactor that are ready, the main-thread
+// queue, due timers, update hooks, timeline hooks, end-of-frame hooks. An idle frame allocates
+// nothing.
+//
+// Between frames the real loop waits on the reactor until the next frame is due, instead of
+// sleeping: the network clients' sockets and timers are there, and a Post from another thread
+// signals it. The main-thread queue runs right after each frame and after each such wake, so work
+// that a frame or a socket leaves for the main thread does not wait for the next frame; work that
+// those runs queue waits for the next wake or frame, so the loop never spins.
 
 #include "host/loop/Clock.h"
 #include "host/loop/FrameTime.h"
@@ -21,6 +28,8 @@
 #include <thread>
 
 namespace Norvale::Host {
+
+class Reactor;
 
 class FrameLoop final : public Platform::IFrameLoop {
   public:
@@ -62,10 +71,16 @@ class FrameLoop final : public Platform::IFrameLoop {
 
     std::size_t PendingWorkCount() const;
 
+    // The main thread's I/O reactor, for the network clients that run on this loop.
+    Host::Reactor& Reactor() const { return *reactor_; }
+    const std::shared_ptr<Host::Reactor>& SharedReactor() const { return reactor_; }
+
   private:
     VirtualClock& Virtual();
+    void WakeIfOtherThread();
 
     std::shared_ptr<IClock> clock_;
+    std::shared_ptr<Host::Reactor> reactor_;
     std::shared_ptr<Host::MainThreadScheduler> mainThread_;
     Reactive::SchedulerPtr threadPool_;
     FrameTime time_;

@@ -1,8 +1,10 @@
 #include "host/loop/FrameLoop.h"
+#include "host/loop/Reactor.h"
 #include "host/loop/ScopedFrameLoop.h"
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/rx/Rx.h"
 
+#include <boost/asio/steady_timer.hpp>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -240,6 +242,58 @@ TEST(FrameLoop, RealLoopRunsPacedFramesUntilAskedToStop) {
     EXPECT_EQ(frames, 5);
     EXPECT_EQ(loop->Time().FrameCount(), 5);
     EXPECT_GT(loop->Time().RealtimeSinceStartup(), 0.0);
+}
+
+// At one frame a second, the second frame is far off: what runs before it ran between frames,
+// woken on the reactor rather than left for the next frame.
+TEST(FrameLoop, RealLoopRunsWhatAnotherThreadPostsOrASocketBringsBetweenFrames) {
+    for (const bool fromThread : {true, false}) {
+        SCOPED_TRACE(fromThread ? "posted from another thread" : "a timer of the reactor");
+        auto loop = Norvale::Host::FrameLoop::CreateReal();
+        loop->Time().SetTargetFrameRate(1);
+        std::thread poster;
+        boost::asio::steady_timer timer(loop->Reactor().Io());
+        std::int64_t ranInFrame = -1;
+        std::thread::id ranOn;
+        const auto arrive = [&] {
+            ranInFrame = loop->Time().FrameCount();
+            ranOn = std::this_thread::get_id();
+            loop->RequestStop();
+        };
+        auto hook = loop->AddUpdateHook([&] {
+            if (loop->Time().FrameCount() != 1) return;
+            if (fromThread) {
+                poster = std::thread([&] { loop->Post(arrive); });
+            } else {
+                timer.expires_after(1ms);
+                timer.async_wait([&](boost::system::error_code) { arrive(); });
+            }
+        });
+        loop->Run();
+        if (poster.joinable()) poster.join();
+        EXPECT_EQ(ranInFrame, 1);
+        EXPECT_EQ(loop->Time().FrameCount(), 1);
+        EXPECT_EQ(ranOn, std::this_thread::get_id());
+    }
+}
+
+// The queue runs after each frame too, but what it queues itself waits: no wake comes from the
+// main thread, so an item that queues itself again runs twice a frame, not in a spin.
+TEST(FrameLoop, RealLoopDoesNotSpinOnWorkThatQueuesItself) {
+    auto loop = Norvale::Host::FrameLoop::CreateReal();
+    loop->Time().SetTargetFrameRate(200);
+    int runs = 0;
+    std::function<void()> again = [&] {
+        ++runs;
+        loop->Post(again);
+    };
+    loop->Post(again);
+    auto hook = loop->AddUpdateHook([&] {
+        if (loop->Time().FrameCount() == 10) loop->RequestStop();
+    });
+    loop->Run();
+    EXPECT_GE(runs, 10);
+    EXPECT_LE(runs, 2 * 10);
 }
 
 TEST(FrameLoop, SteppingARealLoopIsRefused) {

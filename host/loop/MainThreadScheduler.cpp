@@ -6,8 +6,9 @@
 
 namespace Norvale::Host {
 
-MainThreadScheduler::MainThreadScheduler(std::shared_ptr<const IClock> clock)
-    : clock_(std::move(clock)) {}
+MainThreadScheduler::MainThreadScheduler(std::shared_ptr<const IClock> clock,
+                                         std::function<void()> queued)
+    : clock_(std::move(clock)), onQueued_(std::move(queued)) {}
 
 Reactive::TimePoint MainThreadScheduler::Now() const {
     return Reactive::TimePoint{} + clock_->Elapsed();
@@ -28,8 +29,11 @@ Reactive::DisposablePtr MainThreadScheduler::Schedule(std::function<void()> acti
 }
 
 void MainThreadScheduler::Post(std::function<void()> work) {
-    std::lock_guard lock(mutex_);
-    queued_.push_back(std::move(work));
+    {
+        std::lock_guard lock(mutex_);
+        queued_.push_back(std::move(work));
+    }
+    onQueued_();
 }
 
 void MainThreadScheduler::RunQueue() {

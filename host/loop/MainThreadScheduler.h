@@ -1,8 +1,8 @@
 #pragma once
 // The main-thread queue and the timers of the host's clock, as a scheduler. Any thread may
-// schedule; the frame loop runs the queue and the due timers once per frame on the main thread.
-// Work queued while the queue runs waits for the next frame, so a self-rescheduling item cannot
-// stall a frame.
+// schedule; the frame loop runs the queue and the due timers on the main thread, once per frame
+// (the real loop runs the queue between frames too). Work queued while the queue runs waits for
+// the next run, so a self-rescheduling item cannot stall a frame.
 
 #include "host/loop/Clock.h"
 #include "host/loop/TimerQueue.h"
@@ -18,7 +18,9 @@ namespace Norvale::Host {
 
 class MainThreadScheduler final : public Reactive::IScheduler {
   public:
-    explicit MainThreadScheduler(std::shared_ptr<const IClock> clock);
+    // `queued` is told after each item is queued, on the queuing thread (the frame loop wakes its
+    // reactor when that is not the main thread).
+    MainThreadScheduler(std::shared_ptr<const IClock> clock, std::function<void()> queued);
 
     Reactive::TimePoint Now() const override;
     // Zero due time: queued for the next queue run. Positive: runs in the first frame whose clock
@@ -42,6 +44,7 @@ class MainThreadScheduler final : public Reactive::IScheduler {
 
   private:
     std::shared_ptr<const IClock> clock_;
+    const std::function<void()> onQueued_;
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> queued_;
     std::vector<std::function<void()>> running_;

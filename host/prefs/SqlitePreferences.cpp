@@ -21,8 +21,6 @@ namespace {
 // The kind column: a value read as another kind than it was stored gives the caller's default.
 enum class Kind : int { Int = 0, Float = 1, String = 2 };
 
-// The columns a preferences table has; a table of any other shape is not ours.
-constexpr std::string_view kColumns = "key,kind,value";
 
 // Why the database at hand cannot serve. `damaged` tells a file that is not a preferences
 // database (set aside and replaced) from one that cannot be used here (the caller is told).
@@ -35,6 +33,16 @@ struct OpenFailure : std::runtime_error {
 bool IsDamage(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// The store holds the file's lock for as long as it is open, so a lock that does not come within
+// the busy time-out at start is another client's.
+constexpr const char* kInUse =
+    "another client is using it (one client per data directory; end the other first)";
+
+std::string Reason(sqlite3* database, int code) {
+    if ((code & 0xff) == SQLITE_BUSY) return kInUse;
+    return database ? sqlite3_errmsg(database) : sqlite3_errstr(code);
 }
 
 // Puts the statement back for its next use however the caller leaves.
@@ -113,6 +121,12 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& databaseFile,
                           error.message() + ")");
         }
     }
+    {
+        // A log left by a process that ended without closing the store holds commits that were
+        // never synced: the first Save syncs them too.
+        std::error_code error;
+        unsynced_ = std::filesystem::file_size(file_.string() + "-wal", error) > 0 && !error;
+    }
     std::string damage;
     try {
         Open(file_);
@@ -147,6 +161,10 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& databaseFile,
 
 SqlitePreferences::~SqlitePreferences() {
     {
+        const std::lock_guard leave(retryTarget_->mutex);
+        retryTarget_->store = nullptr;
+    }
+    {
         std::lock_guard lock(mutex_);
         if (retry_) retry_->Dispose();
     }
@@ -168,27 +186,31 @@ void SqlitePreferences::Open(const std::filesystem::path& databaseFile) {
         throw OpenFailure("the file cannot be written (read-only)", false);
     }
     sqlite3_busy_timeout(database, static_cast<int>(settings_.busyTimeout.count()));
+    // This process is the file's only user: the lock taken at the first read and write is kept
+    // until the store closes, reads skip the shared-memory index, and a second client is refused.
+    Execute("PRAGMA locking_mode=EXCLUSIVE");
     // Checked before anything is written, so that a file set aside is the file as it was found.
     {
         const Statement check = Prepare("PRAGMA quick_check(1)");
         const int stepped = sqlite3_step(check.get());
         if (stepped != SQLITE_ROW) {
-            throw OpenFailure(sqlite3_errmsg(database_.get()), IsDamage(stepped));
+            throw OpenFailure(Reason(database_.get(), stepped), IsDamage(stepped));
         }
         if (const auto verdict = ColumnText(check.get(), 0); verdict != "ok") {
             throw OpenFailure("damaged: " + verdict, true);
         }
     }
     {
+        // Ours when it has our three columns, whatever else a later version added beside them.
         const Statement shape = Prepare(
-            "SELECT group_concat(name, ',') FROM "
-            "(SELECT name FROM pragma_table_info('preferences') ORDER BY cid)");
-        if (sqlite3_step(shape.get()) != SQLITE_ROW) {
-            throw OpenFailure(sqlite3_errmsg(database_.get()), false);
+            "SELECT count(*), count(CASE WHEN name IN ('key', 'kind', 'value') THEN 1 END) "
+            "FROM pragma_table_info('preferences')");
+        if (const int stepped = sqlite3_step(shape.get()); stepped != SQLITE_ROW) {
+            throw OpenFailure(Reason(database_.get(), stepped), false);
         }
-        // Empty: no table yet, made below.
-        if (const auto columns = ColumnText(shape.get(), 0);
-            !columns.empty() && columns != kColumns) {
+        // No columns: no table yet, made below.
+        const int columns = sqlite3_column_int(shape.get(), 0);
+        if (columns > 0 && sqlite3_column_int(shape.get(), 1) != 3) {
             throw OpenFailure("its preferences table has another shape", true);
         }
     }
@@ -197,6 +219,9 @@ void SqlitePreferences::Open(const std::filesystem::path& databaseFile) {
     Execute(
         "CREATE TABLE IF NOT EXISTS preferences ("
         "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID");
+    // The write lock now, so that a second client is refused at its start, not at its first
+    // change.
+    Execute("BEGIN EXCLUSIVE; COMMIT");
     upsert_ = Prepare("INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)");
     select_ = Prepare("SELECT kind, value FROM preferences WHERE key = ?1");
     delete_ = Prepare("DELETE FROM preferences WHERE key = ?1");
@@ -237,7 +262,7 @@ SqlitePreferences::Statement SqlitePreferences::Prepare(const char* sql) const {
     const int prepared = sqlite3_prepare_v3(database_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT,
                                             &statement, nullptr);
     if (prepared != SQLITE_OK) {
-        throw OpenFailure(sqlite3_errmsg(database_.get()), IsDamage(prepared));
+        throw OpenFailure(Reason(database_.get(), prepared), IsDamage(prepared));
     }
     return Statement(statement);
 }
@@ -246,7 +271,9 @@ void SqlitePreferences::Execute(const char* sql) const {
     char* error = nullptr;
     const int executed = sqlite3_exec(database_.get(), sql, nullptr, nullptr, &error);
     if (executed != SQLITE_OK) {
-        std::string message = error ? error : sqlite3_errmsg(database_.get());
+        std::string message = (executed & 0xff) == SQLITE_BUSY ? kInUse
+                              : error                          ? error
+                                                               : sqlite3_errmsg(database_.get());
         sqlite3_free(error);
         throw OpenFailure(message, IsDamage(executed));
     }
@@ -328,6 +355,7 @@ bool SqlitePreferences::WritePending() {
 
 void SqlitePreferences::Settle(bool written) {
     if (written) {
+        unsynced_ = true;
         pending_.clear();
         if (retry_) {
             retry_->Dispose();
@@ -350,8 +378,12 @@ void SqlitePreferences::Settle(bool written) {
 
 void SqlitePreferences::ScheduleRetry() {
     if (retry_ || !Platform::HasFrameLoop()) return;
-    retry_ = Platform::CurrentFrameLoop().MainThreadScheduler()->Schedule([this] { Retry(); },
-                                                                          settings_.retryDelay);
+    retry_ = Platform::CurrentFrameLoop().MainThreadScheduler()->Schedule(
+        [target = retryTarget_] {
+            const std::lock_guard lock(target->mutex);
+            if (target->store != nullptr) target->store->Retry();
+        },
+        settings_.retryDelay);
 }
 
 void SqlitePreferences::Retry() {
@@ -409,13 +441,31 @@ void SqlitePreferences::Save() {
         Settle(WritePending());
         if (!pending_.empty()) return;
     }
+    // Nothing committed since the last Save: nothing to sync.
+    if (!unsynced_) return;
+    // The log holds every commit: syncing it is what makes them survive losing power. Only when
+    // it cannot be reached is it moved into the database by a checkpoint, which syncs both.
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) ==
+            SQLITE_OK &&
+        log != nullptr && log->pMethods != nullptr) {
+        if (const int synced = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL); synced != SQLITE_OK) {
+            Engine::ConsoleLog::Error(std::string("Preferences could not save the store: ") +
+                                      sqlite3_errstr(synced));
+            return;
+        }
+        unsynced_ = false;
+        return;
+    }
     ResetOnExit reset(checkpoint_.get());
     // The checkpoint answers one row (busy, log pages, checkpointed pages).
     const int stepped = sqlite3_step(checkpoint_.get());
     if (stepped != SQLITE_ROW && stepped != SQLITE_DONE) {
         Engine::ConsoleLog::Error(std::string("Preferences could not save the store: ") +
                                   sqlite3_errmsg(database_.get()));
+        return;
     }
+    unsynced_ = false;
 }
 
 // Reads -----------------------------------------------------------------------------------------

@@ -7,22 +7,26 @@
 //       Norvale::Host::SqlitePreferences::ConfiguredDatabaseFile()));
 //
 // Journal: write-ahead log with `synchronous=NORMAL`. A commit is then one append to the log,
-// which the operating system keeps when the process dies; `Save` checkpoints the log into the
-// database with a full sync, which is what also survives losing power. Keys and values are always
-// bound parameters.
+// which the operating system keeps when the process dies; `Save` syncs the log to storage, which
+// is what also survives losing power (a `Save` with nothing committed since the last one costs
+// nothing). Keys and values are always bound parameters.
 //
-// A change the database refuses (locked by another process for longer than the busy time-out, a
-// full disk, a file that became read-only) is not lost and not reported to the caller, since the
-// store reports no failures to the client: it stays pending in memory, every read sees it, and
-// it is written again, in order with the changes after it, at the next change, at `Save`, at
-// `Flush` and on a timer of the frame loop, until it lands. The first failure of each such spell
-// is reported once (an error on the console log, which the error reporting publishes, and a
-// non-fatal report to crash reporting); the spell's end is logged.
+// One client per database: the store holds the file's lock from its start to its end (SQLite's
+// exclusive locking mode, which also makes reads cheaper), so a second client on the same data
+// directory, in this process or another, is refused at start with "another client is using it".
+//
+// A change the database refuses (a full disk, a file that became read-only) is not lost and not
+// reported to the caller, since the store reports no failures to the client: it stays pending in
+// memory, every read sees it, and it is written again, in order with the changes after it, at the
+// next change, at `Save`, at `Flush` and on a timer of the frame loop, until it lands. The first
+// failure of each such spell is reported once (an error on the console log, which the error
+// reporting publishes, and a non-fatal report to crash reporting); the spell's end is logged.
 //
 // At start, a file that is not a preferences database (damaged, truncated, a table of another
 // shape) is set aside as "<file>.unreadable.<time>.<n>", reported, and a fresh database made; a
-// database that cannot be opened for writing at all (read-only or full file system, locked
-// throughout the busy time-out) throws, with the file and the reason in the message.
+// database that cannot be opened for writing at all (read-only or full file system, in use by
+// another client throughout the busy time-out) throws, with the file and the reason in the
+// message.
 
 #include "platform_if/prefs/Preferences.h"
 #include "platform_if/rx/Disposable.h"
@@ -44,8 +48,8 @@ struct sqlite3_stmt;
 namespace Norvale::Host {
 
 struct SqlitePreferencesSettings {
-    // How long the first write of a change waits for another connection's lock. Writes of a
-    // change already pending do not wait, so a long lock never stalls every frame.
+    // How long the start waits for another client's lock, and the first write of a change for a
+    // lock. Writes of a change already pending do not wait, so that they never stall a frame.
     std::chrono::milliseconds busyTimeout{3000};
     // When pending changes are next tried if no change or Save comes first.
     Reactive::Duration retryDelay = std::chrono::seconds(3);
@@ -146,7 +150,17 @@ class SqlitePreferences final : public Engine::IPreferences {
     // Whether Flush ran since the last change, so that the end of the store does not report a
     // loss that Flush already reported.
     bool flushed_ = true;
+    // Whether this store committed changes that no Save has synced to storage yet.
+    bool unsynced_ = false;
     Reactive::DisposablePtr retry_;
+    // What a scheduled retry reaches the store through: the store leaves it when it ends, so a
+    // retry that fires on the main thread while the store ends on another does nothing.
+    struct RetryTarget {
+        explicit RetryTarget(SqlitePreferences* owner) : store(owner) {}
+        std::mutex mutex;
+        SqlitePreferences* store;
+    };
+    const std::shared_ptr<RetryTarget> retryTarget_ = std::make_shared<RetryTarget>(this);
 };
 
 }  // namespace Norvale::Host

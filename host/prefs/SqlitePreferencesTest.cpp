@@ -121,17 +121,50 @@ TEST_F(SqlitePreferencesTest, AProcessKilledRightAfterASetKeepsTheValue) {
     EXPECT_EQ(store.GetString("LocalInventory", ""), "{\"coin\":250}");
 }
 
-TEST_F(SqlitePreferencesTest, TwoStoresOnOneFileSeeEachOthersChanges) {
-    SqlitePreferences first(file_);
-    SqlitePreferences second(file_);
-    first.SetInt("music", 0);
-    EXPECT_EQ(second.GetInt("music", 1), 0);
+TEST_F(SqlitePreferencesTest, ASecondClientOnTheSameFileIsRefusedAtStartWithAClearMessage) {
+    using ::testing::HasSubstr;
+    const SqlitePreferencesSettings impatient{.busyTimeout = std::chrono::milliseconds(0)};
+    {
+        SqlitePreferences first(file_, impatient);
+        first.SetInt("music", 0);
+        const auto secondClient = [&] {
+            try {
+                SqlitePreferences second(file_, impatient);
+                return std::string("opened");
+            } catch (const std::runtime_error& error) {
+                return std::string(error.what());
+            }
+        };
+        const auto refusal = secondClient();
+        EXPECT_THAT(refusal, HasSubstr(file_.string()));
+        EXPECT_THAT(refusal, HasSubstr("another client is using it"));
+        // Another process is refused too, and the first store goes on.
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const char verdict = secondClient().find("another client") != std::string::npos;
+            _exit(write(ready[1], &verdict, 1) == 1 ? 0 : 2);
+        }
+        char verdict = 0;
+        EXPECT_EQ(read(ready[0], &verdict, 1), 1);
+        waitpid(child, nullptr, 0);
+        close(ready[0]);
+        close(ready[1]);
+        EXPECT_EQ(verdict, 1);
+        first.SetInt("music", 1);
+        EXPECT_EQ(first.GetInt("music", 0), 1);
+    }
+    SqlitePreferences after(file_, impatient);
+    EXPECT_EQ(after.GetInt("music", 0), 1) << "the file is free once the first client ends";
 }
 
 // Stored faults -----------------------------------------------------------------------------
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
 // A connection of its own to the store's file, as another process would hold one.
@@ -188,8 +221,8 @@ class SqlitePreferencesFaultTest : public SqlitePreferencesTest {
     ScopedFrameLoop loop_;
 };
 
-TEST_F(SqlitePreferencesFaultTest, DepositsALockedDatabaseRefusesAreReadBackAndLandInOrder) {
-    // However the pending changes get their next chance after the lock goes, they all land.
+TEST_F(SqlitePreferencesFaultTest, ChangesTheDiskRefusesAreReadBackAndLandInOrder) {
+    // However the pending changes get their next chance once the disk takes them, they all land.
     const std::vector<std::pair<const char*, std::function<void(SqlitePreferences&)>>> landings = {
         {"the retry timer",
          [&](SqlitePreferences&) {
@@ -205,37 +238,38 @@ TEST_F(SqlitePreferencesFaultTest, DepositsALockedDatabaseRefusesAreReadBackAndL
         const auto crashes = std::make_shared<RecordingCrashReporter>();
         const Engine::ScopedCrashReporter installed(crashes);
         fs::remove_all(file_.parent_path());
-        SqlitePreferences store(file_, kSettings);
-        store.SetInt("coins", 100);
-        OtherConnection other(file_);
-        ASSERT_EQ(other.Execute("BEGIN EXCLUSIVE"), SQLITE_OK);
+        {
+            SqlitePreferences store(file_, kSettings);
+            store.SetInt("coins", 100);
+            disk_.Fail(Testing::FaultySqliteDisk::Fault::Full);
 
-        const auto errors = Testing::ErrorsLoggedDuring([&] {
-            for (int coins = 110; coins <= 130; coins += 10) store.SetInt("coins", coins);
-            store.SetString("LocalInventory", "{\"coin\":130}");
-            store.DeleteKey("never-stored");
-            loop_->AdvanceTime(std::chrono::seconds(3));
-            loop_->RunFrame();  // the timer's try meets the lock too
-        });
-        EXPECT_THAT(errors, SizeIs(1)) << "one report for the whole spell";
-        EXPECT_THAT(errors.front(), HasSubstr("kept in memory"));
-        EXPECT_EQ(crashes->NonFatalErrors().size(), 1u);
-        EXPECT_EQ(store.GetInt("coins", 0), 130) << "reads see the pending change";
-        EXPECT_EQ(store.GetString("LocalInventory", ""), "{\"coin\":130}");
-        EXPECT_EQ(store.PendingCount(), 3u);
-        EXPECT_EQ(other.StoredInt("coins"), 100);
+            const auto errors = Testing::ErrorsLoggedDuring([&] {
+                for (int coins = 110; coins <= 130; coins += 10) store.SetInt("coins", coins);
+                store.SetString("LocalInventory", "{\"coin\":130}");
+                store.DeleteKey("never-stored");
+                loop_->AdvanceTime(std::chrono::seconds(3));
+                loop_->RunFrame();  // the timer's try meets the full disk too
+            });
+            EXPECT_THAT(errors, SizeIs(1)) << "one report for the whole spell";
+            EXPECT_THAT(errors.front(), HasSubstr("kept in memory"));
+            EXPECT_EQ(crashes->NonFatalErrors().size(), 1u);
+            EXPECT_EQ(store.GetInt("coins", 0), 130) << "reads see the pending change";
+            EXPECT_EQ(store.GetString("LocalInventory", ""), "{\"coin\":130}");
+            EXPECT_EQ(store.PendingCount(), 3u);
 
-        ASSERT_EQ(other.Execute("COMMIT"), SQLITE_OK);
-        land(store);
-        EXPECT_EQ(store.PendingCount(), 0u);
-        EXPECT_EQ(other.StoredInt("coins"), 130);
+            disk_.Fail(Testing::FaultySqliteDisk::Fault::None);
+            land(store);
+            EXPECT_EQ(store.PendingCount(), 0u);
+        }
+        EXPECT_EQ(OtherConnection(file_).StoredInt("coins"), 130);
         SqlitePreferences reopened(file_, kSettings);
         EXPECT_EQ(reopened.GetString("LocalInventory", ""), "{\"coin\":130}");
     }
 }
 
 TEST_F(SqlitePreferencesFaultTest, AFullDiskKeepsEveryChangePendingUntilThereIsSpaceAgain) {
-    SqlitePreferences store(file_, kSettings);
+    auto opened = std::make_unique<SqlitePreferences>(file_, kSettings);
+    SqlitePreferences& store = *opened;
     store.SetInt("coins", 100);
     store.SetInt("music", 1);
     store.SetInt("sfx", 1);
@@ -263,6 +297,7 @@ TEST_F(SqlitePreferencesFaultTest, AFullDiskKeepsEveryChangePendingUntilThereIsS
     disk_.Fail(Testing::FaultySqliteDisk::Fault::None);
     store.Save();
     EXPECT_EQ(store.PendingCount(), 0u);
+    opened.reset();
     OtherConnection other(file_);
     EXPECT_EQ(other.StoredInt("coins"), 610);
     EXPECT_EQ(other.StoredInt("sfx"), -1);
@@ -311,6 +346,53 @@ TEST_F(SqlitePreferencesFaultTest, KillingTheProcessLosesOnlyThePendingChangesWh
     EXPECT_EQ(reported, 1) << "the pending change was reported before the kill";
     SqlitePreferences store(file_, kSettings);
     EXPECT_EQ(store.GetInt("coins", 0), 100);
+}
+
+TEST_F(SqlitePreferencesFaultTest, SaveSyncsOnlyWhenSomethingWasCommittedSinceTheLastSave) {
+    SqlitePreferences store(file_, kSettings);
+    const auto syncsOf = [&](const std::function<void()>& work) {
+        const int before = disk_.Syncs();
+        work();
+        return disk_.Syncs() - before;
+    };
+    EXPECT_EQ(syncsOf([&] { store.Save(); }), 0) << "nothing written yet";
+    store.SetInt("coins", 100);
+    EXPECT_GT(syncsOf([&] { store.Save(); }), 0);
+    EXPECT_EQ(syncsOf([&] {
+                  store.Save();
+                  store.GetInt("coins", 0);
+                  store.Save();
+              }),
+              0);
+    // A change still pending is written and synced by the Save that lands it.
+    disk_.Fail(Testing::FaultySqliteDisk::Fault::Full);
+    Testing::ErrorsLoggedDuring([&] { store.SetInt("coins", 110); });
+    disk_.Fail(Testing::FaultySqliteDisk::Fault::None);
+    EXPECT_GT(syncsOf([&] { store.Save(); }), 0);
+    EXPECT_EQ(store.PendingCount(), 0u);
+}
+
+TEST_F(SqlitePreferencesTest, TheFirstSaveSyncsWhatAKilledProcessLeftInTheLog) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SqlitePreferences store(file_);
+        store.SetInt("coins", 250);
+        _exit(0);  // never closed: the log stays
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_GT(std::filesystem::file_size(file_.string() + "-wal"), 0u);
+
+    Testing::FaultySqliteDisk disk;
+    {
+        SqlitePreferences store(file_);
+        const int before = disk.Syncs();
+        store.Save();
+        EXPECT_GT(disk.Syncs(), before);
+        EXPECT_EQ(store.GetInt("coins", 0), 250);
+    }
 }
 
 TEST_F(SqlitePreferencesFaultTest, ADamagedDatabaseIsSetAsideReportedAndAFreshOneMade) {
@@ -375,6 +457,26 @@ TEST_F(SqlitePreferencesFaultTest, ADamagedDatabaseIsSetAsideReportedAndAFreshOn
     }
 }
 
+TEST_F(SqlitePreferencesFaultTest, ATableWithAColumnALaterVersionAddedIsKeptAndServed) {
+    fs::create_directories(file_.parent_path());
+    {
+        SqlitePreferences store(file_, kSettings);
+        store.SetInt("coins", 130);
+    }
+    {
+        OtherConnection later(file_);
+        ASSERT_EQ(later.Execute("ALTER TABLE preferences ADD COLUMN changed INTEGER"), SQLITE_OK);
+    }
+    std::optional<SqlitePreferences> store;
+    const auto errors = Testing::ErrorsLoggedDuring([&] { store.emplace(file_, kSettings); });
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_THAT(SetAside(), IsEmpty());
+    EXPECT_EQ(store->GetInt("coins", 100), 130);
+    store->SetInt("coins", 140);
+    store.reset();
+    EXPECT_EQ(SqlitePreferences(file_, kSettings).GetInt("coins", 0), 140);
+}
+
 TEST_F(SqlitePreferencesFaultTest, EveryDatabaseSetAsideKeepsANameOfItsOwn) {
     fs::create_directories(file_.parent_path());
     for (const auto* damaged : {"first damaged content", "second damaged content"}) {
@@ -400,7 +502,7 @@ TEST_F(SqlitePreferencesFaultTest,
              SqlitePreferences(file_, kSettings).SetInt("coins", 100);
              disk_.Fail(Testing::FaultySqliteDisk::Fault::ReadOnly);
          }},
-        {"locked throughout the busy time-out",
+        {"in use by another connection throughout the busy time-out",
          [&](Locker& locker) {
              locker.emplace(file_);
              locker->Execute("PRAGMA journal_mode=DELETE");

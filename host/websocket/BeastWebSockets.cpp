@@ -1,9 +1,10 @@
 #include "host/websocket/BeastWebSockets.h"
 
+#include "host/loop/FrameLoop.h"
+#include "host/loop/Reactor.h"
 #include "platform_if/http/HttpHeader.h"
 #include "platform_if/websocket/WebSocketUri.h"
 
-#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -18,12 +19,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <condition_variable>
 #include <cstring>
-#include <future>
-#include <mutex>
+#include <functional>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -40,8 +38,11 @@ namespace {
 
 class BeastClientWebSocket;
 
-constexpr std::size_t SlotSize = 1024;
-constexpr std::size_t SlotCount = 64;
+// A read takes what TLS has decrypted of a frame, up to a whole record.
+constexpr std::size_t SlotSize = 16 * 1024;
+constexpr std::size_t SlotCount = 8;
+// Receives completed per frame at most, so that one busy socket cannot hold the frame.
+constexpr std::size_t DrainRoundsPerFrame = 256;
 
 std::exception_ptr Canceled() {
     return std::make_exception_ptr(Engine::OperationCanceledException());
@@ -53,13 +54,13 @@ std::exception_ptr Failure(const std::string& what, const beast::error_code& err
 
 }  // namespace
 
-// The network thread and what every socket shares: the TLS context and the list of sockets with
-// completions waiting for the main thread.
+// What every socket shares: the main thread's reactor, the TLS context, the sockets with
+// completions waiting for the update phase, and the hold that tests put on the network.
 struct BeastWebSocketFactory::Network {
-    explicit Network(BeastWebSocketSettings settings)
+    Network(BeastWebSocketSettings settings, std::shared_ptr<Reactor> reactor)
         : settings(std::move(settings)),
-          tls(asio::ssl::context::tls_client),
-          work(io.get_executor()) {
+          reactor(std::move(reactor)),
+          tls(asio::ssl::context::tls_client) {
         tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                         asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
                         asio::ssl::context::no_tlsv1_1);
@@ -71,36 +72,49 @@ struct BeastWebSocketFactory::Network {
         tls.set_verify_mode(asio::ssl::verify_peer);
         ready.reserve(8);
         draining.reserve(8);
-        thread = std::thread([this] { io.run(); });
     }
 
-    // Closes every socket still open, lets their operations end, then ends the thread.
-    void Stop();
+    asio::io_context& Io() { return reactor->Io(); }
 
-    // Any thread: the socket has completions for the main thread.
-    void MarkReady(std::shared_ptr<BeastClientWebSocket> socket) {
-        {
-            std::lock_guard lock(readyMutex);
-            ready.push_back(std::move(socket));
+    // Main thread: starts a step of a socket's I/O (a connect, a send, a close, a read), or keeps
+    // it for the release while the network is held.
+    template <class Step>
+    void Run(Step&& step) {
+        if (holds > 0) {
+            held.emplace_back(std::forward<Step>(step));
+        } else {
+            step();
         }
-        activity.notify_all();
     }
 
-    // Main thread, once per frame: what was ready when the frame began.
+    void Release() {
+        if (--holds > 0) return;
+        auto steps = std::move(held);
+        held.clear();
+        for (auto& step : steps) step();
+    }
+
+    // Main thread: the socket has completions for the update phase.
+    void MarkReady(std::shared_ptr<BeastClientWebSocket> socket) {
+        ready.push_back(std::move(socket));
+    }
+
+    // Main thread, once per frame: what is ready, and what its completions make ready.
     void Drain();
 
-    BeastWebSocketSettings settings;
-    asio::io_context io{1};
-    asio::ssl::context tls;
-    asio::executor_work_guard<asio::io_context::executor_type> work;
-    std::thread thread;
+    // Closes every socket still open and lets the operations that ends run.
+    void Stop();
 
-    mutable std::mutex readyMutex;
-    mutable std::condition_variable activity;
+    BeastWebSocketSettings settings;
+    const std::shared_ptr<Reactor> reactor;
+    asio::ssl::context tls;
+
     std::vector<std::shared_ptr<BeastClientWebSocket>> ready;
     std::vector<std::shared_ptr<BeastClientWebSocket>> draining;
 
-    std::mutex liveMutex;
+    int holds = 0;
+    std::vector<std::function<void()>> held;
+
     std::vector<std::weak_ptr<BeastClientWebSocket>> live;
 };
 
@@ -113,7 +127,7 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
   public:
     explicit BeastClientWebSocket(std::shared_ptr<Network> network)
         : network_(std::move(network)),
-          resolver_(network_->io),
+          resolver_(network_->Io()),
           slots_(std::make_unique<std::array<Slot, SlotCount>>()) {}
 
     ~BeastClientWebSocket() override = default;
@@ -137,10 +151,7 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
     void ConnectAsync(std::string uri, Engine::CancellationToken token, Completion done) override {
         RequireUnconnected();
         state_ = WebSocketState::Connecting;
-        {
-            std::lock_guard lock(mutex_);
-            connectDone_ = std::move(done);
-        }
+        connectDone_ = std::move(done);
         std::optional<Engine::WebSocketUri> parsed;
         try {
             parsed = Engine::WebSocketUri::Parse(uri);
@@ -152,7 +163,7 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
             return;
         }
         Watch(token);
-        asio::post(network_->io, [self = shared_from_this(), address = std::move(*parsed)] {
+        network_->Run([self = shared_from_this(), address = std::move(*parsed)] {
             self->StartConnect(address);
         });
     }
@@ -160,31 +171,22 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
     void ReceiveAsync(std::span<char> buffer, Engine::CancellationToken token,
                       ReceiveCompletion done) override {
         Watch(token);
-        bool ready = false;
-        {
-            std::lock_guard lock(mutex_);
-            if (receivePending_) {
-                throw System::InvalidOperationException("A receive is already pending");
-            }
-            receivePending_ = true;
-            receiveBuffer_ = buffer;
-            receiveDone_ = std::move(done);
-            ready = ReceiveReadyLocked();
-        }
-        if (ready) MarkReady();
+        if (receivePending_)
+            throw System::InvalidOperationException("A receive is already pending");
+        receivePending_ = true;
+        receiveBuffer_ = buffer;
+        receiveDone_ = std::move(done);
+        if (ReceiveReady()) MarkReady();
     }
 
     void SendAsync(std::span<const char> bytes, WebSocketMessageType type, bool endOfMessage,
                    Engine::CancellationToken token, Completion done) override {
         Watch(token);
-        {
-            std::lock_guard lock(mutex_);
-            if (sendPending_) throw System::InvalidOperationException("A send is already pending");
-            sendPending_ = true;
-            sendDone_ = std::move(done);
-            sendError_ = nullptr;
-            sendFinished_ = false;
-        }
+        if (sendPending_) throw System::InvalidOperationException("A send is already pending");
+        sendPending_ = true;
+        sendDone_ = std::move(done);
+        sendError_ = nullptr;
+        sendFinished_ = false;
         if (state_ != WebSocketState::Open || aborted_) {
             FinishSend(aborted_ ? Canceled()
                                 : std::make_exception_ptr(System::InvalidOperationException(
@@ -192,7 +194,7 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
             return;
         }
         sendBuffer_.assign(bytes.begin(), bytes.end());
-        asio::post(network_->io, [self = shared_from_this(), type, endOfMessage] {
+        network_->Run([self = shared_from_this(), type, endOfMessage] {
             self->StartSend(type, endOfMessage);
         });
     }
@@ -204,14 +206,13 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
         const auto state = state_.load();
         if (state != WebSocketState::None) state_ = WebSocketState::Closed;
         registration_.Reset();
-        asio::post(network_->io, [self = shared_from_this()] { self->CloseTransport(); });
+        network_->Run([self = shared_from_this()] { self->CloseTransport(); });
         MarkReady();
     }
 
-    // Once the network thread has ended: completions that can no longer run let go of what they
-    // hold, so that no caller stays waiting on itself.
+    // Once the factory is going: completions that can no longer run let go of what they hold, so
+    // that no caller stays waiting on itself.
     void DropCompletions() {
-        std::lock_guard lock(mutex_);
         connectDone_ = nullptr;
         receiveDone_ = nullptr;
         sendDone_ = nullptr;
@@ -219,7 +220,6 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
         sendPending_ = false;
     }
 
-    // Network thread.
     void CloseTransport() {
         resolver_.cancel();
         if (!stream_) return;
@@ -229,41 +229,36 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
         if (pingTimer_) pingTimer_->cancel();
     }
 
-    // Main thread: runs every completion that is due.
+    // Update phase: runs every completion that is due.
     void RunCompletions() {
+        queued_ = false;
         Completion connectDone;
         std::exception_ptr connectError;
+        if (connectFinished_ && connectDone_) {
+            connectDone = std::move(connectDone_);
+            connectDone_ = nullptr;
+            connectError = connectError_;
+        }
         Completion sendDone;
         std::exception_ptr sendError;
+        if (sendPending_ && (sendFinished_ || aborted_)) {
+            sendDone = std::move(sendDone_);
+            sendDone_ = nullptr;
+            sendError = sendFinished_ ? sendError_ : Canceled();
+            sendPending_ = false;
+        }
         ReceiveCompletion receiveDone;
         std::exception_ptr receiveError;
         Engine::WebSocketReceiveResult result;
         bool resume = false;
-        {
-            std::lock_guard lock(mutex_);
-            queued_ = false;
-            if (connectFinished_ && connectDone_) {
-                connectDone = std::move(connectDone_);
-                connectDone_ = nullptr;
-                connectError = connectError_;
-            }
-            if (sendPending_ && (sendFinished_ || aborted_)) {
-                sendDone = std::move(sendDone_);
-                sendDone_ = nullptr;
-                sendError = sendFinished_ ? sendError_ : Canceled();
-                sendPending_ = false;
-            }
-            if (receivePending_ && ReceiveReadyLocked()) {
-                receiveError = TakeFrameLocked(result, resume);
-                receivePending_ = false;
-                receiveDone = std::move(receiveDone_);
-                receiveDone_ = nullptr;
-                receiveBuffer_ = {};
-            }
+        if (receivePending_ && ReceiveReady()) {
+            receiveError = TakeFrame(result, resume);
+            receivePending_ = false;
+            receiveDone = std::move(receiveDone_);
+            receiveDone_ = nullptr;
+            receiveBuffer_ = {};
         }
-        if (resume) {
-            asio::post(network_->io, [self = shared_from_this()] { self->ReadNext(); });
-        }
+        if (resume) network_->Run([self = shared_from_this()] { self->ReadNext(); });
         if (connectDone) connectDone(connectError);
         if (sendDone) sendDone(sendError);
         if (receiveDone) receiveDone(receiveError, result);
@@ -294,29 +289,30 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
         });
     }
 
+    // Any thread (a token may be cancelled anywhere): the state changes at once, the rest runs on
+    // the main thread.
     void Abort() {
         if (aborted_.exchange(true)) return;
         if (state_ != WebSocketState::None) state_ = WebSocketState::Aborted;
-        asio::post(network_->io, [self = shared_from_this()] { self->CloseTransport(); });
-        MarkReady();
+        asio::post(network_->Io(), [self = shared_from_this()] {
+            self->network_->Run([self] { self->CloseTransport(); });
+            self->MarkReady();
+        });
     }
 
     void MarkReady() {
-        {
-            std::lock_guard lock(mutex_);
-            if (queued_) return;
-            queued_ = true;
-        }
+        if (queued_) return;
+        queued_ = true;
         network_->MarkReady(shared_from_this());
     }
 
-    bool ReceiveReadyLocked() const {
+    bool ReceiveReady() const {
         return aborted_ || filled_ > 0 || terminal_ || state_ == WebSocketState::None ||
                state_ == WebSocketState::Connecting;
     }
 
     // The next bytes for the pending receive; `resume` when a stalled read-ahead may go on.
-    std::exception_ptr TakeFrameLocked(Engine::WebSocketReceiveResult& result, bool& resume) {
+    std::exception_ptr TakeFrame(Engine::WebSocketReceiveResult& result, bool& resume) {
         if (aborted_) return Canceled();
         if (filled_ > 0) {
             Slot& slot = (*slots_)[readIndex_];
@@ -325,7 +321,7 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
             readOffset_ += take;
             const bool whole = readOffset_ == slot.count;
             result = {take, slot.type, slot.endOfMessage && whole};
-            if (slot.type == WebSocketMessageType::Close) ApplyEndStateLocked();
+            if (slot.type == WebSocketMessageType::Close) ApplyEndState();
             if (whole) {
                 readOffset_ = 0;
                 readIndex_ = (readIndex_ + 1) % SlotCount;
@@ -338,7 +334,7 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
             return nullptr;
         }
         if (terminal_) {
-            ApplyEndStateLocked();
+            ApplyEndState();
             return terminal_;
         }
         return std::make_exception_ptr(
@@ -348,36 +344,28 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
     // The state the end of the read-ahead leaves the socket in shows only once the frames read
     // before it are taken: a caller that stops receiving when the state leaves Open would
     // otherwise lose them, and the end with them.
-    void ApplyEndStateLocked() {
+    void ApplyEndState() {
         if (endState_ && !aborted_) state_ = *endState_;
         endState_.reset();
     }
 
     void FinishConnect(std::exception_ptr error) {
-        {
-            std::lock_guard lock(mutex_);
-            connectFinished_ = true;
-            connectError_ = error;
-        }
+        connectFinished_ = true;
+        connectError_ = error;
         if (error && !aborted_) state_ = WebSocketState::Closed;
         MarkReady();
     }
 
     void FinishSend(std::exception_ptr error) {
-        {
-            std::lock_guard lock(mutex_);
-            sendFinished_ = true;
-            sendError_ = std::move(error);
-        }
+        sendFinished_ = true;
+        sendError_ = std::move(error);
         MarkReady();
     }
-
-    // Network thread from here on.
 
     void StartConnect(const Engine::WebSocketUri& uri) {
         if (aborted_) return FinishConnect(Canceled());
         uri_ = uri;
-        stream_.emplace(network_->io, network_->tls);
+        stream_.emplace(network_->Io(), network_->tls);
         auto& tlsStream = stream_->next_layer();
         boost::system::error_code parseError;
         asio::ip::make_address(uri_.Host, parseError);
@@ -395,7 +383,7 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
             [self = shared_from_this()](beast::error_code error,
                                         tcp::resolver::results_type found) {
                 if (error) return self->FailConnect("Unable to resolve the host", error);
-                if (!self->stream_) return self->FinishConnect(Canceled());
+                if (!self->stream_ || self->aborted_) return self->FinishConnect(Canceled());
                 beast::get_lowest_layer(*self->stream_)
                     .async_connect(
                         found, [self](beast::error_code connectError, const tcp::endpoint&) {
@@ -424,7 +412,7 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
         websocket::stream_base::timeout timeout{};
         timeout.handshake_timeout = network_->settings.handshakeTimeout;
         // Keep-alive pings are ours (PingEvery): the stream's own idle timer would outlive a
-        // close and hold the network thread.
+        // close and keep its socket's work pending.
         timeout.idle_timeout = websocket::stream_base::none();
         timeout.keep_alive_pings = false;
         stream_->set_option(timeout);
@@ -456,7 +444,7 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
 
     void PingEvery() {
         if (keepAlive_.count() <= 0) return;
-        if (!pingTimer_) pingTimer_.emplace(network_->io);
+        if (!pingTimer_) pingTimer_.emplace(network_->Io());
         pingTimer_->expires_after(keepAlive_);
         pingTimer_->async_wait([self = shared_from_this()](beast::error_code error) {
             if (error || self->aborted_ || !self->stream_ || !self->stream_->is_open()) return;
@@ -471,16 +459,12 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
     }
 
     void ReadNext() {
-        Slot* slot = nullptr;
-        {
-            std::lock_guard lock(mutex_);
-            if (aborted_ || terminal_ || !stream_) return;
-            if (filled_ == SlotCount) {
-                stalled_ = true;
-                return;
-            }
-            slot = &(*slots_)[writeIndex_];
+        if (aborted_ || terminal_ || !stream_) return;
+        if (filled_ == SlotCount) {
+            stalled_ = true;
+            return;
         }
+        Slot* slot = &(*slots_)[writeIndex_];
         stream_->async_read_some(
             asio::buffer(slot->bytes.data(), SlotSize),
             [self = shared_from_this(), slot](beast::error_code error, std::size_t count) {
@@ -489,49 +473,44 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
     }
 
     void OnRead(Slot* slot, const beast::error_code& error, std::size_t count) {
-        bool ready = false;
         bool tooBig = false;
-        {
-            std::lock_guard lock(mutex_);
-            if (error == websocket::error::closed) {
-                *slot = Slot{};
-                slot->type = WebSocketMessageType::Close;
-                slot->endOfMessage = true;
-                Advance();
-                terminal_ = std::make_exception_ptr(
-                    Engine::WebSocketException("The remote party closed the WebSocket connection"));
-                endState_ = WebSocketState::CloseReceived;
-            } else if (error) {
-                terminal_ = aborted_ ? Canceled() : Failure("The connection failed", error);
-                endState_ = WebSocketState::Aborted;
-            } else if (!stream_) {
-                terminal_ = Canceled();
-            } else if (count > network_->settings.maxMessageBytes - messageBytes_) {
-                // What was read of the message goes unread; the peer is told why.
-                tooBig = true;
-                terminal_ = aborted_ ? Canceled()
-                                     : std::make_exception_ptr(Engine::WebSocketException(
-                                           "A message exceeded the limit of " +
-                                           std::to_string(network_->settings.maxMessageBytes) +
-                                           " bytes; the connection was closed with status 1009"));
-                endState_ = WebSocketState::Closed;
-            } else {
-                messageBytes_ = stream_->is_message_done() ? 0 : messageBytes_ + count;
-                slot->count = count;
-                slot->type =
-                    stream_->got_text() ? WebSocketMessageType::Text : WebSocketMessageType::Binary;
-                slot->endOfMessage = stream_->is_message_done();
-                Advance();
-            }
-            ready = receivePending_;
+        if (error == websocket::error::closed) {
+            *slot = Slot{};
+            slot->type = WebSocketMessageType::Close;
+            slot->endOfMessage = true;
+            Advance();
+            terminal_ = std::make_exception_ptr(
+                Engine::WebSocketException("The remote party closed the WebSocket connection"));
+            endState_ = WebSocketState::CloseReceived;
+        } else if (error) {
+            terminal_ = aborted_ ? Canceled() : Failure("The connection failed", error);
+            endState_ = WebSocketState::Aborted;
+        } else if (!stream_) {
+            terminal_ = Canceled();
+        } else if (count > network_->settings.maxMessageBytes - messageBytes_) {
+            // What was read of the message goes unread; the peer is told why.
+            tooBig = true;
+            terminal_ = aborted_ ? Canceled()
+                                 : std::make_exception_ptr(Engine::WebSocketException(
+                                       "A message exceeded the limit of " +
+                                       std::to_string(network_->settings.maxMessageBytes) +
+                                       " bytes; the connection was closed with status 1009"));
+            endState_ = WebSocketState::Closed;
+        } else {
+            messageBytes_ = stream_->is_message_done() ? 0 : messageBytes_ + count;
+            slot->count = count;
+            slot->type =
+                stream_->got_text() ? WebSocketMessageType::Text : WebSocketMessageType::Binary;
+            slot->endOfMessage = stream_->is_message_done();
+            Advance();
         }
-        if (ready) MarkReady();
+        if (receivePending_) MarkReady();
         if (tooBig) {
             stream_->async_close(websocket::close_reason(websocket::close_code::too_big),
                                  [self = shared_from_this()](beast::error_code) {});
             return;
         }
-        if (!error) ReadNext();
+        if (!error) network_->Run([self = shared_from_this()] { self->ReadNext(); });
     }
 
     void Advance() {
@@ -554,22 +533,20 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
     const std::shared_ptr<Network> network_;
     std::vector<std::pair<std::string, std::string>> headers_;
     std::chrono::milliseconds keepAlive_{0};
+    // Atomic: a token cancelled on another thread aborts at once.
     std::atomic<WebSocketState> state_{WebSocketState::None};
     std::atomic<bool> aborted_{false};
     Engine::CancellationToken watched_;
     Engine::CancellationRegistration registration_;
 
-    // Network thread only.
     tcp::resolver resolver_;
     std::optional<Stream> stream_;
     std::optional<asio::steady_timer> pingTimer_;
     Engine::WebSocketUri uri_;
-    // Written by the main thread before each send is posted, read by the network thread.
     std::vector<char> sendBuffer_;
 
-    // Shared under mutex_.
-    std::mutex mutex_;
     bool queued_ = false;
+    // The read-ahead: frames read and not yet taken, in order.
     std::unique_ptr<std::array<Slot, SlotCount>> slots_;
     std::size_t readIndex_ = 0;
     std::size_t writeIndex_ = 0;
@@ -596,14 +573,9 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
 
 void BeastWebSocketFactory::Network::Drain() {
     // A completion that starts the next operation on data already read ahead completes in the
-    // same frame, as an awaited task that finds its result ready does; the bound keeps one busy
-    // socket from holding the frame.
-    for (std::size_t round = 0; round < SlotCount; ++round) {
-        {
-            std::lock_guard lock(readyMutex);
-            if (ready.empty()) return;
-            ready.swap(draining);
-        }
+    // same frame, as an awaited task that finds its result ready does.
+    for (std::size_t round = 0; round < DrainRoundsPerFrame && !ready.empty(); ++round) {
+        ready.swap(draining);
         for (const auto& socket : draining) socket->RunCompletions();
         draining.clear();
     }
@@ -611,63 +583,61 @@ void BeastWebSocketFactory::Network::Drain() {
 
 void BeastWebSocketFactory::Network::Stop() {
     std::vector<std::shared_ptr<BeastClientWebSocket>> sockets;
-    {
-        std::lock_guard lock(liveMutex);
-        for (const auto& weak : live) {
-            if (auto socket = weak.lock()) sockets.push_back(std::move(socket));
-        }
-        live.clear();
+    for (const auto& weak : live) {
+        if (auto socket = weak.lock()) sockets.push_back(std::move(socket));
     }
-    for (const auto& socket : sockets) {
-        asio::post(io, [socket] { socket->CloseTransport(); });
+    live.clear();
+    holds = 0;
+    held.clear();
+    for (const auto& socket : sockets) socket->CloseTransport();
+    // The closes end every pending operation at once; their handlers, which hold the sockets, run
+    // here rather than outlive the factory in the reactor.
+    for (int round = 0; round < 16 && reactor->Poll() > 0; ++round) {
     }
-    work.reset();
-    // The closes end every pending operation, and with them the thread's work; a peer that holds
-    // on past the bound is cut off.
-    std::promise<void> finished;
-    auto done = finished.get_future();
-    std::thread watchdog([&] {
-        if (done.wait_for(std::chrono::seconds(2)) != std::future_status::ready) io.stop();
-    });
-    thread.join();
-    finished.set_value();
-    watchdog.join();
     for (const auto& socket : sockets) socket->DropCompletions();
 }
 
 BeastWebSocketFactory::BeastWebSocketFactory(BeastWebSocketSettings settings)
-    : BeastWebSocketFactory(std::move(settings), Platform::CurrentFrameLoop()) {}
+    : BeastWebSocketFactory(std::move(settings), CurrentHostLoop()) {}
 
-BeastWebSocketFactory::BeastWebSocketFactory(BeastWebSocketSettings settings,
-                                             Platform::IFrameLoop& loop)
-    : network_(std::make_shared<Network>(std::move(settings))),
+BeastWebSocketFactory::BeastWebSocketFactory(BeastWebSocketSettings settings, FrameLoop& loop)
+    : network_(std::make_shared<Network>(std::move(settings), loop.SharedReactor())),
       pump_(loop.AddUpdateHook([network = network_.get()] { network->Drain(); })) {}
 
 BeastWebSocketFactory::~BeastWebSocketFactory() {
     pump_->Dispose();
     network_->Stop();
-    // Completions that never reached the main thread hold their sockets; let them go.
-    std::lock_guard lock(network_->readyMutex);
+    // Completions that never ran hold their sockets; let them go.
     network_->ready.clear();
+}
+
+FrameLoop& BeastWebSocketFactory::CurrentHostLoop() {
+    auto* loop = dynamic_cast<FrameLoop*>(&Platform::CurrentFrameLoop());
+    if (loop == nullptr) {
+        throw System::InvalidOperationException(
+            "The WebSocket client runs on the host's frame loop, and another one is installed.");
+    }
+    return *loop;
 }
 
 std::shared_ptr<Engine::IClientWebSocket> BeastWebSocketFactory::Create() {
     auto socket = std::make_shared<BeastClientWebSocket>(network_);
-    std::lock_guard lock(network_->liveMutex);
     std::erase_if(network_->live, [](const auto& weak) { return weak.expired(); });
     network_->live.push_back(socket);
     return socket;
 }
 
 bool BeastWebSocketFactory::WaitForActivity(std::chrono::milliseconds timeout) const {
-    std::unique_lock lock(network_->readyMutex);
-    return network_->activity.wait_for(lock, timeout, [&] { return !network_->ready.empty(); });
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (network_->ready.empty()) {
+        if (!network_->reactor->WaitUntil(deadline)) return false;
+    }
+    return true;
 }
 
 std::shared_ptr<void> BeastWebSocketFactory::HoldNetwork() {
-    auto release = std::make_shared<std::promise<void>>();
-    asio::post(network_->io, [released = release->get_future().share()] { released.wait(); });
-    return {nullptr, [release](void*) { release->set_value(); }};
+    ++network_->holds;
+    return {nullptr, [network = network_](void*) { network->Release(); }};
 }
 
 }  // namespace Norvale::Host

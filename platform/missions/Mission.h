@@ -1,7 +1,8 @@
 #pragma once
 // One mission of a user as the platform last reported it, with the local transitions of its
 // status machine. Immutable: every transition returns a new mission and leaves this one as it
-// was; copies share the definition.
+// was; copies share the definition. Missions compare their tag, reward and parameter lists by
+// identity: compare what two separately read missions hold, never the missions.
 //
 //   auto next = mission.Update(Domain::MissionEvent("race_won", parameters));
 //   next.IsCompleted();            // progress reached the task's quantity

@@ -8,6 +8,7 @@
 #include "platform_if/log/ConsoleLog.h"
 #include "platform_if/runtime/AsciiCase.h"
 #include "platform_if/runtime/Exceptions.h"
+#include "platform_if/runtime/FalseWarnings.h"
 #include "toolkit/web/RequestLog.h"
 
 #include <cctype>
@@ -148,8 +149,11 @@ Status TryParseToStatus(const Functional::Maybe::Maybe<std::string>& text) {
          {Status::WAITING, Status::ACTIVE, Status::COMPLETED, Status::CLAIMED, Status::DISCARDED}) {
         if (System::Text::EqualsIgnoreCase(trimmed, Domain::StatusName(status))) return status;
     }
+    // False at -O3: see FalseWarnings.h.
+    NORVALE_FALSE_GCC_CONCAT_WARNINGS_BEGIN
     Engine::ConsoleLog::Error("'" + Web::Client::RequestLog::EscapeControls(value) +
                               "' is not a member of the Status enumeration.");
+    NORVALE_FALSE_GCC_CONCAT_WARNINGS_END
     return Status::WAITING;
 }
 

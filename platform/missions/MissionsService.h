@@ -4,6 +4,11 @@
 // and web client and deliver on the thread pool; the cache (PlayerPrefsMissionsCache) is made,
 // and so loaded, only when the first action that takes it is made. Reached through
 // PlatformServicesExtensions::Missions(services).
+//
+// Each action returns the platform's answer as it comes: on a pool thread, except reset and
+// send-event (main thread), so a caller moves results to the main thread before touching views.
+// Refusals are Domain::MissionNot{Found,Active,Completed,Disposable}Exception (statuses 601 to
+// 604 where mapped); other failures are the web client's or the JSON layer's errors.
 
 #include "platform/missions/IMissionsCache.h"
 #include "platform/missions/MissionActions.h"

@@ -80,6 +80,19 @@ inline constexpr Setting AdsProductionHost{"adsProductionHost", "platform.norval
 inline constexpr Setting AdsStagingHost{"adsStagingHost", "platform-staging.norvale.example"};
 inline constexpr Setting AdsProxyHost{"adsProxyHost", "platform-proxy.norvale.example"};
 
+// The debug menu's server presets, in the testers' client only: the development and test hosts
+// of the game back-end and of the product-line API (without its "/api"), and the proxy's host,
+// reached on port 4000. Its production presets are the defaults above.
+inline constexpr Setting DebugDevelopmentGameBackendHost{"debugDevelopmentGameBackendHost",
+                                                         "kestrund-dev.norvale.example"};
+inline constexpr Setting DebugTestGameBackendHost{"debugTestGameBackendHost",
+                                                  "kestrund-test.norvale.example"};
+inline constexpr Setting DebugDevelopmentProductLineHost{"debugDevelopmentProductLineHost",
+                                                         "halvorstead-dev.norvale.example"};
+inline constexpr Setting DebugTestProductLineHost{"debugTestProductLineHost",
+                                                  "halvorstead-test.norvale.example"};
+inline constexpr Setting DebugProxyHost{"debugProxyHost", "proxy.norvale.example"};
+
 // The social network's graph service, whose public profile pictures are the players' avatars.
 inline constexpr Setting SocialGraphEndpoint{"socialGraphEndpoint", "https://graph.facebook.com"};
 // The maker's web site (the terms pages are under it, per language: "<site>en/terms/") and the

@@ -2,6 +2,7 @@
 
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/runtime/TypeName.h"
+#include "platform_if/rx/ApplicationPauseAndFocus.h"
 #include "platform_if/rx/ApplicationQuit.h"
 
 #include <algorithm>
@@ -254,11 +255,21 @@ static void Broadcast(std::vector<Component*>& list, const Message& message) {
 void World::SendApplicationPause(bool paused) {
     Broadcast(updateList_,
               [&](Component& c) { Call(c, [&](Component& r) { r.OnApplicationPause(paused); }); });
+    try {
+        Reactive::NotifyApplicationPause(paused);
+    } catch (...) {
+        ReportError(std::current_exception());
+    }
 }
 
 void World::SendApplicationFocus(bool focused) {
     Broadcast(updateList_,
               [&](Component& c) { Call(c, [&](Component& r) { r.OnApplicationFocus(focused); }); });
+    try {
+        Reactive::NotifyApplicationFocus(focused);
+    } catch (...) {
+        ReportError(std::current_exception());
+    }
 }
 
 void World::SendApplicationQuit() {

@@ -118,6 +118,8 @@ class World {
     // Frame passes, called by the host.
     void UpdatePass(float scaledDeltaTime);
     void EndOfFrame();
+    // The components' hooks first, then the application's pause, focus and quit streams
+    // (platform_if/rx/ApplicationPauseAndFocus.h, ApplicationQuit.h).
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();

@@ -1,5 +1,6 @@
 #include "platform_if/runtime/Exceptions.h"
 #include "platform_if/runtime/TypeName.h"
+#include "platform_if/rx/ApplicationPauseAndFocus.h"
 #include "platform_if/rx/ApplicationQuit.h"
 #include "platform_if/scene/World.h"
 
@@ -235,6 +236,33 @@ TEST_F(WorldTest, ApplicationMessagesReachEnabledComponentsOfActiveObjects) {
     world.SendApplicationQuit();
     EXPECT_THAT(Take(), ElementsAre("on.Pause", "on.Focus", "on.Quit"));
     EXPECT_TRUE(quitNotified);
+}
+
+TEST_F(WorldTest, PauseAndFocusReachTheirStreamsAfterTheComponentsAndAThrowGoesToTheSink) {
+    world.CreateObject("On")->AddComponent<Recorder>(journal, "on");
+    Take();
+    System::ScopedInstall pause(Reactive::ApplicationPauseSlot(),
+                                std::make_shared<Reactive::Subject<bool>>());
+    System::ScopedInstall focus(Reactive::ApplicationFocusSlot(),
+                                std::make_shared<Reactive::Subject<bool>>());
+    std::vector<std::string> sunk;
+    world.SetErrorSink([&](std::exception_ptr error) { sunk.push_back(System::MessageOf(error)); });
+    auto paused = Reactive::OnApplicationPauseAsObservable().Subscribe([&](bool value) {
+        journal.push_back(value ? "stream.Pause" : "stream.Resume");
+        if (value) throw std::runtime_error("pause failed");
+    });
+    auto focused = Reactive::OnApplicationFocusAsObservable().Subscribe(
+        [&](bool value) { journal.push_back(value ? "stream.Focus" : "stream.Blur"); });
+
+    world.SendApplicationPause(true);
+    world.SendApplicationFocus(false);
+    world.SendApplicationPause(false);
+    world.SendApplicationFocus(true);
+    EXPECT_THAT(Take(), ElementsAre("on.Pause", "stream.Pause", "on.Blur", "stream.Blur",
+                                    "on.Resume", "stream.Resume", "on.Focus", "stream.Focus"));
+    EXPECT_THAT(sunk, ElementsAre("pause failed"));
+    paused->Dispose();
+    focused->Dispose();
 }
 
 // Search ----------------------------------------------------------------------------------------

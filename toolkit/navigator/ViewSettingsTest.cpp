@@ -36,14 +36,15 @@ TEST(ViewSettingsTest, TheApplicationsAssetNamesEveryViewTheGameAsksFor) {
     const ScripteableViewsSettings settings = Services::ViewSettingsLoaderService::Load();
     std::vector<std::string> names;
     for (const auto& setting : settings.Settings) names.push_back(setting.ViewName);
-    EXPECT_THAT(names, ElementsAreArray(
-                           {"SplashScreen",       "HomeScreen",           "DashboardScreen",
-                            "GameplayScreen",     "RoomScreen",           "RoundResultScreen",
-                            "RoundRewardScreen",  "ShopScreen",           "GenericPopup",
-                            "SettingsPopup",      "DailyBonusPopup",      "OutOfLivesPopup",
-                            "MissionRewardPopup", "NewCardPopup",         "NewCarPartsPopup",
-                            "EndSeasonPopup",     "SeasonalRankingPopup", "PreRatePopup",
-                            "WelcomePackPopup",   "RankingRewardTooltip", "SpinnerLoaderView"}));
+    EXPECT_THAT(
+        names, ElementsAreArray({"SplashScreen",        "HomeScreen",           "DashboardScreen",
+                                 "GameplayScreen",      "RoomScreen",           "RoundResultScreen",
+                                 "RoundRewardScreen",   "ShopScreen",           "GenericPopup",
+                                 "SettingsPopup",       "DailyBonusPopup",      "OutOfLivesPopup",
+                                 "MissionRewardPopup",  "NewCardPopup",         "NewCarPartsPopup",
+                                 "EndSeasonPopup",      "SeasonalRankingPopup", "PreRatePopup",
+                                 "WelcomePackPopup",    "RankingRewardTooltip", "SpinnerLoaderView",
+                                 "LeaguesDetailScreen", "LeaguesHelpPopup"}));
     EXPECT_EQ(Services::ViewSettingsProvider::GetViewTemplate("HomeScreen").Value(), "HomeScreen");
 }
 

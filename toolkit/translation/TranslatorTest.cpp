@@ -1,3 +1,4 @@
+#include "platform_if/runtime/FalseWarnings.h"
 #include "toolkit/translation/DefaultTranslator.h"
 #include "toolkit/translation/TranslatorFactory.h"
 #include "toolkit/translation/ValueParser.h"
@@ -142,9 +143,12 @@ TEST(TranslateSingularOrPluralTest, ChoosesThePluralKeyForEveryValueButOne) {
 
 TEST(ValueParserBounds, ChainsAndFanOutOfKeysStayBounded) {
     auto keys = NewTranslationMap();
+    // False at -O3: see FalseWarnings.h.
+    NORVALE_FALSE_GCC_CONCAT_WARNINGS_BEGIN
     for (int i = 0; i < 100; ++i) {
         keys->Put("K" + std::to_string(i), "<{#K" + std::to_string(i + 1) + "}>");
     }
+    NORVALE_FALSE_GCC_CONCAT_WARNINGS_END
     const auto chain = ValueParser::With("{#K0}").Parse(*keys, nullptr, nullptr);
     EXPECT_EQ(chain, std::string(ValueParser::MaxKeyDepth, '<') + "{#K" +
                          std::to_string(ValueParser::MaxKeyDepth) + "}" +
@@ -152,10 +156,13 @@ TEST(ValueParserBounds, ChainsAndFanOutOfKeysStayBounded) {
 
     // Each level quadruples the text: without the bounds this would be 4^30 long.
     auto fan = NewTranslationMap();
+    // False at -O3: see FalseWarnings.h.
+    NORVALE_FALSE_GCC_CONCAT_WARNINGS_BEGIN
     for (int i = 0; i < 30; ++i) {
         const auto next = "{#F" + std::to_string(i + 1) + "}";
         fan->Put("F" + std::to_string(i), next + next + next + next);
     }
+    NORVALE_FALSE_GCC_CONCAT_WARNINGS_END
     fan->Put("F30", std::string(4096, 'x'));
     const auto fanned = ValueParser::With("{#F0}").Parse(*fan, nullptr, nullptr);
     EXPECT_LE(fanned.size(), ValueParser::MaxKeyResultSize + 4096);

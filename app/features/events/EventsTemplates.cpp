@@ -1,12 +1,9 @@
 #include "app/features/events/EventsTemplates.h"
 
 #include "app/features/events/VantaEventsScreen.h"
+#include "app/shared/ui/TabButtonTemplate.h"
 #include "app/shared/ui/TemplateParts.h"
-#include "platform_if/animation/Animator.h"
-#include "platform_if/ui/Button.h"
-#include "platform_if/ui/Image.h"
 #include "platform_if/ui/Text.h"
-#include "toolkit/navigator/TabBarButton.h"
 
 namespace Norvale::Features::Events {
 namespace {
@@ -20,25 +17,13 @@ std::shared_ptr<Scene::GameObject> BuildScreen(Scene::World& world) {
     return root;
 }
 
-std::shared_ptr<Scene::GameObject> BuildTabButton(Scene::World& world) {
-    auto root = world.CreateUIObject(EventsTabButtonTemplate);
-    auto button = root->AddComponent<::ViewNavigator::Domain::TabBarButton>();
-    button->Animator = root->AddComponent<Animation::Animator>();
-    auto widget = Application::SharedUI::CreateChild(world, "Button", *root);
-    widget->AddComponent<UI::Image>()->SetSprite("tab_events");
-    button->DockNavButton = widget->AddComponent<UI::Button>();
-    button->Badge = Application::SharedUI::CreateChild(world, "Badge", *root);
-    button->BadgeText = Application::SharedUI::CreateChild(world, "Text", *button->Badge)
-                            ->AddComponent<UI::Label>();
-    button->Badge->SetActive(false);
-    return root;
-}
-
 }  // namespace
 
 void RegisterEventsTemplates(Scene::World& world) {
     world.RegisterTemplate(EventsScreenTemplate, BuildScreen);
-    world.RegisterTemplate(EventsTabButtonTemplate, BuildTabButton);
+    world.RegisterTemplate(EventsTabButtonTemplate, [](Scene::World& scene) {
+        return Application::SharedUI::BuildTabButton(scene, EventsTabButtonTemplate, "tab_events");
+    });
 }
 
 }  // namespace Norvale::Features::Events

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Norvale::Features::Home {
@@ -52,27 +53,35 @@ class HomeTest : public Testing::NavigatorFixture {
         DependencyManager::RegisterInstance<FeatureChecker::Domain::FeatureCheck>(features);
         RegisterHomeTemplates(host.World());
         Events::RegisterEventsTemplates(host.World());
-        RegisterDashboardTab();
+        RegisterGameTabs();
         bus = DependencyManager::Resolve<Application::ApplicationEventBus>();
     }
 
-    // The dashboard is the game's: its tab here is a plain view with a plain button.
-    void RegisterDashboardTab() {
-        host.World().RegisterTemplate("DashboardScreen", [this](Scene::World& world) {
-            auto root = world.CreateUIObject("DashboardScreen");
-            root->AddComponent<Testing::TracedView>(journal, "Dashboard");
-            return root;
-        });
-        host.World().RegisterTemplate("DashboardTabButton", [](Scene::World& world) {
-            auto root = world.CreateUIObject("DashboardTabButton");
-            auto button = root->AddComponent<::ViewNavigator::Domain::TabBarButton>();
-            button->Animator = root->AddComponent<Animation::Animator>();
-            button->DockNavButton = root->AddComponent<UI::Button>();
-            button->Badge = world.CreateUIObject("Badge");
-            button->Badge->Transform().SetParent(&root->Transform(), false);
-            button->BadgeText = button->Badge->AddComponent<UI::Label>();
-            return root;
-        });
+    // The dashboard, garage, shop and ranking tabs are the game's: each is a plain view with a
+    // plain button here.
+    void RegisterGameTabs() {
+        const std::pair<const char*, const char*> tabs[] = {
+            {"DashboardScreen", "DashboardTabButton"},
+            {"CustomizationScreen", "GarageTabButton"},
+            {"ShopScreen", "ShopTabButton"},
+            {"SeasonalRankingScreen", "RankingTabButton"}};
+        for (const auto& [screen, button] : tabs) {
+            host.World().RegisterTemplate(screen, [this, screen = screen](Scene::World& world) {
+                auto root = world.CreateUIObject(screen);
+                root->AddComponent<Testing::TracedView>(journal, screen);
+                return root;
+            });
+            host.World().RegisterTemplate(button, [button = button](Scene::World& world) {
+                auto root = world.CreateUIObject(button);
+                auto tab = root->AddComponent<::ViewNavigator::Domain::TabBarButton>();
+                tab->Animator = root->AddComponent<Animation::Animator>();
+                tab->DockNavButton = root->AddComponent<UI::Button>();
+                tab->Badge = world.CreateUIObject("Badge");
+                tab->Badge->Transform().SetParent(&root->Transform(), false);
+                tab->BadgeText = tab->Badge->AddComponent<UI::Label>();
+                return root;
+            });
+        }
     }
 
     std::shared_ptr<VantaHomeScreen> HomeOf(
@@ -113,16 +122,24 @@ TEST_F(HomeTest, TheHomeScreenIsMadeOnceWithTheDefaultTabsAndTheirButtons) {
     auto home = HomeScreenProvider::View();
     EXPECT_EQ(HomeScreenProvider::View(), home);
     EXPECT_EQ(home->defaultTab, 0);
-    EXPECT_THAT(home->tabViews, ElementsAre("DashboardScreen", "EventsScreen"));
-    EXPECT_THAT(home->tabBarButtonTemplates, ElementsAre("DashboardTabButton", "EventsTabButton"));
+    // The dashboard's garage button opens tab 1.
+    EXPECT_THAT(home->tabViews, ElementsAre("DashboardScreen", "CustomizationScreen", "ShopScreen",
+                                            "SeasonalRankingScreen", "EventsScreen"));
+    EXPECT_THAT(home->tabBarButtonTemplates,
+                ElementsAre("DashboardTabButton", "GarageTabButton", "ShopTabButton",
+                            "RankingTabButton", "EventsTabButton"));
 
     auto navigator = Instant(MakeView("Splash"));
     navigator->StartNavigation();
     navigator->RestartNavigation(home);
-    ASSERT_EQ(home->TabBarButtons().size(), 2u);
-    auto dashboard = home->GetNavigatorFromTab(0)->CurrentView();
-    EXPECT_EQ(std::dynamic_pointer_cast<Testing::TracedView>(dashboard)->Name(), "Dashboard");
-    auto events = home->GetNavigatorFromTab(1)->CurrentView();
+    ASSERT_EQ(home->TabBarButtons().size(), 5u);
+    const char* const names[] = {"DashboardScreen", "CustomizationScreen", "ShopScreen",
+                                 "SeasonalRankingScreen"};
+    for (int tab = 0; tab < 4; ++tab) {
+        auto view = home->GetNavigatorFromTab(tab)->CurrentView();
+        EXPECT_EQ(std::dynamic_pointer_cast<Testing::TracedView>(view)->Name(), names[tab]);
+    }
+    auto events = home->GetNavigatorFromTab(4)->CurrentView();
     EXPECT_NE(std::dynamic_pointer_cast<Events::VantaEventsScreen>(events), nullptr);
 }
 

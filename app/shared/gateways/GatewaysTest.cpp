@@ -1,7 +1,6 @@
 #include "app/auth/RegisterGuestResponseDTO.h"
 #include "app/shared/gateways/ErrorCatcher.h"
 #include "testing/GatewayTestSupport.h"
-#include "testing/LoggedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -239,20 +238,18 @@ TEST(WebClientLoggerTest, InstallationIdsAreRedactedWhereverALineShowsThem) {
 
 TEST(WebClientLoggerTest, AnIdOnceSentIsRedactedFromLaterLinesThatEchoItBare) {
     constexpr const char* id = "7f3c2a9e-5b1d-4e8f-a6c0-123456789abc";
-    Norvale::Testing::LoggedLines logged;
     WebClientLogger logger;
-    logger.Write("Web", std::string(R"(Payload | {"installation_id":")") + id + R"("})");
-    logger.Write("Web", std::string("Response: 400\nBody: unknown device ") + id);
-    logger.Write("Web", R"(Payload | {"installation_id":"short"} short)");
-    const auto lines = logged.Lines();
-    ASSERT_EQ(lines.size(), 3u);
+    const std::vector<std::string> lines = {
+        logger.Redact(std::string(R"(Payload | {"installation_id":")") + id + R"("})"),
+        logger.Redact(std::string("Response: 400\nBody: unknown device ") + id),
+        logger.Redact(R"(Payload | {"installation_id":"short"} short)")};
     for (const auto& line : lines) EXPECT_EQ(line.find(id), std::string::npos) << line;
     EXPECT_NE(lines[1].find("unknown device <redacted>"), std::string::npos) << lines[1];
     // A short value is masked as a member but not hunted elsewhere.
     EXPECT_NE(lines[2].find(R"("<redacted>"} short)"), std::string::npos) << lines[2];
 }
 
-TEST(ServerEndpointsTest, GettersGiveTheHostSettingsAndOverridesAreOnlyStored) {
+TEST(ServerEndpointsTest, GettersGiveTheHostSettingsAndNotTheStoredOverrides) {
     Norvale::Testing::TemporaryDirectory directory("endpoints");
     Engine::ScopedPreferences preferences(
         std::make_shared<Host::SqlitePreferences>(directory.Path() / "p.db"));
@@ -263,14 +260,13 @@ TEST(ServerEndpointsTest, GettersGiveTheHostSettingsAndOverridesAreOnlyStored) {
                                    {"platformApiBase", "https://platform.test"}}));
     const auto storage = std::make_shared<VantaLocalStorage>();
     ServerEndpoints endpoints(storage);
-    endpoints.SetKestrundEndpoint("other");
-    endpoints.SetKestrundSocketEndpoint("other-socket");
-    endpoints.SetHalvorsteadEndpoint("other-pl");
+    storage->SetString(ServerEndpoints::KestrundEndpointKey, "other");
+    storage->SetString(ServerEndpoints::KestrundSocketEndpointKey, "other-socket");
+    storage->SetString(ServerEndpoints::HalvorsteadEndpointKey, "other-pl");
     EXPECT_EQ(endpoints.GetKestrundEndpoint(), "kb.test:1");
     EXPECT_EQ(endpoints.GetKestrundSocketEndpoint(), "socket.test:2");
     EXPECT_EQ(endpoints.GetHalvorsteadEndpoint(), "pl.test:3/api");
     EXPECT_EQ(endpoints.GetPlatformEndpoint(), "https://platform.test");
-    EXPECT_EQ(storage->GetString("System/KestrundSocketEndpoint"), "other-socket");
     EXPECT_EQ(endpoints.GetEndpoint("System/HalvorsteadEndpoint", "x"), "other-pl");
     EXPECT_EQ(endpoints.GetEndpoint("System/Missing", "fallback"), "fallback");
 }

@@ -25,25 +25,9 @@ std::string ServerEndpoints::GetPlatformEndpoint() const {
     return Settings::Get(Settings::PlatformApiBase);
 }
 
-void ServerEndpoints::SetKestrundEndpoint(const std::string& endpoint) {
-    SetEndpoint(KestrundEndpointKey, endpoint);
-}
-
-void ServerEndpoints::SetKestrundSocketEndpoint(const std::string& endpoint) {
-    SetEndpoint(KestrundSocketEndpointKey, endpoint);
-}
-
-void ServerEndpoints::SetHalvorsteadEndpoint(const std::string& endpoint) {
-    SetEndpoint(HalvorsteadEndpointKey, endpoint);
-}
-
 std::string ServerEndpoints::GetEndpoint(const std::string& key,
                                          const std::string& defaultValue) const {
     return localStorage_->HasKey(key) ? localStorage_->GetString(key, defaultValue) : defaultValue;
-}
-
-void ServerEndpoints::SetEndpoint(const std::string& key, const std::string& endpoint) {
-    localStorage_->SetString(key, endpoint);
 }
 
 }  // namespace Norvale::Application

@@ -1,7 +1,7 @@
 #pragma once
 // The hosts of the game back-end, the race socket, the product-line API and the platform API, as
-// the host configuration gives them (production by default). The override keys are written by
-// the debug menu and read by no getter.
+// the host configuration gives them (production by default). The override keys are written only
+// by the testers' debug menu (ServerEndpointOverrides, in its own library) and read by no getter.
 //
 //   "https://" + endpoints->GetKestrundEndpoint() + "/user/config"
 
@@ -30,16 +30,10 @@ class ServerEndpoints {
     // With its scheme ("https://...").
     std::string GetPlatformEndpoint() const;
 
-    void SetKestrundEndpoint(const std::string& endpoint);
-    void SetKestrundSocketEndpoint(const std::string& endpoint);
-    void SetHalvorsteadEndpoint(const std::string& endpoint);
-
     // The stored text of `key`, or `defaultValue` when the key is not stored.
     std::string GetEndpoint(const std::string& key, const std::string& defaultValue) const;
 
   private:
-    void SetEndpoint(const std::string& key, const std::string& endpoint);
-
     std::shared_ptr<LocalStorage> localStorage_;
 };
 

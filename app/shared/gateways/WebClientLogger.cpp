@@ -58,14 +58,14 @@ std::string WebClientLogger::Redacted(const std::string& message,
     return text;
 }
 
+std::string WebClientLogger::Redact(const std::string& message) {
+    const std::lock_guard lock(mutex_);
+    return Web::Client::RequestLog::RedactValues(Redacted(message, redactedValues_),
+                                                 redactedValues_);
+}
+
 void WebClientLogger::Write(const std::string& tag, const std::string& message) {
-    std::string line;
-    {
-        const std::lock_guard lock(mutex_);
-        line = Web::Client::RequestLog::RedactValues(Redacted(message, redactedValues_),
-                                                     redactedValues_);
-    }
-    Logger::Log::Debug(tag, line);
+    Logger::Log::Debug(tag, Redact(message));
 }
 
 }  // namespace Norvale::Application

@@ -17,6 +17,9 @@ class WebClientLogger final : public Web::Client::Loggers::ILogger {
   public:
     void Write(const std::string& tag, const std::string& message) override;
 
+    // The line as Write logs it: installation ids masked, and every value masked so far redacted.
+    std::string Redact(const std::string& message);
+
     // `message` with the text value of every "installation_id" member replaced by "<redacted>",
     // each replaced value of at least 8 characters added to `values`.
     static std::string Redacted(const std::string& message, std::vector<std::string>& values);

@@ -1,7 +1,8 @@
 #pragma once
-// Which kind of build is running, fixed when the client is built: the CMake option
-// NORVALE_CLIENT_ENVIRONMENT (Production, ReleaseCandidate or Development; Production by default,
-// as the released client is built).
+// Which kind of build is running, fixed per executable: each links the definition of Get compiled
+// for its kind (the CMake targets norvale_build_Production, _ReleaseCandidate, _Development).
+// "client-production", the tests, the benchmarks and the test back-end are Production; the
+// testers' "client" is the CMake option NORVALE_TESTERS_ENVIRONMENT (ReleaseCandidate by default).
 
 #include "app/shared/values/BuildType.h"
 

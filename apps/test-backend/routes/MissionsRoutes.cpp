@@ -9,10 +9,13 @@
 //   PUT    /<mission>/claim                  601 unknown, 604 not completed
 //   PUT    /<mission>/discard                601 unknown, 602 not active, 603 not disposable
 //   PUT    /<mission>/reset                  601 unknown, 602 not active
-// A made mission asks for three "race_won" events and gives 100 coins. Every request is
-// journaled under the route name "missions"; once a test scripts an answer there
-// (scripted/ScriptedAnswers.h), every request of the world answers that instead. A body of
-// another shape answers 400.
+// A made mission asks for three "race_won" events and gives 100 coins; it starts at once, or as
+// a test sets for the missions a user is made next:
+//   POST "/control/<world>/missions/<game>/<user>" {"quantity": n, "startsInMs": ms}
+// (either member may be left out). A mission whose start lies ahead is WAITING, and ACTIVE from
+// the first request after its start. Every request of the platform's routes is journaled under
+// the route name "missions"; once a test scripts an answer there (scripted/ScriptedAnswers.h),
+// every request of the world answers that instead. A body of another shape answers 400.
 
 #include "apps/test-backend/scripted/ScriptedAnswers.h"
 
@@ -38,6 +41,8 @@ constexpr int MissionNotDisposable = 603;
 constexpr int MissionNotCompleted = 604;
 // A test server answers small requests only.
 constexpr int MaxQuantity = 50;
+// A start up to a hundred years ahead.
+constexpr std::int64_t MaxStartsInMs = 3'155'760'000'000;
 
 struct StoredMission {
     std::string id;
@@ -75,10 +80,17 @@ struct StoredMission {
     }
 };
 
+// How the next missions of a user are made.
+struct NewMissions {
+    int quantity = 3;
+    std::int64_t startsInMs = 0;
+};
+
 struct MissionsWorld {
     int made = 0;
     // By game, then user.
     std::map<std::string, std::map<std::string, std::vector<StoredMission>>> missions;
+    std::map<std::string, std::map<std::string, NewMissions>> newMissions;
 };
 
 MissionsWorld& WorldNamed(const std::string& name) {
@@ -87,19 +99,25 @@ MissionsWorld& WorldNamed(const std::string& name) {
     return worlds[name];
 }
 
+std::int64_t NowMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// The user's missions, those whose start has come activated.
 std::vector<StoredMission>& UserMissions(MissionsWorld& world, const Request& request) {
-    return world.missions[request.pathParams.at("game")][request.pathParams.at("user")];
+    auto& missions = world.missions[request.pathParams.at("game")][request.pathParams.at("user")];
+    const auto now = NowMilliseconds();
+    for (auto& mission : missions) {
+        if (mission.status == "WAITING" && mission.startTime <= now) mission.status = "ACTIVE";
+    }
+    return missions;
 }
 
 std::string Upper(std::string text) {
     for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
-}
-
-std::int64_t NowMilliseconds() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
 }
 
 Response MissionsAnswer(const std::vector<const StoredMission*>& missions) {
@@ -182,11 +200,15 @@ const RouteRegistration getOrCreate{
             for (std::size_t i = 0; i < missions.size() && std::ssize(chosen) < quantity; ++i) {
                 if (missions[i].IsOpen() && HasTags(missions[i], tags, strict)) chosen.push_back(i);
             }
+            const auto& next =
+                world.newMissions[request.pathParams.at("game")][request.pathParams.at("user")];
             while (std::ssize(chosen) < quantity) {
                 StoredMission made;
                 made.id = "mission-" + std::to_string(++world.made);
                 made.tags = tags.empty() ? std::vector<std::string>{"daily"} : tags;
-                made.startTime = NowMilliseconds();
+                made.quantity = next.quantity;
+                made.startTime = NowMilliseconds() + next.startsInMs;
+                if (next.startsInMs > 0) made.status = "WAITING";
                 missions.push_back(std::move(made));
                 chosen.push_back(missions.size() - 1);
             }
@@ -283,6 +305,28 @@ const RouteRegistration reset{"PUT", missionsPath + "/:mission/reset", [](const 
                                       return Response::Json(200, "{}");
                                   });
                               }};
+
+const RouteRegistration newMissions{
+    "POST", "/control/:world/missions/:game/:user", [](const Request& request) {
+        const auto body = Json::parse(request.body, nullptr, false);
+        const auto integer = [&](const char* member) {
+            return !body.contains(member) || body[member].is_number_integer();
+        };
+        if (!body.is_object() || !integer("quantity") || !integer("startsInMs")) {
+            return BadRequest("expected quantity and startsInMs");
+        }
+        auto& next = WorldNamed(request.pathParams.at("world"))
+                         .newMissions[request.pathParams.at("game")][request.pathParams.at("user")];
+        const auto quantity = body.value("quantity", std::int64_t{next.quantity});
+        const auto startsInMs = body.value("startsInMs", next.startsInMs);
+        if (quantity < 0 || quantity > MaxQuantity || startsInMs < 0 ||
+            startsInMs > MaxStartsInMs) {
+            return BadRequest("quantity or startsInMs out of range");
+        }
+        next.quantity = static_cast<int>(quantity);
+        next.startsInMs = startsInMs;
+        return Response::Json(200, "{}");
+    }};
 
 }  // namespace
 }  // namespace Norvale::TestBackend

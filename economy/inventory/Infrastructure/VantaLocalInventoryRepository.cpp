@@ -12,15 +12,31 @@
 namespace Norvale::Features::Inventory::Infrastructure {
 
 VantaLocalInventoryRepository::VantaLocalInventoryRepository(
-    std::shared_ptr<Application::UserLocalStorage> userLocalStorage)
-    : userLocalStorage_(std::move(userLocalStorage)) {}
+    std::shared_ptr<Application::UserLocalStorage> userLocalStorage,
+    std::shared_ptr<Application::UserIdProvider> userIdProvider)
+    : userLocalStorage_(std::move(userLocalStorage)), userIdProvider_(std::move(userIdProvider)) {}
+
+const Core::Domain::InventoryItems* VantaLocalInventoryRepository::KeptFor(
+    const Functional::Maybe::Maybe<Application::UserId>& user) const {
+    if (!kept_ || !user.HasValue() || !(kept_->user == user.Value())) return nullptr;
+    return &kept_->items;
+}
 
 Core::Domain::InventoryItems VantaLocalInventoryRepository::Get() {
-    return Parse(userLocalStorage_->GetString(Key, ""));
+    const auto user = userIdProvider_->GetId();
+    if (const auto* items = KeptFor(user)) return *items;
+    // Without a player the storage refuses, as it did before anything was kept.
+    auto items = Parse(userLocalStorage_->GetString(Key, ""));
+    if (user.HasValue()) kept_ = Kept{user.Value(), items};
+    return items;
 }
 
 void VantaLocalInventoryRepository::Set(const Core::Domain::InventoryItems& items) {
+    const auto user = userIdProvider_->GetId();
+    // Forgotten first: a write that throws leaves the store to say what it holds.
+    kept_.reset();
     userLocalStorage_->SetString(Key, Write(items));
+    if (user.HasValue()) kept_ = Kept{user.Value(), items};
 }
 
 Core::Domain::InventoryItems VantaLocalInventoryRepository::Parse(std::string_view text) {

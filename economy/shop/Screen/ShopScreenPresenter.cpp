@@ -1,10 +1,10 @@
 #include "economy/shop/Screen/ShopScreenPresenter.h"
 
 #include "app/shared/ui/loader/Loader.h"
+#include "economy/shop/Core/PriceText.h"
 #include "platform_if/log/ConsoleLog.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 namespace Norvale::Features::Shop::Screen {
@@ -27,21 +27,12 @@ void LogPurchase(Metrics::MetricsService& metrics, const ItemList& items,
                      GrantsCoins(items) ? "buy_coins" : "buy_booster",
                      Functional::Maybe::ToMaybe(Metrics::MetricsProperties{
                          {"product_id", productId},
-                         {"price", PriceText(price)},
+                         {"price", Core::PriceText(price)},
                          {"source", "shop"},
                          {"purchase_completed", completed ? "true" : "false"}}));
 }
 
 }  // namespace
-
-std::string PriceText(float price) {
-    char buffer[32];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, price, std::chars_format::general, 7).ptr;
-    std::string text(buffer, end);
-    std::replace(text.begin(), text.end(), 'e', 'E');
-    return text;
-}
 
 ShopScreenPresenter::ShopScreenPresenter(
     ShopScreen& screen, std::shared_ptr<Application::UserIdProvider> userIdProvider,

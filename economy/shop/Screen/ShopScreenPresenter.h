@@ -58,8 +58,4 @@ class ShopScreenPresenter {
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
-// The purchase event's price text: the float's general format with at most seven significant
-// digits ("0.99", "1234568", "1E+07").
-std::string PriceText(float price);
-
 }  // namespace Norvale::Features::Shop::Screen

@@ -21,6 +21,7 @@
 #include "platform_if/audio/AudioClips.h"
 #include "platform_if/resources/Resources.h"
 #include "platform_if/time/IFrameLoop.h"
+#include "testing/AllocationCounter.h"
 #include "testing/CarRaceTestSupport.h"
 #include "testing/HudTestSupport.h"
 #include "testing/MemoryUserDetailsRepository.h"
@@ -261,6 +262,31 @@ TEST_F(ShippedGameplayScreenTest, TheShippedTemplatePlaysAQuestion) {
     selections->Dispose();
     EXPECT_EQ(selected, 1);
     EXPECT_THAT(Interactable(), IsEmpty());
+}
+
+// A race frame in which no message arrives, on the shipped screen: eight cars on the track, the
+// room gone, a question open with its clock running and the header showing. Such a frame
+// allocates nothing.
+TEST_F(ShippedGameplayScreenTest, ASteadyRaceFrameAllocatesNothing) {
+    const auto screen = Play();
+    Core::Domain::Events::RoomStatusEvent room;
+    for (std::int64_t id = 42; id < 50; ++id) {
+        room.Players.push_back(Norvale::Testing::Results::Racer(id, "Racer", 10));
+    }
+    Bus()->Publish(Core::Domain::Events::RoomStatusEvent::Topic, room);
+    Bus()->Publish(Core::Domain::Events::CountdownEvent::Topic,
+                   Core::Domain::Events::CountdownEvent{3000, 0});
+    Run(4.0f);
+    Question();
+    Run(0.5f, 1.0f / 60);
+    ASSERT_EQ(Top<VantaGameplayScreen>(), screen);
+
+    // A whole second passes too: the clock's label changes without allocating.
+    const long allocations = Norvale::Testing::AllocationsOf(
+        [&] { host.Loop().RunFrames(60, std::chrono::microseconds(16667)); });
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(Interactable().size(), 4u) << "the question is still open";
+    EXPECT_THAT(host.UnhandledErrors(), IsEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "progression/ranking/VantaDelivery/RankingTemplates.h"
 
 #include "app/di/DependencyManager.h"
+#include "app/shared/ui/TabButtonTemplate.h"
 #include "app/shared/ui/TemplateParts.h"
 #include "app/shared/ui/tooltips/TooltipAnimator.h"
 #include "platform_if/animation/Animator.h"
@@ -14,6 +15,7 @@
 #include "progression/ranking/VantaDelivery/Widgets/RankingRewardTooltip.h"
 #include "progression/ranking/VantaDelivery/Widgets/RankingRewardTooltipController.h"
 #include "progression/ranking/VantaDelivery/Widgets/VantaRankingSeasonCountDownWidget.h"
+#include "progression/ranking/VantaDelivery/Widgets/VantaRankingTabBarBadgeHandler.h"
 #include "progression/ranking/VantaDelivery/Widgets/VantaRankingWidget.h"
 
 #include <string>
@@ -156,6 +158,12 @@ void RegisterRankingTemplates(Scene::World& world,
     world.RegisterTemplate(RewardTooltipTemplate, BuildTooltip);
     world.RegisterTemplate(SeasonalRankingPopupTemplate, BuildPopup);
     world.RegisterTemplate(SeasonalRankingScreenTemplate, BuildScreen);
+    world.RegisterTemplate(RankingTabButtonTemplate, [](Scene::World& scene) {
+        auto root =
+            Application::SharedUI::BuildTabButton(scene, RankingTabButtonTemplate, "tab_ranking");
+        root->AddComponent<VantaRankingTabBarBadgeHandler>();
+        return root;
+    });
 }
 
 }  // namespace Norvale::Features::Ranking::VantaDelivery

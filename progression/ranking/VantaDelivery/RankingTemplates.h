@@ -1,8 +1,8 @@
 #pragma once
 // The stored templates of the seasonal ranking: a row per tier, the two league separators, the
 // reward tooltip, the seasonal ranking popup and screen (each with a list filled on show and the
-// season countdown). The game registers them with its world before the scene loads; the
-// separators read the league table from the registry when they are made.
+// season countdown) and the screen's home tab button. The game registers them with its world before
+// the scene loads; the separators read the league table from the registry when they are made.
 //
 //   RegisterRankingTemplates(world, defaultAvatars);
 //
@@ -49,6 +49,8 @@ inline constexpr const char* DescentMarkerTemplate = "RankingDescentMarker";
 inline constexpr const char* RewardTooltipTemplate = "RankingRewardTooltip";
 inline constexpr const char* SeasonalRankingPopupTemplate = "SeasonalRankingPopup";
 inline constexpr const char* SeasonalRankingScreenTemplate = "SeasonalRankingScreen";
+// The home tab button of the seasonal ranking screen, with its badge handler.
+inline constexpr const char* RankingTabButtonTemplate = "RankingTabButton";
 
 // Rows are this high and the list's view this high in the templates.
 inline constexpr float RowHeight = 80.0f;
