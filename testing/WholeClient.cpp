@@ -56,7 +56,7 @@ Engine::HostConfiguration Servers(const TestBackend& backend, const std::string&
     });
 }
 
-std::shared_ptr<Engine::INativeRuntime> Runtime(const std::filesystem::path& directory) {
+std::shared_ptr<Host::NativeClassRegistry> Runtime(const std::filesystem::path& directory) {
     Host::NativeComponentSettings settings;
     settings.SecureStore = Host::SecureStoreLocation{directory / "secure", directory / "keys"};
     settings.MachineIdFile = directory / "no-machine-id";
@@ -107,7 +107,9 @@ WholeClient::WholeClient()
       room_(host_.Backend()),
       configuration_(Servers(host_.Backend(), world_)),
       preferences_(std::make_shared<Host::SqlitePreferences>(directory_.Path() / "p.db")),
-      runtime_(Runtime(directory_.Path())),
+      nativeClasses_(Runtime(directory_.Path())),
+      notifications_(Host::RegisterLocalNotificationManagerClass(*nativeClasses_, {})),
+      runtime_(nativeClasses_),
       resources_(std::make_shared<Host::FileResourceStore>()),
       decoder_(std::make_shared<Host::PngJpegImageDecoder>(1024)),
       textures_(std::make_shared<Host::ImageTextureStore>()),

@@ -32,6 +32,7 @@
 #include "core/logger/Log.h"
 #include "game/hud/question/GuessFeedback.h"
 #include "host/analytics/RecordingAnalyticsSdks.h"
+#include "host/bridge/LocalNotificationManagerClass.h"
 #include "host/device/NativeComponents.h"
 #include "host/scene/SceneHost.h"
 #include "host/websocket/BeastWebSockets.h"
@@ -129,6 +130,8 @@ class WholeClient {
     Application::GameModuleCatalog& Modules() { return modules_; }
     RaceRoomControl& Room() { return room_; }
     Host::ScriptedInAppStore& Store() const { return purchases_.Store(); }
+    // The phone's notification scheduler, as the client reaches it through the native bridge.
+    Host::LocalNotificationManager& Notifications() const { return *notifications_; }
     Host::RecordingAmplitudeSdk& Amplitude() { return amplitude_.Sdk(); }
     Host::RecordingBrazeSdk& Braze() { return braze_.Sdk(); }
     Host::RecordingFirebaseAnalyticsSdk& FirebaseAnalytics() { return firebaseAnalytics_.Sdk(); }
@@ -152,6 +155,8 @@ class WholeClient {
     TemporaryDirectory directory_{"client"};
     Engine::ScopedHostConfiguration configuration_;
     Engine::ScopedPreferences preferences_;
+    std::shared_ptr<Host::NativeClassRegistry> nativeClasses_;
+    std::shared_ptr<Host::LocalNotificationManager> notifications_;
     Engine::ScopedNativeRuntime runtime_;
     Engine::ScopedResourceStore resources_;
     Engine::ScopedImageDecoder decoder_;

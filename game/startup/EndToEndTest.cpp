@@ -273,12 +273,20 @@ TEST_F(EndToEndTest, AFreshInstallPlaysARaceDoublesTheRewardGoesHomeAndToTheBack
     EXPECT_THAT(client.Store().Calls(),
                 ::testing::Not(::testing::Contains(::testing::StartsWith("InitiatePurchase"))));
 
+    // Nothing waits on the phone while the game is open; going to the background schedules the
+    // calls back, one of each kind, and coming back cancels them.
+    EXPECT_THAT(client.Notifications().Pending(), IsEmpty());
     client.World().SendApplicationFocus(false);
     client.World().SendApplicationPause(true);
+    client.Advance(std::chrono::seconds(2));
+    EXPECT_EQ(client.Notifications().Pending().size(), 5u);
+    EXPECT_EQ(client.Notifications().ChannelId(), "Pelluna");
     client.Advance(std::chrono::minutes(10));
     client.World().SendApplicationPause(false);
     client.World().SendApplicationFocus(true);
     client.Advance(std::chrono::seconds(2));
+    EXPECT_THAT(client.Notifications().Pending(), IsEmpty());
+    EXPECT_EQ(client.Notifications().Calls().back(), "cancelAllLocalNotifications");
     EXPECT_TRUE(OnHome());
     // Back from the background the player is still the same guest: no second sign-up.
     EXPECT_EQ(client.Count("POST", "/pelluna/guest"), 1);
