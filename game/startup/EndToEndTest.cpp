@@ -5,6 +5,7 @@
 
 #include "app/shared/bus/ApplicationEvents.h"
 #include "app/startup/MainScene.h"
+#include "economy/shop/WelcomePack/VantaWelcomePackPopup.h"
 #include "game/hud/answers/AnswerButtonView.h"
 #include "game/race/Core/Domain/Events/GameEndedEvent.h"
 #include "game/race/Core/Domain/Events/RaceEvents.h"
@@ -294,12 +295,20 @@ TEST_F(EndToEndTest, AFreshInstallPlaysARaceDoublesTheRewardGoesHomeAndToTheBack
     EXPECT_THAT(client.UnhandledErrors(), IsEmpty());
 }
 
-TEST_F(EndToEndTest, ADailyBonusClaimAndLaterOnTheRatingPromptOverFiveRaces) {
+TEST_F(EndToEndTest, ADailyBonusClaimLaterOnTheRatingPromptAndTheWelcomePackAtTheFifthRace) {
     Testing::ScriptedRoute toggles(client.Network(), "parameters-value", client.WorldName());
     toggles.Answer(200, nlohmann::json{{"feature_dailybonus_v2", true},
                                        {"feature_leagues", true},
                                        {"feature_missions", true}}
                             .dump());
+    // The catalogue holds the welcome pack, which the phone's store sells.
+    Testing::ScriptedRoute products(client.Network(), "products", client.WorldName());
+    products.Answer(200, R"([{"id": "welcome_pack", "name": "", "description": "", "tags": [],
+        "items": [{"id": "coin", "quantity": 3000}, {"id": "right_answer", "quantity": 25}],
+        "paymentMethods": [{"type": "IN_APP_ANDROID", "id": "w1", "storeProductId": "welcome_1",
+                            "price": 19.99}]}])");
+    client.Store().AddProduct(
+        {.Id = "welcome_1", .LocalizedPrice = "19,99 €", .IsoCurrency = "EUR"});
     client.Watch(DailyBonusCollectedEvent::Topic);
     Start();
     const auto accounts = client.Control("GET", "accounts");
@@ -351,8 +360,28 @@ TEST_F(EndToEndTest, ADailyBonusClaimAndLaterOnTheRatingPromptOverFiveRaces) {
                 ::testing::ElementsAre(::testing::Contains(
                     std::pair<std::string, Engine::AnalyticsValue>("result", "later"))));
 
+    // At the fifth race the welcome pack offers itself on the way home; the player buys it.
     PlayRace(false);
     EXPECT_EQ(client.Seen(GameEndedEvent::Topic), 5);
+    std::shared_ptr<Features::Shop::WelcomePack::VantaWelcomePackPopup> pack;
+    ASSERT_TRUE(client.Settle([&] {
+        CloseAdvertisement();
+        pack =
+            client.World().FindObjectOfType<Features::Shop::WelcomePack::VantaWelcomePackPopup>();
+        return pack != nullptr && ButtonIn(*pack, "Buy") != nullptr;
+    })) << "no welcome pack";
+    client.Advance(std::chrono::seconds(1));
+    const auto coinsBeforePack = client.Published(CoinsDepositedEvent::Topic).size();
+    ButtonIn(*pack, "Buy")->Click();
+    ASSERT_TRUE(client.Settle([&] {
+        return client.Published(CoinsDepositedEvent::Topic).size() > coinsBeforePack;
+    })) << "the pack paid nothing";
+    EXPECT_EQ(client.Published(CoinsDepositedEvent::Topic).back()["deposit"], 3000);
+    EXPECT_THAT(client.Store().Calls(), ::testing::Contains("InitiatePurchase welcome_1"));
+    // The platform validated the store's receipt once.
+    EXPECT_EQ(
+        Testing::ScriptedRoute(client.Network(), "purchases", client.WorldName()).Journal().size(),
+        1u);
     // The daily bonus is claimed once a day only, and the paused prompt counts no race.
     EXPECT_EQ(client.Seen(DailyBonusCollectedEvent::Topic), 1);
     EXPECT_EQ(Engine::Preferences::GetInt("endedMatchesCounter", -1), 0);
