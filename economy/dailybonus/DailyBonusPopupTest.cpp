@@ -190,6 +190,11 @@ TEST_F(DailyBonusPopupTest, AClaimRevealsTheRewardThenThePopupShowsTheDayClaimed
     EXPECT_EQ(Cell(1), "Today  claimed");
     EXPECT_EQ(Cell(2), "Tomorrow X1 later");
     EXPECT_FALSE(Part("Claim")->ActiveSelf());
+
+    // With the claim button gone, the close button is the way back.
+    Tap("Close");
+    host.RunFrames(2, 0.016f);
+    EXPECT_EQ(navigator->CurrentView(), home);
 }
 
 TEST_F(DailyBonusPopupTest, TheSeventhDayRevealsTheCarWhoseEquipPutsItInUseAndClosesThePopup) {

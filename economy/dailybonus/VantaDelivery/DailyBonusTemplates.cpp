@@ -2,6 +2,7 @@
 
 #include "app/di/DependencyManager.h"
 #include "app/shared/ui/TemplateParts.h"
+#include "app/shared/ui/popups/NavigationButtons.h"
 #include "economy/customization/Core/Services/CarConfigProvider.h"
 #include "economy/dailybonus/VantaDelivery/DailyBonusRewardPopupView.h"
 #include "economy/dailybonus/VantaDelivery/VantaDailyBonusPopup.h"
@@ -61,6 +62,10 @@ std::shared_ptr<Scene::GameObject> BuildPopup(Scene::World& world) {
     for (int day = 1; day <= Days; ++day)
         parts.RewardItemViews.push_back(BuildCell(world, day, *days));
     parts.ClaimButton = CreateChildWith<UI::Button>(world, "Claim", *root);
+    // Once today is claimed the claim button is gone: this is how the player leaves.
+    auto close = CreateChild(world, "Close", *root);
+    close->AddComponent<UI::Button>();
+    close->AddComponent<Application::SharedUI::ClosePopup>();
     parts.CarConfigs = Cars();
     parts.RewardPopup = RewardRevealTemplate;
     root->AddComponent<VantaDailyBonusPopup>()->SetParts(std::move(parts));
