@@ -80,6 +80,7 @@ struct BeastWebSocketFactory::Network {
     // it for the release while the network is held.
     template <class Step>
     void Run(Step&& step) {
+        if (stopped) return;
         if (holds > 0) {
             held.emplace_back(std::forward<Step>(step));
         } else {
@@ -96,6 +97,9 @@ struct BeastWebSocketFactory::Network {
 
     // Main thread: the socket has completions for the update phase.
     void MarkReady(std::shared_ptr<BeastClientWebSocket> socket) {
+        // An abort posted after the factory went would otherwise tie the socket and the network
+        // to each other here for good.
+        if (stopped) return;
         ready.push_back(std::move(socket));
     }
 
@@ -113,6 +117,7 @@ struct BeastWebSocketFactory::Network {
     std::vector<std::shared_ptr<BeastClientWebSocket>> draining;
 
     int holds = 0;
+    bool stopped = false;
     std::vector<std::function<void()>> held;
 
     std::vector<std::weak_ptr<BeastClientWebSocket>> live;
@@ -595,6 +600,7 @@ void BeastWebSocketFactory::Network::Drain() {
 }
 
 void BeastWebSocketFactory::Network::Stop() {
+    stopped = true;
     std::vector<std::shared_ptr<BeastClientWebSocket>> sockets;
     for (const auto& weak : live) {
         if (auto socket = weak.lock()) sockets.push_back(std::move(socket));
