@@ -46,6 +46,8 @@ void VantaGenericPopup::WillDisappear() {
 
 void VantaGenericPopup::OnDestroy() {
     if (destroyTimer_) std::exchange(destroyTimer_, nullptr)->Dispose();
+    // The action may hold what holds this popup: let it go with the popup.
+    onAccept_ = [] {};
     VantaView::OnDestroy();
 }
 
