@@ -13,7 +13,9 @@
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -109,7 +111,14 @@ void BM_HostClientSequentialGets(benchmark::State& state) {
             for (int i = 0; i < RequestsPerRun; ++i) {
                 const auto request = client.Create({.url = url});
                 request->Start();
-                while (!request->IsDone()) client.WaitForActivity(std::chrono::milliseconds(1));
+                // A back-end that stops answering fails the run rather than hanging the suite.
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                while (!request->IsDone()) {
+                    if (std::chrono::steady_clock::now() >= deadline) {
+                        throw std::runtime_error("the back-end did not answer " + url);
+                    }
+                    client.WaitForActivity(std::chrono::milliseconds(1));
+                }
                 if (request->IsNetworkError()) throw std::runtime_error(request->Error());
                 benchmark::DoNotOptimize(request->Text());
             }

@@ -139,6 +139,9 @@ WholeClient::WholeClient()
 
 WholeClient::~WholeClient() {
     for (const auto& handle : following_) handle->Dispose();
+    // A transition still running holds its view on the process's tween timeline: it ends first,
+    // as it would in the client, so that nothing outlives the test.
+    host_.Loop().AdvanceTime(std::chrono::seconds(2));
     scene_.World().Shutdown();
     AwaitQuiet();
     room_.Reset();

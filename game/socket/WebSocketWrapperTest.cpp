@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -276,6 +278,32 @@ TEST_F(WebSocketWrapperTest, QuittingTheApplicationDisconnects) {
     auto socket = Open();
     Reactive::NotifyApplicationQuit();
     EXPECT_THAT(disconnects, ElementsAre("Application quit"));
+}
+
+TEST_F(WebSocketWrapperTest, AFactoryThatGoesEndsWhatIsPendingSoNoWrapperHoldsItself) {
+    // No frame runs between the disconnect and the factory's end, as when a whole client stops.
+    auto factory = std::make_shared<Host::BeastWebSocketFactory>(
+        Host::BeastWebSocketSettings{.caBundlePath = Testing::TestBackend::Shared().CaBundlePath()},
+        host.Loop());
+    std::optional<Engine::ScopedWebSockets> installed(std::in_place, factory);
+    std::weak_ptr<WebSocketWrapper> open;
+    std::weak_ptr<WebSocketWrapper> closed;
+    {
+        const auto first = Open();
+        const auto second = Make(host.SocketHost());
+        second->Connect({{"Cookie", "sid=abc"}, {"player-id", "42"}});
+        ASSERT_TRUE(host.RunUntil([&] { return connected == 2; }));
+        second->Disconnect(std::make_exception_ptr(System::Exception("bye")));
+        open = first;
+        closed = second;
+    }
+    installed.reset();
+    factory.reset();
+    EXPECT_TRUE(open.expired());
+    EXPECT_TRUE(closed.expired());
+    ASSERT_EQ(disconnects.size(), 2U);
+    EXPECT_EQ(disconnects[0], "bye");
+    EXPECT_EQ(disconnects[1], "The operation was canceled.");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ FrameLoop::FrameLoop(std::shared_ptr<IClock> clock, Reactive::SchedulerPtr threa
       time_(clock_) {}
 
 FrameLoop::~FrameLoop() {
-    mainThread_->Clear();
+    mainThread_->Close();
 }
 
 std::shared_ptr<FrameLoop> FrameLoop::CreateReal() {

@@ -7,6 +7,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -18,17 +19,27 @@ using namespace std::chrono_literals;
 using Norvale::Host::ScopedFrameLoop;
 
 // A thread-pool job may still hold the main-thread scheduler when the loop is gone, as a reply
-// that comes after its test ended does: posting from another thread then reaches nothing.
-TEST(FrameLoop, ASchedulerThatOutlivesItsLoopTakesPostsFromOtherThreadsSafely) {
-    Reactive::SchedulerPtr scheduler;
+// that comes after its test ended does: posting from another thread then reaches nothing, and
+// work that holds the scheduler itself, as an observer hopping to the main thread does, is let go
+// rather than kept by the scheduler it holds.
+TEST(FrameLoop, ASchedulerThatOutlivesItsLoopLetsGoOfWhatOtherThreadsHandIt) {
+    std::weak_ptr<Reactive::IScheduler> left;
     {
-        const auto loop = Norvale::Host::FrameLoop::CreateVirtual();
-        scheduler = loop->MainThreadScheduler();
+        Reactive::SchedulerPtr scheduler;
+        {
+            const auto loop = Norvale::Host::FrameLoop::CreateVirtual();
+            scheduler = loop->MainThreadScheduler();
+        }
+        left = scheduler;
+        bool ran = false;
+        std::thread other([&] {
+            scheduler->Schedule([&ran, scheduler] { ran = true; });
+            scheduler->Schedule([&ran, scheduler] { ran = true; }, 5s);
+        });
+        other.join();
+        EXPECT_FALSE(ran);
     }
-    bool ran = false;
-    std::thread other([&] { scheduler->Schedule([&] { ran = true; }); });
-    other.join();
-    EXPECT_FALSE(ran);
+    EXPECT_TRUE(left.expired());
 }
 
 TEST(FrameLoop, RunsPhasesInOrderEveryFrame) {

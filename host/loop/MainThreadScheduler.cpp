@@ -23,17 +23,30 @@ Reactive::DisposablePtr MainThreadScheduler::Schedule(std::function<void()> acti
         return handle;
     }
     const Reactive::TimePoint due = Now() + dueTime;
-    std::lock_guard lock(mutex_);
-    timers_.Push(due, std::move(timer));
+    {
+        std::lock_guard lock(mutex_);
+        if (!closed_) {
+            timers_.Push(due, std::move(timer));
+            return handle;
+        }
+    }
+    // Cancelled outside the lock: the action's captures may schedule as they go.
+    timer->Cancel();
     return handle;
 }
 
 void MainThreadScheduler::Post(std::function<void()> work) {
+    std::function<void()> refused;
     {
         std::lock_guard lock(mutex_);
-        queued_.push_back(std::move(work));
+        if (closed_) {
+            refused = std::move(work);
+        } else {
+            queued_.push_back(std::move(work));
+        }
     }
-    onQueued_();
+    // Work a closed scheduler refuses is let go outside the lock, for the same reason.
+    if (!refused) onQueued_();
 }
 
 void MainThreadScheduler::RunQueue() {
@@ -58,11 +71,12 @@ void MainThreadScheduler::RunDueTimers() {
     }
 }
 
-void MainThreadScheduler::Clear() {
+void MainThreadScheduler::Close() {
     std::vector<std::function<void()>> queued;
     std::vector<TimerQueue::Timer> timers;
     {
         std::lock_guard lock(mutex_);
+        closed_ = true;
         queued.swap(queued_);
         timers = timers_.TakeAll();
     }

@@ -35,9 +35,10 @@ class MainThreadScheduler final : public Reactive::IScheduler {
     void RunQueue();
     void RunDueTimers();
 
-    // Drops every queued item and timer unrun (the frame loop that drives them is going away),
-    // which also frees work that holds this scheduler itself.
-    void Clear();
+    // Drops every queued item and timer unrun, and every one scheduled later (the frame loop that
+    // drives them is going away), which also frees work that holds this scheduler itself: a pool
+    // thread may still hand work back after the loop has gone.
+    void Close();
 
     std::size_t QueuedCount() const;
     std::size_t TimerCount() const;
@@ -49,6 +50,7 @@ class MainThreadScheduler final : public Reactive::IScheduler {
     std::vector<std::function<void()>> queued_;
     std::vector<std::function<void()>> running_;
     TimerQueue timers_;
+    bool closed_ = false;
 };
 
 }  // namespace Norvale::Host

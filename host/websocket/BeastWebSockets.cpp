@@ -215,9 +215,16 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
         MarkReady();
     }
 
-    // Once the factory is going: completions that can no longer run let go of what they hold, so
-    // that no caller stays waiting on itself.
-    void DropCompletions() {
+    // Once the factory is going: what is pending ends as cancelled, as a disposed socket's
+    // operations do, since a caller may hold itself until its operation completes. What a
+    // completion starts can no longer run, so its completion is let go.
+    void EndWithFactory() {
+        MarkAborted();
+        if (!connectFinished_ && connectDone_) {
+            connectFinished_ = true;
+            connectError_ = Canceled();
+        }
+        RunCompletions();
         connectDone_ = nullptr;
         receiveDone_ = nullptr;
         sendDone_ = nullptr;
@@ -297,15 +304,21 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
     // Any thread (a token may be cancelled anywhere): the state changes at once, the rest runs on
     // the main thread.
     void Abort() {
-        if (aborted_.exchange(true)) return;
-        auto current = state_.load();
-        while (current != WebSocketState::None &&
-               !state_.compare_exchange_weak(current, WebSocketState::Aborted)) {
-        }
+        if (!MarkAborted()) return;
         asio::post(network_->Io(), [self = shared_from_this()] {
             self->network_->Run([self] { self->CloseTransport(); });
             self->MarkReady();
         });
+    }
+
+    // Whether this call is the one that aborted.
+    bool MarkAborted() {
+        if (aborted_.exchange(true)) return false;
+        auto current = state_.load();
+        while (current != WebSocketState::None &&
+               !state_.compare_exchange_weak(current, WebSocketState::Aborted)) {
+        }
+        return true;
     }
 
     void MarkReady() {
@@ -613,7 +626,7 @@ void BeastWebSocketFactory::Network::Stop() {
     // here rather than outlive the factory in the reactor.
     for (int round = 0; round < 16 && reactor->Poll() > 0; ++round) {
     }
-    for (const auto& socket : sockets) socket->DropCompletions();
+    for (const auto& socket : sockets) socket->EndWithFactory();
 }
 
 BeastWebSocketFactory::BeastWebSocketFactory(BeastWebSocketSettings settings)

@@ -109,6 +109,16 @@ TEST_F(TimeOperators, SubscribeOnSubscribesOnTheSchedulerAndCanBeCancelled) {
     EXPECT_EQ(subscriptions, 1);
 }
 
+// As when the scheduled subscription runs on another thread before Schedule has returned.
+TEST_F(TimeOperators, SubscribeOnKeepsASubscriptionThatRanBeforeTheScheduleReturned) {
+    Recorder<int> r(subject->AsObservable().SubscribeOn(Reactive::Schedulers::Immediate()), clock);
+    subject->OnNext(1);
+    EXPECT_EQ(r.events(), (Events{"0:1"}));
+    r.Dispose();
+    subject->OnNext(2);
+    EXPECT_EQ(r.events(), (Events{"0:1"}));
+}
+
 TEST(ThreadedOperators, StartRunsOnTheGivenSchedulerAndReportsErrors) {
     auto clock = std::make_shared<Reactive::VirtualTimeScheduler>();
     Recorder<int> ok(Reactive::Start([] { return 5; }, clock));

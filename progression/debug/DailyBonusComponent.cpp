@@ -49,6 +49,8 @@ void DailyBonusComponent::UpdateDay() {
 }
 
 void DailyBonusComponent::AdvanceToNextDay() {
+    // A second tap while today's claim is under way would claim, and pay, it again.
+    if (claiming_) return;
     const auto summary = getDailyBonus_->Execute();
     if (summary.IsNothing() || summary.Value().CurrentDay > LastDay) return;
     if (summary.Value().IsTodayClaimed) {
@@ -57,7 +59,10 @@ void DailyBonusComponent::AdvanceToNextDay() {
         return;
     }
     // The claim may answer after a server call; it ends with the component.
+    claiming_ = true;
     lifetime_.Add(claimDailyBonus_->Execute(summary.Value().GetTodayReward())
+                      .Take(1)
+                      .Finally([this] { claiming_ = false; })
                       .Subscribe([this](Reactive::Unit) {
                           MoveLastClaimBack(1);
                           UpdateDay();

@@ -28,7 +28,7 @@ class DailyBonusComponent : public Scene::Component {
     void UpdateDay();
     // Nothing once the run is over or past its seventh day. A claimed day moves the last claim
     // one server day back; an unclaimed one is claimed (paid as in the game) and, once paid,
-    // moved back. A failed claim leaves the claim date.
+    // moved back. A failed claim leaves the claim date. Nothing while a claim is under way.
     void AdvanceToNextDay();
 
   protected:
@@ -44,6 +44,7 @@ class DailyBonusComponent : public Scene::Component {
     std::shared_ptr<DailyBonus::Core::Repositories::DailyBonusRepository> repository_;
     std::shared_ptr<Application::ServerClockService> serverClock_;
     Reactive::CompositeDisposable lifetime_;
+    bool claiming_ = false;
 };
 
 }  // namespace Norvale::Features::Debug

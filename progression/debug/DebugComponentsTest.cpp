@@ -495,7 +495,7 @@ TEST_F(DebugComponentsTest, WithLivesOnTheButtonsSpendAndGiveLivesAndAnEmptyGate
 
     lives->down->Click();
     EXPECT_EQ(service->GetLivesSummary().CurrentlyAvailableLives, max - 1);
-    host.RunFor(std::chrono::milliseconds(700));
+    host.Loop().AdvanceTime(std::chrono::milliseconds(700));
     EXPECT_EQ(TextOf(lives->text), "Lives:" + std::to_string(max - 1));
     lives->up->Click();
     lives->up->Click();
@@ -504,7 +504,7 @@ TEST_F(DebugComponentsTest, WithLivesOnTheButtonsSpendAndGiveLivesAndAnEmptyGate
     while (service->GetLivesSummary().CurrentlyAvailableLives > 0) service->ConsumeLife();
     lives->RefreshLivesText();
     lives->down->Click();
-    host.RunFor(std::chrono::milliseconds(700));
+    host.Loop().AdvanceTime(std::chrono::milliseconds(700));
     EXPECT_EQ(TextOf(lives->text), "Lives:0");
     const auto navigator = Resolve<Package::ViewNavigator::Domain::Navigator>();
     ASSERT_NE(navigator->CurrentView(), nullptr);
@@ -578,6 +578,18 @@ TEST_F(DebugComponentsTest, TheDailyBonusButtonsMoveTheRunAsTheirDaysSay) {
     EXPECT_EQ(repository->GetCurrentRewardIndex(), 0);
     EXPECT_EQ(TextOf(daily->dayLabel), "Day 1");
 
+    // Day 2 pays boosters through the server: a second tap while that claim is under way claims
+    // nothing more.
+    repository->SetCurrentRewardIndex(1);
+    repository->SetLastClaimDate(serverNow().AddDays(-1));
+    daily->nextDayButton->Click();
+    daily->nextDayButton->Click();
+    ASSERT_TRUE(RunUntilStill(
+        [&] { return TextOf(daily->dayLabel) == "Day 3" && host.Client().InFlight() == 0; }));
+    host.Loop().RunFrames(3, Reactive::Duration::zero());
+    EXPECT_EQ(repository->GetCurrentRewardIndex(), 2);
+    EXPECT_EQ(TextOf(daily->dayLabel), "Day 3");
+
     // A day claimed today is moved back one day without a claim.
     repository->SetCurrentRewardIndex(2);
     repository->SetLastClaimDate(serverNow());
@@ -650,7 +662,7 @@ TEST_F(DebugComponentsTest, ThePopupButtonsOpenTheRatingPromptAndTheEndOfSeasonA
     EXPECT_NE(std::dynamic_pointer_cast<Rater::VantaPreRaterPopup>(navigator->CurrentView()),
               nullptr);
     navigator->DismissView();
-    host.RunFor(std::chrono::milliseconds(500));
+    host.Loop().AdvanceTime(std::chrono::milliseconds(500));
 
     menu->ToggleMenu();
     Get<ShowEndSeasonComponent>()->show->Click();

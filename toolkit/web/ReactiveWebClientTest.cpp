@@ -1,3 +1,4 @@
+#include "host/loop/ScopedFrameLoop.h"
 #include "testing/NetworkTestHost.h"
 #include "toolkit/web/ReactiveWebClient.h"
 #include "toolkit/web/ReactiveWebClientBuilder.h"
@@ -6,8 +7,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace Norvale::Web::Client {
 namespace {
@@ -323,6 +326,42 @@ TEST_F(ReactiveWebClientTest, DisposingInFlightDeliversNothingButTheExchangeEnds
     EXPECT_TRUE(host_.RunUntil([&] { return logger_->lines.size() == 2; }));
     EXPECT_EQ(logger_->lines[1], "Response: 200\nBody: delayed");
     EXPECT_EQ(host_.Client().InFlight(), 0);
+}
+
+// Keeps what is scheduled on it until the test hands it on, from another thread as the pool would.
+class HeldScheduler final : public Reactive::IScheduler {
+  public:
+    Reactive::TimePoint Now() const override { return {}; }
+    Reactive::DisposablePtr Schedule(std::function<void()> action, Reactive::Duration) override {
+        held.push_back(std::move(action));
+        return Reactive::Disposable::Empty();
+    }
+    void RunElsewhere() {
+        std::thread([work = std::move(held)] {
+            for (const auto& action : work) action();
+        }).join();
+        held.clear();
+    }
+    std::vector<std::function<void()>> held;
+};
+
+TEST_F(ReactiveWebClientTest, AnExchangeAskedOnALoopThatHasGoneIsNotSentFromTheLoopAfterIt) {
+    const long before = ServerRequests();
+    const auto pool = std::make_shared<HeldScheduler>();
+    const auto client = ReactiveWebClientBuilder::New().WithAsyncThreadScheduler(pool).Build();
+    Reactive::DisposablePtr handle;
+    {
+        // A test's loop that ends while its request is on the pool.
+        Host::ScopedFrameLoop earlier;
+        handle = client->Get(Url("/echo/late"))->Send().Subscribe([](const HttpWebResponse&) {});
+        earlier->RunFrame();
+        ASSERT_EQ(pool->held.size(), 1u);
+    }
+    pool->RunElsewhere();
+    host_.RunFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(ServerRequests(), before + 1);
+    EXPECT_EQ(host_.Client().InFlight(), 0);
+    handle->Dispose();
 }
 
 TEST_F(ReactiveWebClientTest, BuilderDefaultsAndAbsentLoggers) {

@@ -19,9 +19,12 @@ PlatformPurchasingService::PlatformPurchasingService(
         InitializeWith(userId.Value());
         return;
     }
-    // The service lives as long as the process, and so does this subscription.
     subscriptions_.Add(userIdProvider_->OnUserIdUpdate().Subscribe(
         [this](const Application::UserId& id) { InitializeWith(id); }));
+}
+
+PlatformPurchasingService::~PlatformPurchasingService() {
+    subscriptions_.Dispose();
 }
 
 Reactive::Observable<Reactive::Unit> PlatformPurchasingService::AfterInitialization() {

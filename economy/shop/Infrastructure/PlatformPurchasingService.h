@@ -21,6 +21,8 @@ class PlatformPurchasingService final : public Core::Services::PurchasingService
         std::tuple<Application::Ctor<Platform::PlatformServices, Application::UserIdProvider>>;
     PlatformPurchasingService(std::shared_ptr<Platform::PlatformServices> platformServices,
                               std::shared_ptr<Application::UserIdProvider> userIdProvider);
+    // Ends a start still under way, whose chain would otherwise outlive the service.
+    ~PlatformPurchasingService() override;
 
     Reactive::Observable<Reactive::Unit> AfterInitialization() override;
     // Throws InvalidOperationException "value is not present" when no user id is stored.

@@ -256,8 +256,12 @@ Observable<T> Observable<T>::SubscribeOn(SchedulerPtr scheduler) const {
     auto source = source_;
     return Detail::MakeObservable<T>([source = std::move(source), scheduler = std::move(scheduler)](
                                          const ObserverPtr<T>& observer) {
+        // The scheduled subscription may run on another thread before Schedule returns: its
+        // handle must not then be replaced by the schedule's, which would end it at once.
         auto holder = std::make_shared<SerialDisposable>();
-        holder->SetDisposable(scheduler->Schedule(
+        auto scheduled = std::make_shared<SingleAssignmentDisposable>();
+        holder->SetDisposable(scheduled);
+        scheduled->Set(scheduler->Schedule(
             [holder, source, observer] { holder->SetDisposable(source->Subscribe(observer)); }));
         return DisposablePtr(std::move(holder));
     });
