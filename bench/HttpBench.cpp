@@ -115,11 +115,15 @@ void BM_HostClientSequentialGets(benchmark::State& state) {
                 const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
                 while (!request->IsDone()) {
                     if (std::chrono::steady_clock::now() >= deadline) {
-                        throw std::runtime_error("the back-end did not answer " + url);
+                        state.SkipWithError("the back-end did not answer");
+                        return;
                     }
                     client.WaitForActivity(std::chrono::milliseconds(1));
                 }
-                if (request->IsNetworkError()) throw std::runtime_error(request->Error());
+                if (request->IsNetworkError()) {
+                    state.SkipWithError("the exchange failed");
+                    return;
+                }
                 benchmark::DoNotOptimize(request->Text());
             }
         });
@@ -150,7 +154,10 @@ void WebClientSequentialGets(benchmark::State& state, bool withoutPoolHop) {
                     },
                     [&](std::exception_ptr error) { std::rethrow_exception(error); },
                     [&] { done = true; });
-                host.RunUntil([&] { return done; });
+                if (!host.RunUntil([&] { return done; })) {
+                    state.SkipWithError("the back-end did not answer");
+                    return;
+                }
             }
         });
     }

@@ -258,8 +258,11 @@ void WebSocketWrapper::SendNextFrame() {
 
 void WebSocketWrapper::OnFrameSent(std::exception_ptr error) {
     const auto keep = std::move(sending_);
-    if (error && cancellationToken_.IsCancellationRequested() && IsCancellation(error)) {
-        // Our own disconnect cancelled this send and every one queued behind it: not a failure.
+    const bool aborted = ws_ && ws_->State() == Engine::WebSocketState::Aborted;
+    if (error && (cancellationToken_.IsCancellationRequested() || aborted) &&
+        IsCancellation(error)) {
+        // Our own disconnect, or the socket's abort, cancelled this send and every one queued
+        // behind it: not a failure; the receive reports the end.
         outgoing_.clear();
         nextFrame_ = 0;
         return;

@@ -286,24 +286,31 @@ TEST_F(WebSocketWrapperTest, AFactoryThatGoesEndsWhatIsPendingSoNoWrapperHoldsIt
         Host::BeastWebSocketSettings{.caBundlePath = Testing::TestBackend::Shared().CaBundlePath()},
         host.Loop());
     std::optional<Engine::ScopedWebSockets> installed(std::in_place, factory);
-    std::weak_ptr<WebSocketWrapper> open;
+    const WebSocketWrapper::Headers headers{{"Cookie", "sid=abc"}, {"player-id", "42"}};
+    std::weak_ptr<WebSocketWrapper> sending;
     std::weak_ptr<WebSocketWrapper> closed;
+    std::weak_ptr<WebSocketWrapper> connecting;
     {
         const auto first = Open();
         const auto second = Make(host.SocketHost());
-        second->Connect({{"Cookie", "sid=abc"}, {"player-id", "42"}});
+        second->Connect(headers);
         ASSERT_TRUE(host.RunUntil([&] { return connected == 2; }));
         second->Disconnect(std::make_exception_ptr(System::Exception("bye")));
-        open = first;
+        first->SendMessage("in flight");
+        const auto third = Make(host.SocketHost());
+        third->Connect(headers);
+        sending = first;
         closed = second;
+        connecting = third;
     }
     installed.reset();
     factory.reset();
-    EXPECT_TRUE(open.expired());
+    EXPECT_TRUE(sending.expired());
     EXPECT_TRUE(closed.expired());
-    ASSERT_EQ(disconnects.size(), 2U);
-    EXPECT_EQ(disconnects[0], "bye");
-    EXPECT_EQ(disconnects[1], "The operation was canceled.");
+    EXPECT_TRUE(connecting.expired());
+    EXPECT_THAT(disconnects, ElementsAre("bye", "The operation was canceled."));
+    EXPECT_THAT(connectionErrors, ElementsAre("The operation was canceled."));
+    EXPECT_TRUE(host.UnhandledErrors().empty()) << testing::PrintToString(host.UnhandledErrors());
 }
 
 }  // namespace

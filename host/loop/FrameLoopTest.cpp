@@ -37,6 +37,12 @@ TEST(FrameLoop, ASchedulerThatOutlivesItsLoopLetsGoOfWhatOtherThreadsHandIt) {
             scheduler->Schedule([&ran, scheduler] { ran = true; }, 5s);
         });
         other.join();
+        // Nothing was kept to run: a queue run now finds none of it.
+        const auto queue = std::dynamic_pointer_cast<Norvale::Host::MainThreadScheduler>(scheduler);
+        ASSERT_NE(queue, nullptr);
+        EXPECT_EQ(queue->QueuedCount(), 0u);
+        EXPECT_EQ(queue->TimerCount(), 0u);
+        queue->RunQueue();
         EXPECT_FALSE(ran);
     }
     EXPECT_TRUE(left.expired());

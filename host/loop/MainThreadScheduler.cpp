@@ -37,16 +37,19 @@ Reactive::DisposablePtr MainThreadScheduler::Schedule(std::function<void()> acti
 
 void MainThreadScheduler::Post(std::function<void()> work) {
     std::function<void()> refused;
+    bool accepted = false;
     {
         std::lock_guard lock(mutex_);
         if (closed_) {
             refused = std::move(work);
         } else {
             queued_.push_back(std::move(work));
+            accepted = true;
         }
     }
-    // Work a closed scheduler refuses is let go outside the lock, for the same reason.
-    if (!refused) onQueued_();
+    // Refused work is let go here, outside the lock: its captures may post or schedule again.
+    refused = nullptr;
+    if (accepted) onQueued_();
 }
 
 void MainThreadScheduler::RunQueue() {

@@ -215,16 +215,30 @@ class BeastClientWebSocket final : public Engine::IClientWebSocket,
         MarkReady();
     }
 
-    // Once the factory is going: what is pending ends as cancelled, as a disposed socket's
-    // operations do, since a caller may hold itself until its operation completes. What a
-    // completion starts can no longer run, so its completion is let go.
-    void EndWithFactory() {
+    // The factory is going: the socket is aborted before its transport closes, so that what the
+    // close ends reports a cancellation, not a failure.
+    void AbortWithFactory() {
         MarkAborted();
-        if (!connectFinished_ && connectDone_) {
-            connectFinished_ = true;
-            connectError_ = Canceled();
+        CloseTransport();
+    }
+
+    // Then every operation still held ends as cancelled, as a disposed socket's operations do,
+    // since a caller may hold itself until its operation completes; what a completion starts ends
+    // the same way, up to a bound. Only past it is a completion let go uncalled.
+    void EndWithFactory() {
+        for (int round = 0; round < 16; ++round) {
+            const bool connecting = connectDone_ != nullptr;
+            if (!connecting && !sendPending_ && !receivePending_) break;
+            if (connecting) {
+                connectFinished_ = true;
+                connectError_ = Canceled();
+            }
+            if (sendPending_) {
+                sendFinished_ = true;
+                sendError_ = Canceled();
+            }
+            RunCompletions();
         }
-        RunCompletions();
         connectDone_ = nullptr;
         receiveDone_ = nullptr;
         sendDone_ = nullptr;
@@ -621,7 +635,7 @@ void BeastWebSocketFactory::Network::Stop() {
     live.clear();
     holds = 0;
     held.clear();
-    for (const auto& socket : sockets) socket->CloseTransport();
+    for (const auto& socket : sockets) socket->AbortWithFactory();
     // The closes end every pending operation at once; their handlers, which hold the sockets, run
     // here rather than outlive the factory in the reactor.
     for (int round = 0; round < 16 && reactor->Poll() > 0; ++round) {

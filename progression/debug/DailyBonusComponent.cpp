@@ -59,14 +59,21 @@ void DailyBonusComponent::AdvanceToNextDay() {
         return;
     }
     // The claim may answer after a server call; it ends with the component.
+    // One value is all a claim gives: taking it ends the chain, and so the guard.
+    const auto claim =
+        claimDailyBonus_->Execute(summary.Value().GetTodayReward()).Take(1).Finally([this] {
+            claiming_ = false;
+        });
     claiming_ = true;
-    lifetime_.Add(claimDailyBonus_->Execute(summary.Value().GetTodayReward())
-                      .Take(1)
-                      .Finally([this] { claiming_ = false; })
-                      .Subscribe([this](Reactive::Unit) {
-                          MoveLastClaimBack(1);
-                          UpdateDay();
-                      }));
+    try {
+        lifetime_.Add(claim.Subscribe([this](Reactive::Unit) {
+            MoveLastClaimBack(1);
+            UpdateDay();
+        }));
+    } catch (...) {
+        claiming_ = false;
+        throw;
+    }
 }
 
 void DailyBonusComponent::MoveLastClaimBack(std::int64_t days) {

@@ -357,7 +357,10 @@ TEST_F(ReactiveWebClientTest, AnExchangeAskedOnALoopThatHasGoneIsNotSentFromTheL
         earlier->RunFrame();
         ASSERT_EQ(pool->held.size(), 1u);
     }
+    // Handed back, it must not reach this loop's queue, where the next frame would send it.
+    const auto pending = host_.Loop().PendingWorkCount();
     pool->RunElsewhere();
+    EXPECT_EQ(host_.Loop().PendingWorkCount(), pending);
     host_.RunFor(std::chrono::milliseconds(50));
     EXPECT_EQ(ServerRequests(), before + 1);
     EXPECT_EQ(host_.Client().InFlight(), 0);

@@ -188,8 +188,8 @@ Reactive::Observable<HttpWebResponse> VantaWebRequestService::Execute(
         .ObserveOn(async)
         .SelectMany([logger, restRequest, mainThread](const PlatformRequest& request) {
             // A page that echoes the request must not show its credentials in the log. The
-            // exchange runs on the loop it was asked on: once that loop has gone (its test ended,
-            // say), it does not run on whichever loop is current by then.
+            // exchange starts from the queue of the loop it was asked on: once that loop has gone
+            // (its test ended, say), it is not started from whichever loop is current by then.
             return SendRoutine(request, logger,
                                IsSilent(*logger)
                                    ? std::vector<std::string>()
