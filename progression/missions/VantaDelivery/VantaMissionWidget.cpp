@@ -10,24 +10,14 @@
 #include "platform_if/rx/Sources.h"
 #include "progression/missions/Presentation/MissionWidgetPresenter.h"
 #include "toolkit/navigator/Navigator.h"
+#include "toolkit/translation/KeyCase.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace Norvale::Features::Missions::VantaDelivery {
 
 using Application::DependencyManager;
-
-namespace {
-
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-}  // namespace
 
 VantaMissionWidget::VantaMissionWidget()
     : activeTrigger_(Animation::Animator::StringToHash(ActiveTrigger)),
@@ -76,7 +66,8 @@ void VantaMissionWidget::ShowTimeLeft(System::TimeSpan timeLeft) {
     // A start already passed shows as no time left, until the mission is asked for again.
     const auto shown = std::max(timeLeft, System::TimeSpan());
     if (parts_.TimeLeftText != nullptr) {
-        parts_.TimeLeftText->SetText(Upper(Application::DateUtils::Prettify(shown)));
+        parts_.TimeLeftText->SetText(
+            Translation::ToUpperKey(Application::DateUtils::Prettify(shown)));
     }
 }
 
